@@ -1,0 +1,13 @@
+// Menu choice 1: course list, game header, score grid, statistics, course evaluation and
+// the save question that appends one game to the game file.
+#pragma once
+
+#include "platform/console.h"
+#include "store/records.h"
+#include "store/shell_state.h"
+
+namespace entry {
+
+void AddGameRecord(platform::Console& con, store::ShellState& state, store::PlayerRecord& Player);
+
+}  // namespace entry

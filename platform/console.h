@@ -1,0 +1,68 @@
+// The machine under the program: the screen, the keyboard, the clock with its one-second
+// tick, and the beep. A terminal front end and a headless test console implement it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/clock.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+// Thrown out of the key wait when the user interrupts the program (Ctrl+C, SIGTERM,
+// SIGHUP): the run ends between two steps, never inside a file write.
+struct QuitRequested : std::runtime_error {
+  QuitRequested() : std::runtime_error("interrupted") {}
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+
+  // Waits for one key; the only waiting point, so the clock tick runs only in here.
+  int waitKey();
+  // A key if one is waiting, without blocking (the tick may run).
+  std::optional<int> pollKey();
+
+  virtual void beep() = 0;
+  // True on a display without colours; box shadows are then not drawn.
+  virtual bool monochrome() const = 0;
+  // Switches the keyboard toggles (Caps, Num, Scroll Lock, Insert) off where possible.
+  virtual void keyLocksOff() {}
+  // Shows the screen as it is now (front ends repaint; the headless console does nothing).
+  virtual void present() {}
+
+  virtual ClockReading now() const = 0;
+  // Milliseconds of a steady clock, for elapsed time across midnight.
+  virtual std::int64_t monotonicMs() const = 0;
+  virtual void sleepMs(int ms) = 0;
+
+  // The one-second tick: installed once (disabled), enabled and stopped by the shell.
+  // A tick that falls due while stopped is held and runs at the next key wait after
+  // the tick is enabled again.
+  void installTick(std::function<void()> handler);
+  void enableTick();
+  void stopTick();
+  bool tickEnabled() const { return tickEnabled_; }
+
+ protected:
+  // Reads a key, waiting at most timeoutMs (-1: without limit). nullopt on time-out.
+  virtual std::optional<int> readKey(int timeoutMs) = 0;
+
+ private:
+  void runDueTick();
+  int msUntilTick() const;
+
+  Screen screen_;
+  std::function<void()> tick_;
+  bool tickEnabled_ = false;
+  std::int64_t tickDueMs_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// Code page 437 and Unicode: the glyph of every byte (0x01-0x1F and 0x7F included, as the
+// PC's display shows them), and conversion of typed or stored text between the two.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+char32_t Cp437ToUnicode(std::uint8_t ch);
+// The CP437 byte of a Unicode character, or nullopt when CP437 has none.
+std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
+// UTF-8 to CP437; characters without a CP437 byte (and invalid UTF-8) are dropped.
+std::string Utf8ToCp437(std::string_view utf8);
+std::string Cp437ToUtf8(std::string_view cp437);
+
+}  // namespace platform

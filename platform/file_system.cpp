@@ -1,0 +1,133 @@
+#include "platform/file_system.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <dirent.h>
+
+#include "platform/file_error.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void Fail(const std::filesystem::path& path, int err) {
+  throw FileError(path.string(), std::strerror(err));
+}
+
+class PosixFile : public OpenFile {
+ public:
+  PosixFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+  ~PosixFile() override { ::close(fd_); }
+
+  std::int64_t size() override {
+    struct stat st{};
+    if (::fstat(fd_, &st) != 0) Fail(path_, errno);
+    return st.st_size;
+  }
+
+  std::size_t readAt(std::int64_t offset, std::span<std::uint8_t> data) override {
+    std::size_t done = 0;
+    while (done < data.size()) {
+      ssize_t n = ::pread(fd_, data.data() + done, data.size() - done, offset + static_cast<std::int64_t>(done));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Fail(path_, errno);
+      }
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    return done;
+  }
+
+  void writeAt(std::int64_t offset, std::span<const std::uint8_t> data) override {
+    std::size_t done = 0;
+    while (done < data.size()) {
+      ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done, offset + static_cast<std::int64_t>(done));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Fail(path_, errno);
+      }
+      done += static_cast<std::size_t>(n);
+    }
+  }
+
+  void truncate(std::int64_t length) override {
+    if (::ftruncate(fd_, length) != 0) Fail(path_, errno);
+  }
+
+  void sync() override {
+    if (::fsync(fd_) != 0) Fail(path_, errno);
+  }
+
+ private:
+  int fd_;
+  std::filesystem::path path_;
+};
+
+class Posix : public FileSystem {
+ public:
+  std::unique_ptr<OpenFile> open(const std::filesystem::path& path, bool create) override {
+    int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0) Fail(path, errno);
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      throw FileError(path.string(), "not a regular file");
+    }
+    return std::make_unique<PosixFile>(fd, path);
+  }
+
+  bool exists(const std::filesystem::path& path) override {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  }
+
+  std::vector<std::string> list(const std::filesystem::path& folder) override {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return names;
+    while (dirent* e = ::readdir(d)) {
+      std::string name = e->d_name;
+      if (name == "." || name == "..") continue;
+      names.push_back(std::move(name));
+    }
+    ::closedir(d);
+    return names;
+  }
+
+  void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) Fail(from, errno);
+  }
+
+  void remove(const std::filesystem::path& path) override {
+    if (::unlink(path.c_str()) != 0) Fail(path, errno);
+  }
+
+  void syncFolder(const std::filesystem::path& folder) override {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Fail(folder, errno);
+    int rc = ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    if (rc != 0 && err != EINVAL) Fail(folder, err);
+  }
+};
+
+FileSystem* active = nullptr;
+
+}  // namespace
+
+FileSystem& PosixFileSystem() {
+  static Posix fs;
+  return fs;
+}
+
+FileSystem& Files() { return active ? *active : PosixFileSystem(); }
+
+void UseFileSystem(FileSystem* fs) { active = fs; }
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// The file operations the data store needs, behind an interface so tests can make any
+// of them fail. Every failure throws FileError naming the file and the system's reason.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class OpenFile {
+ public:
+  virtual ~OpenFile() = default;
+  virtual std::int64_t size() = 0;
+  // Reads up to data.size() bytes at offset; returns the count read (short at the end).
+  virtual std::size_t readAt(std::int64_t offset, std::span<std::uint8_t> data) = 0;
+  virtual void writeAt(std::int64_t offset, std::span<const std::uint8_t> data) = 0;
+  virtual void truncate(std::int64_t length) = 0;
+  virtual void sync() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Opens for reading and writing; creates the file empty when missing and create is set.
+  virtual std::unique_ptr<OpenFile> open(const std::filesystem::path& path, bool create) = 0;
+  virtual bool exists(const std::filesystem::path& path) = 0;
+  // Names of the regular files in a folder (empty when it cannot be read).
+  virtual std::vector<std::string> list(const std::filesystem::path& folder) = 0;
+  // Atomic replace of `to` by `from` (both in one folder).
+  virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  virtual void remove(const std::filesystem::path& path) = 0;
+  // Makes a rename in the folder durable.
+  virtual void syncFolder(const std::filesystem::path& folder) = 0;
+};
+
+// The real file system of the machine.
+FileSystem& PosixFileSystem();
+
+// The file system every data-store operation uses; tests may swap it (nullptr: the real one).
+FileSystem& Files();
+void UseFileSystem(FileSystem* fs);
+
+}  // namespace platform

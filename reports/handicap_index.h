@@ -1,0 +1,13 @@
+// Menu choice H: the handicap index from five typed scores and a course's rating and
+// slope, saved in record 1 of PLAYER.DAT on the golfer's word.
+#pragma once
+
+#include "platform/console.h"
+#include "store/records.h"
+#include "store/shell_state.h"
+
+namespace reports {
+
+void HandicapIndex(platform::Console& con, store::ShellState& state, store::PlayerRecord& Player);
+
+}  // namespace reports

@@ -1,0 +1,15 @@
+// Menu choice P: one game's record and score card printed on LPT1 or LPT2.
+#pragma once
+
+#include <vector>
+
+#include "platform/console.h"
+#include "store/records.h"
+#include "store/shell_state.h"
+
+namespace reports {
+
+void PrintRecord(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
+                 std::vector<store::GameListEntry>& list);
+
+}  // namespace reports

@@ -1,0 +1,13 @@
+// Menu choices 6 and 7: a game or a course chosen from a list, marked, and its file
+// compacted without it.
+#pragma once
+
+#include "platform/console.h"
+#include "store/shell_state.h"
+
+namespace store {
+
+void DeleteGameRecord(platform::Console& con, ShellState& state);
+void DeleteCourseRecord(platform::Console& con, ShellState& state);
+
+}  // namespace store

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless_console.h"
+#include "platform/screen.h"
+
+namespace {
+
+using platform::Screen;
+
+TEST(Screen, PrintsAtCursorAndEndsRows) {
+  Screen s;
+  s.setColor(14, 1);
+  s.locate(3, 5);
+  s.print("Par");
+  EXPECT_EQ(s.rowText(3).substr(4, 3), "Par");
+  EXPECT_EQ(s.cell(3, 5).attr, 0x1E);
+  EXPECT_EQ(s.cursorCol(), 8);
+  s.endRow();
+  EXPECT_EQ(s.cursorRow(), 4);
+  EXPECT_EQ(s.cursorCol(), 1);
+}
+
+TEST(Screen, ColumnEightyWaitsThenWraps) {
+  Screen s;
+  s.locate(25, 79);
+  s.print("ab");
+  EXPECT_EQ(s.rowText(25).substr(78, 2), "ab");  // no scroll yet
+  EXPECT_TRUE(s.pendingWrap());
+  s.print("c");  // wraps and scrolls
+  EXPECT_EQ(s.rowText(24).substr(78, 2), "ab");
+  EXPECT_EQ(s.rowText(25).substr(0, 1), "c");
+}
+
+TEST(Screen, LineEndOnLastRowScrolls) {
+  Screen s;
+  s.locate(1, 1);
+  s.print("top");
+  s.locate(25, 1);
+  s.print("bottom");
+  s.endRow();
+  EXPECT_EQ(s.rowText(24).substr(0, 6), "bottom");
+  EXPECT_EQ(s.rowText(25), std::string(80, ' '));
+  EXPECT_EQ(s.rowText(1).substr(0, 3), "   ");
+}
+
+TEST(Screen, ZoneStepsToNextZone) {
+  struct Case { int from; int to; };
+  for (Case c : {Case{1, 15}, {14, 15}, {15, 29}, {39, 43}, {43, 57}, {70, 71}}) {
+    Screen s;
+    s.locate(2, c.from);
+    s.zone();
+    EXPECT_EQ(s.cursorRow(), 2) << c.from;
+    EXPECT_EQ(s.cursorCol(), c.to) << c.from;
+  }
+  Screen s;
+  s.locate(2, 72);
+  s.zone();
+  EXPECT_EQ(s.cursorRow(), 3);
+  EXPECT_EQ(s.cursorCol(), 1);
+}
+
+TEST(Screen, ForegroundOnlyKeepsBackgroundAndBlinkAbove15) {
+  Screen s;
+  s.setColor(0, 7);
+  s.setColor(1);
+  EXPECT_EQ(s.attribute(), 0x71);
+  s.setColor(31, 0);
+  EXPECT_EQ(s.attribute(), 0x8F);
+}
+
+TEST(Screen, ModeChangeClearsGrid) {
+  Screen s;
+  s.print("x");
+  s.setRows(43);
+  EXPECT_EQ(s.rows(), 43);
+  EXPECT_EQ(s.cell(1, 1).ch, ' ');
+}
+
+TEST(HeadlessConsole, TickIsHeldWhileStoppedAndRunsInsideKeyWait) {
+  platform::HeadlessConsole con;
+  int ticks = 0;
+  con.installTick([&] { ++ticks; });
+  con.advance(1500).keys({'a'});
+  EXPECT_EQ(con.waitKey(), 'a');
+  EXPECT_EQ(ticks, 0);  // not enabled
+  con.enableTick();
+  con.keys({'b'});
+  EXPECT_EQ(con.waitKey(), 'b');
+  EXPECT_EQ(ticks, 1);  // the held tick ran at once
+  con.advance(1000).advance(1000).keys({'c'});
+  EXPECT_EQ(con.waitKey(), 'c');
+  EXPECT_EQ(ticks, 3);
+  EXPECT_THROW(con.waitKey(), platform::ScriptExhausted);
+}
+
+TEST(HeadlessConsole, ClockRollsOverMidnight) {
+  platform::HeadlessConsole con;
+  con.setTime({1999, 12, 31, 5, 23, 59, 59, 90});
+  con.sleepMs(200);
+  auto t = con.now();
+  EXPECT_EQ(t.year, 2000);
+  EXPECT_EQ(t.month, 1);
+  EXPECT_EQ(t.day, 1);
+  EXPECT_EQ(t.weekday, 6);
+  EXPECT_EQ(t.hour, 0);
+  EXPECT_EQ(t.hundredths, 10);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/number_format.h"
+
+namespace {
+
+using namespace toolkit;
+
+TEST(NumberFormat, StandardAndTextForms) {
+  EXPECT_EQ(NumberItem(std::int16_t{85}), " 85 ");
+  EXPECT_EQ(NumberItem(std::int16_t{-7}), "-7 ");
+  EXPECT_EQ(NumberItem(std::int16_t{0}), " 0 ");
+  EXPECT_EQ(NumberText(std::int16_t{50}), " 50");
+  struct Case { float value; const char* item; };
+  for (Case c : {Case{4.5f, " 4.5 "}, {72.5f, " 72.5 "}, {18.0f, " 18 "}, {70.5f, " 70.5 "},
+                 {75.0f / 18.0f, " 4.166667 "}, {0.5f, " .5 "}, {-2.25f, "-2.25 "}, {0.0f, " 0 "},
+                 {113.0f, " 113 "}, {1234567.0f, " 1234567 "}, {12345678.0f, " 1.234568E+07 "}}) {
+    EXPECT_EQ(NumberItem(c.value), c.item) << c.value;
+  }
+}
+
+TEST(NumberFormat, Pictures) {
+  struct Case { const char* picture; double value; const char* out; };
+  for (Case c : {Case{"Index: ##.#", 12.84f, "Index: 12.8"},
+                 {"Index: ##.#", 0.0, "Index:  0.0"},
+                 {"##.#", 0.24f, " 0.2"},
+                 {"* Stroke Average ........ ##.##", 0.0, "* Stroke Average ........  0.00"},
+                 {"Green Fee ...... $###.##", 1000.0, "Green Fee ...... $%1000.00"},
+                 {"Green Fee ...... $###.## ", 25.0, "Green Fee ...... $ 25.00 "},
+                 {"Hole Avg ....... #.#", 10.3f, "Hole Avg ....... %10.3"},
+                 {"Putting Avg .... #.#", 32.0f / 18.0f, "Putting Avg .... 1.8"},
+                 {"Cart Fee .... $##.##", 100.0, "Cart Fee .... $%100.00"},
+                 {"#.##", 4.666666f, "4.67"},
+                 {"#.#", 2.25, "2.3"}}) {
+    EXPECT_EQ(Picture(c.picture, c.value), c.out) << c.picture << " " << c.value;
+  }
+}
+
+TEST(NumberFormat, ParsingAndRounding) {
+  struct Case { const char* text; double value; };
+  for (Case c : {Case{"", 0}, {"12", 12}, {"12.5", 12.5}, {".5", 0.5}, {"12.", 12}, {"1.2.3", 1.2},
+                 {"..5", 0}, {"10.5", 10.5}}) {
+    EXPECT_DOUBLE_EQ(ParseNumber(c.text), c.value) << c.text;
+  }
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(0.4), 0);
+  EXPECT_EQ(ToInteger(32767.4), std::optional<std::int16_t>(32767));
+  EXPECT_EQ(ToInteger(32767.6), std::nullopt);
+  EXPECT_EQ(ToInteger(1e30), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include <fnmatch.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "platform/data_path.h"
+#include "platform/file_error.h"
+#include "platform/file_system.h"
+#include "toolkit/toolkit.h"
+
+namespace toolkit {
+
+bool FileExists(std::string_view name) {
+  std::filesystem::path path{std::string(name)};
+  std::string pattern = platform::UpperName(path.filename().string());
+  auto& fs = platform::Files();
+  for (const auto& entry : fs.list(path.parent_path())) {
+    if (fnmatch(pattern.c_str(), platform::UpperName(entry).c_str(), FNM_PERIOD) == 0 &&
+        fs.exists(path.parent_path() / entry))
+      return true;
+  }
+  return false;
+}
+
+void DeleteFile(std::string_view name) {
+  try {
+    std::filesystem::path path = platform::ResolveDataFile(std::string(name));
+    platform::Files().remove(path);
+  } catch (const platform::FileError&) {
+    // A missing or undeletable file is not reported.
+  }
+}
+
+void KeyLocksOff(Console& con) { con.keyLocksOff(); }
+
+void Pause(Console& con, float seconds) {
+  std::int64_t start = con.monotonicMs();
+  double wanted = static_cast<double>(seconds) * 1000.0;
+  while (static_cast<double>(con.monotonicMs() - start) <= wanted) con.sleepMs(10);
+}
+
+std::string ClockText(Console& con) {
+  platform::ClockReading t = con.now();
+  int h = t.hour;
+  // Midnight to one o'clock is "am" (12:00:00am), noon to one is "pm".
+  const char* suffix = h < 12 ? "am" : "pm";
+  int shown = h > 12 ? h - 12 : (h == 0 ? 12 : h);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%d:%02d:%02d%s", shown, t.minute, t.second, suffix);
+  return buf;
+}
+
+std::string LongDate(Console& con) {
+  static constexpr const char* kMonths[] = {"January ", "February ", "March ",     "April ",
+                                            "May ",     "June ",     "July ",      "August ",
+                                            "September ", "October ", "November ", "December "};
+  platform::ClockReading t = con.now();
+  return std::string(kMonths[(t.month - 1) % 12]) + std::to_string(t.day) + ", " + std::to_string(t.year);
+}
+
+std::string DayName(Console& con) {
+  static constexpr const char* kDays[] = {"Sunday, ",   "Monday, ", "Tuesday, ", "Wednesday, ",
+                                          "Thursday, ", "Friday, ", "Saturday, "};
+  return kDays[con.now().weekday % 7];
+}
+
+void NotAvailableYet(Console& con) {
+  auto& s = con.screen();
+  s.setColor(15, 4);
+  DrawShadowBox(con, 11, 25, 13, 55);
+  CenterText(con, 12, "Not available yet");
+  WaitForKey(con);
+}
+
+}  // namespace toolkit

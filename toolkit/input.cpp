@@ -1,0 +1,98 @@
+#include <string>
+
+#include "platform/keys.h"
+#include "toolkit/toolkit.h"
+
+namespace toolkit {
+
+namespace key = platform::key;
+
+namespace {
+
+// Blanks the character echoed last and puts the cursor on it.
+void EraseLastEcho(platform::Screen& s) {
+  int row = s.cursorRow();
+  int col = s.cursorCol();
+  if (s.pendingWrap()) {
+  } else if (col > 1) {
+    --col;
+  } else if (row > 1) {
+    --row;
+    col = 80;
+  }
+  s.locate(row, col);
+  s.putChar(' ');
+  s.locate(row, col);
+}
+
+}  // namespace
+
+std::string ReadLine(Console& con, int maxLength) {
+  auto& s = con.screen();
+  std::string text;
+  for (;;) {
+    int k = con.waitKey();
+    if (k == key::Enter) break;
+    if (k == key::Backspace && !text.empty()) {
+      text.pop_back();
+      EraseLastEcho(s);
+    } else if (k == key::Esc) {
+      for (; !text.empty(); text.pop_back()) EraseLastEcho(s);
+    } else if (k >= 32 && k <= 255 && static_cast<int>(text.size()) < maxLength) {
+      text.push_back(static_cast<char>(k));
+      s.putChar(static_cast<unsigned char>(k));
+    }
+  }
+  s.endRow();
+  return text;
+}
+
+std::string InputNumber(Console& con, std::string_view prompt) {
+  auto& s = con.screen();
+  for (;;) {
+    s.print(prompt);
+    std::string line = ReadLine(con);
+    if (line.find(',') != std::string::npos) {
+      s.print("Redo from start");
+      s.endRow();
+      continue;
+    }
+    std::string kept;
+    for (char c : line) {
+      if ((c >= '0' && c <= '9') || c == '.') {
+        kept.push_back(c);
+      } else if (c == 'l' || c == 'L') {
+        kept.push_back('1');
+      } else if (c == 'o' || c == 'O') {
+        kept.push_back('0');
+      }
+    }
+    return kept;
+  }
+}
+
+int ReadUpperKey(Console& con) {
+  int k = con.waitKey();
+  if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
+  return k;
+}
+
+void WaitForKey(Console& con) { con.waitKey(); }
+
+std::string ProperCase(std::string& text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  if (text.empty()) return text;
+  auto upper = [](char& c) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  };
+  upper(text[0]);
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    char c = text[i];
+    if (c == ' ' || c == ',' || c == '-' || c == '/') upper(text[i + 1]);
+  }
+  return text;
+}
+
+}  // namespace toolkit

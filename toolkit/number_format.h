@@ -1,0 +1,33 @@
+// How numbers are read from typed text and written on screens and printed pages.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+// The value of the longest leading part of `digits` that reads as a decimal number
+// (12, 12.5, .5, 12.); 0 when there is none.
+double ParseNumber(std::string_view digits);
+
+// Nearest whole number, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double value);
+
+// The typed number rounded half to even, or nullopt when it does not fit a 16-bit integer.
+std::optional<std::int16_t> ToInteger(double value);
+
+// Standard number form: a minus sign or a blank, the value, one trailing blank (‘ 85 ’).
+std::string NumberItem(std::int16_t value);
+std::string NumberItem(float value);
+// Text form: the standard form without its trailing blank (‘ 85’).
+std::string NumberText(std::int16_t value);
+std::string NumberText(float value);
+
+// A picture such as "Cart Fee .... $##.##": every run of '#' (with one '.' among them as
+// the decimal point) receives the value rounded to the decimals shown, right-aligned; a
+// value needing more integer positions is written in full behind a '%'.
+std::string Picture(std::string_view picture, double value);
+
+}  // namespace toolkit

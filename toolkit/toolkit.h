@@ -1,0 +1,51 @@
+// The console toolkit: the screen, keyboard, file and date/time helpers that every screen
+// of both programs is drawn and read with.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace toolkit {
+
+using platform::Console;
+
+// Writes text centred on a row (starting at column 41 - (length + 1) / 2) and puts the
+// cursor back where it was.
+void CenterText(Console& con, int row, std::string_view text);
+// Frame of double horizontal and single vertical lines, interior cleared.
+void DrawBox(Console& con, int top, int left, int bottom, int right);
+// All-double frame with a shadow to the right and below (none on a monochrome display).
+void DrawShadowBox(Console& con, int top, int left, int bottom, int right);
+
+// Reads a line typed with echo, ended by Enter (the cursor then moves to the next row).
+// At most maxLength characters are taken; Backspace erases, Esc clears the line.
+std::string ReadLine(Console& con, int maxLength = 255);
+// Writes the prompt, reads a line and keeps only its digits and points (l and L read as
+// 1, o and O as 0). A line holding a comma is refused with "Redo from start".
+std::string InputNumber(Console& con, std::string_view prompt);
+// Reads one key without echo, upper-cased when it is a letter.
+int ReadUpperKey(Console& con);
+void WaitForKey(Console& con);
+
+// Lower case, trailing blanks removed, then a capital at the start and after every blank,
+// comma, hyphen and slash. The argument takes the result too.
+std::string ProperCase(std::string& text);
+
+// Data-folder files, found whatever the case of their names (wildcards * and ? allowed).
+bool FileExists(std::string_view name);
+void DeleteFile(std::string_view name);  // failures ignored
+
+void KeyLocksOff(Console& con);
+// Waits the given seconds, measured in elapsed time.
+void Pause(Console& con, float seconds);
+
+std::string ClockText(Console& con);  // 9:05:07am
+std::string LongDate(Console& con);   // September 3, 1995
+std::string DayName(Console& con);    // "Sunday, "
+
+// The notice shown for a menu choice whose screen is not built yet.
+void NotAvailableYet(Console& con);
+
+}  // namespace toolkit
