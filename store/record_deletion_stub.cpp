@@ -5,4 +5,5 @@
 namespace store {
 void DeleteGameRecord(platform::Console& con, ShellState&) { toolkit::NotAvailableYet(con); }
 void DeleteCourseRecord(platform::Console& con, ShellState&) { toolkit::NotAvailableYet(con); }
+void RecoverInterruptedDeletion(const ShellState&) {}
 }  // namespace store

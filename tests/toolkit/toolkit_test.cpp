@@ -143,3 +143,53 @@ TEST(Pause, ElapsedAcrossMidnight) {
 }
 
 }  // namespace
+
+#include "toolkit/selection_list.h"
+
+namespace {
+
+toolkit::SelectionList GameList(int count) {
+  toolkit::SelectionList list;
+  for (int i = 1; i <= count; ++i) list.entries.push_back({i, "  entry"});
+  list.prompt = {{"Select a Game Number [", 0}, {toolkit::RangeText(count), 4}, {"] or <Q> then <Enter> to quit: ", 0}};
+  return list;
+}
+
+TEST(SelectionList, TwoColumnsSeparatorAndPrompt) {
+  HeadlessConsole con;
+  con.line("1O");
+  EXPECT_EQ(toolkit::ShowSelectionList(con, GameList(7)), 10);
+  auto& s = con.screen();
+  EXPECT_EQ(s.rows(), 25);
+  EXPECT_EQ(s.rowText(1).substr(0, 12), "  [1]  entry");
+  EXPECT_EQ(s.rowText(1).substr(39, 13), "\xBA  [5]  entry");
+  EXPECT_EQ(s.rowText(4).substr(0, 5), "  [4]");
+  EXPECT_EQ(s.rowText(4).substr(39, 2), "\xBA ");
+  EXPECT_EQ(s.rowText(5), std::string(39, '\xCD') + "\xCA" + std::string(40, '\xCD'));
+  EXPECT_EQ(s.rowText(6).substr(0, 30), "Select a Game Number [1 - 7] o");
+  EXPECT_EQ(s.cell(1, 4).attr, 0x74);
+  EXPECT_EQ(s.cell(1, 5).attr, 0x70);
+  EXPECT_EQ(s.cell(6, 23).attr, 0x74);
+}
+
+TEST(SelectionList, ScreenRowsByCount) {
+  EXPECT_EQ(toolkit::ListScreenRows(44), 25);
+  EXPECT_EQ(toolkit::ListScreenRows(45), 43);
+  EXPECT_EQ(toolkit::ListScreenRows(82), 43);
+  EXPECT_EQ(toolkit::ListScreenRows(83), 50);
+  EXPECT_EQ(toolkit::ListScreenRows(90), 50);
+  HeadlessConsole con;
+  con.line("12");
+  EXPECT_EQ(toolkit::ShowSelectionList(con, GameList(90)), 12);
+  EXPECT_EQ(con.screen().rowText(45).substr(39, 6), "\xBA [90]");
+  EXPECT_EQ(con.screen().rowText(46).substr(39, 1), "\xCA");
+}
+
+TEST(SelectionList, TooLargeIsAskedAgainInPlace) {
+  HeadlessConsole con;
+  con.line("99999").line("2.5");
+  EXPECT_EQ(toolkit::ShowSelectionList(con, GameList(3)), 2);
+  EXPECT_EQ(con.screen().rowText(4).substr(58, 6), "2.5   ");
+}
+
+}  // namespace

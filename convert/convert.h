@@ -1,0 +1,15 @@
+// The conversion utility: version 5 player and game files rewritten in the current
+// layouts, the old game file kept under a backup name.
+#pragma once
+
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace convert {
+
+// Runs the whole conversion; the argument is the command line after the program name.
+// Returns the exit status.
+int RunHoplet(platform::Console& con, std::string_view commandLine);
+
+}  // namespace convert

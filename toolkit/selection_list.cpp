@@ -1,0 +1,73 @@
+#include "toolkit/selection_list.h"
+
+#include "toolkit/number_format.h"
+#include "toolkit/toolkit.h"
+
+namespace toolkit {
+
+int ListScreenRows(int count) {
+  if (count <= 44) return 25;
+  int rows = (count + 1) / 2;
+  return rows + 2 <= 43 ? 43 : 50;
+}
+
+std::string RangeText(int count) { return "1 - " + std::to_string(count); }
+
+namespace {
+
+void DrawEntry(platform::Screen& s, const SelectionList& list, const ListEntry& e) {
+  s.setColor(list.foreground);
+  s.print(e.number < 10 ? "  [" : " [");
+  s.setColor(list.numberForeground);
+  s.print(std::to_string(e.number));
+  s.setColor(list.foreground);
+  s.print("]");
+  s.print(e.text);
+  s.endRow();
+}
+
+}  // namespace
+
+int ShowSelectionList(platform::Console& con, const SelectionList& list) {
+  auto& s = con.screen();
+  int count = static_cast<int>(list.entries.size());
+  s.setColor(list.foreground, list.background);
+  s.setRows(ListScreenRows(count));
+  s.clear();
+  int rows = (count + 1) / 2;
+  for (int i = 0; i < count; ++i) {
+    int row = i < rows ? i + 1 : i - rows + 1;
+    int col = i < rows ? 1 : 41;
+    s.setColor(list.foreground);
+    s.locate(row, 40);
+    s.putChar(186);
+    s.endRow();
+    s.locate(row, col);
+    DrawEntry(s, list, list.entries[i]);
+  }
+  s.setColor(list.foreground);
+  s.locate(rows + 1, 1);
+  s.print(std::string(39, '\xCD') + "\xCA" + std::string(40, '\xCD'));
+  s.endRow();
+  for (const auto& part : list.prompt) {
+    s.setColor(part.foreground);
+    s.print(part.text);
+  }
+  s.setColor(list.foreground);
+  int answerRow = s.cursorRow();
+  int answerCol = s.cursorCol();
+  for (;;) {
+    std::string digits = InputNumber(con, "");
+    if (auto n = ToInteger(ParseNumber(digits))) return *n;
+    // Too large to be a record number: blank what was typed and ask again in place.
+    int lastRow = std::min(s.cursorRow(), s.rows());
+    for (int row = answerRow; row <= lastRow; ++row) {
+      int from = row == answerRow ? answerCol : 1;
+      s.locate(row, from);
+      s.print(std::string(80 - from, ' '));
+    }
+    s.locate(answerRow, answerCol);
+  }
+}
+
+}  // namespace toolkit
