@@ -1,0 +1,115 @@
+// The score card of one game: par and strokes of all 18 holes in two framed columns,
+// the nine-hole totals, and par, score and NET for the holes played.
+#include <cstdint>
+#include <string>
+
+#include "reports/game_view.h"
+#include "toolkit/number_format.h"
+#include "toolkit/toolkit.h"
+
+namespace reports {
+
+using toolkit::NumberItem;
+
+namespace {
+
+constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8', kBottomRight = '\xBC';
+constexpr char kLine = '\xCD', kBar = '\xBA', kLeftTee = '\xCC', kRightTee = '\xB9';
+constexpr char kDownTee = '\xCB', kCross = '\xCE', kUpTee = '\xCA';
+
+// One frame row from column 2: its two columns split at column 40 unless `middle` is 0.
+std::string FrameRow(char left, char fill, char middle, char right) {
+  if (middle == 0) return left + std::string(76, fill) + right;
+  return left + std::string(37, fill) + middle + std::string(38, fill) + right;
+}
+
+void DrawFrame(platform::Screen& s) {
+  auto row = [&s](int r, const std::string& text) {
+    s.locate(r, 2);
+    s.print(text);
+    s.endRow();
+  };
+  row(4, FrameRow(kTopLeft, kLine, 0, kTopRight));
+  row(5, FrameRow(kBar, ' ', 0, kBar));
+  row(6, FrameRow(kLeftTee, kLine, kDownTee, kRightTee));
+  for (int r = 7; r <= 15; ++r) row(r, FrameRow(kBar, ' ', kBar, kBar));
+  row(16, FrameRow(kLeftTee, kLine, kCross, kRightTee));
+  row(17, FrameRow(kBar, ' ', kBar, kBar));
+  row(18, FrameRow(kBottomLeft, kLine, kUpTee, kBottomRight));
+}
+
+void DrawHoles(platform::Screen& s, const store::GameRecord& g) {
+  s.locate(5, 6);
+  s.print(" Hole   Par   Score " + std::string(18, ' ') + " Hole   Par   Score ");
+  s.endRow();
+  for (int h = 1; h <= 9; ++h) {
+    const auto& front = g.Holes[h - 1];
+    const auto& back = g.Holes[h + 8];
+    s.locate(h + 6, 6);
+    s.print(" #" + std::to_string(h) + "     " + NumberItem(front.Par) + "    " + NumberItem(front.Strokes));
+    s.endRow();
+    s.locate(h + 6, 45);
+    s.print("#" + std::to_string(h + 9) + "    " + NumberItem(back.Par) + "    " + NumberItem(back.Strokes));
+    s.endRow();
+  }
+}
+
+// A nine without strokes was not played: its par is shown as 0 beside the 0 strokes.
+void DrawNineTotals(platform::Screen& s, const store::GameRecord& g) {
+  std::int16_t frontPar = g.FrontStrokes == 0 ? std::int16_t{0} : g.FrontPar;
+  std::int16_t backPar = g.BackStrokes == 0 ? std::int16_t{0} : g.BackPar;
+  s.locate(17, 6);
+  s.print(" Front  " + NumberItem(frontPar) + "   " + NumberItem(g.FrontStrokes));
+  s.zone();
+  s.print("   OUT");
+  s.endRow();
+  s.locate(17, 45);
+  s.print("Back   " + NumberItem(backPar) + "   " + NumberItem(g.BackStrokes) + "     IN");
+  s.endRow();
+}
+
+void DrawPlayedTotals(platform::Console& con, const store::GameRecord& g) {
+  auto& s = con.screen();
+  s.locate(19, 5);
+  s.print("Club/Course: " + g.CourseName);
+  s.zone();
+  s.print("PAR for" + NumberItem(g.HolesPlayed) + "Holes:" + NumberItem(g.ParPlayed));
+  s.endRow();
+  s.locate(20, 5);
+  s.print("SCORE for" + NumberItem(g.HolesPlayed) + "Holes:" + NumberItem(g.TotalStrokes));
+  s.endRow();
+  s.locate(20, 43);
+  s.print("NET (Handicap) Score:" + NumberItem(g.NetScore));
+  s.endRow();
+  toolkit::CenterText(con, 21, std::string(78, kLine));
+}
+
+}  // namespace
+
+void ShowScoreCard(platform::Console& con, const store::GameRecord& game, int number,
+                   const std::string& golferName) {
+  auto& s = con.screen();
+  s.setColor(0, 7);
+  s.clear();
+  s.locate(2, 6);
+  s.print("ScoreCard for: " + golferName);
+  s.endRow();
+  s.setColor(1);
+  toolkit::CenterText(con, 3, "Game Record #" + std::to_string(number));
+  s.locate(3, 6);
+  s.print("Date: " + game.GameDate);
+  s.endRow();
+  s.locate(3, 64);
+  s.print("Handicap:" + NumberItem(game.CourseHandicap));
+  s.endRow();
+  DrawFrame(s);
+  s.setColor(0);
+  DrawHoles(s, game);
+  DrawNineTotals(s, game);
+  DrawPlayedTotals(con, game);
+  s.setColor(1);
+  toolkit::CenterText(con, 24, "[ Hit any Key for Menu ]");
+  toolkit::WaitForKey(con);
+}
+
+}  // namespace reports
