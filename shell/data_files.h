@@ -1,0 +1,14 @@
+// One pass's reading of the data files: the game file's count and list, COURSE.DAT's
+// count and record 1 of PLAYER.DAT. Missing files are created empty.
+#pragma once
+
+#include "store/shell_state.h"
+
+namespace shell {
+
+// Rebuilds GameCount, NextGameNumber, EighteenHoleCount, GameList, GameBuffer (the last
+// game of the file), CourseCount and Player from the files. A file of more than 90
+// records is read whole, so every record stays listed.
+void RereadDataFiles(store::ShellState& state);
+
+}  // namespace shell

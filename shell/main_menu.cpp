@@ -1,0 +1,107 @@
+#include "shell/main_menu.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/keys.h"
+#include "shell/clock_tick.h"
+#include "toolkit/number_format.h"
+#include "toolkit/toolkit.h"
+
+namespace shell {
+
+namespace {
+
+namespace key = platform::key;
+
+constexpr std::array<const char*, kMenuItems> kItems = {
+    " [1] Add Game Record      ", " [2] Add Course Record    ", " [3] Review by Course     ",
+    " [4] Review by Score      ", " [5] Summary of All Games ", " [6] Delete Game Record   ",
+    " [7] Delete Course Record ", " [P] Print a Record       ", " [H] Handicap Index       ",
+    " [Q] Quit Cardlan v6.1    ",
+};
+constexpr int kItemColumn = 28;
+
+int ItemRow(int item) { return item + 8; }
+
+std::string CountItem(int count) {
+  return toolkit::NumberItem(static_cast<std::int16_t>(std::min(count, 32767)));
+}
+
+void DrawBackground(platform::Console& con) {
+  auto& s = con.screen();
+  s.setRows(25);
+  s.setColor(7, 4);
+  s.clear();
+  for (int row = 2; row <= 24; ++row) toolkit::CenterText(con, row, std::string(80, '\xB2'));
+  s.setColor(15, 4);
+  toolkit::DrawShadowBox(con, 3, 31, 5, 50);
+  toolkit::CenterText(con, 4, "Cardlan v6.1");
+}
+
+void DrawBoxesAndCounts(platform::Console& con, const store::ShellState& state) {
+  auto& s = con.screen();
+  s.setColor(0, 7);
+  toolkit::DrawBox(con, 6, 2, 9, 23);
+  toolkit::DrawShadowBox(con, 8, 27, 21, 54);
+  toolkit::DrawBox(con, 6, 58, 9, 79);
+  s.showCursor(false);
+  s.locate(7, 4);
+  s.print("Game Records:" + CountItem(state.GameCount));
+  s.locate(7, 60);
+  s.print(toolkit::LongDate(con));
+  s.locate(8, 4);
+  s.print("Course Records:" + CountItem(state.CourseCount));
+  WriteClockText(con);
+}
+
+void DrawItem(platform::Console& con, int item, int fg, int bg) {
+  auto& s = con.screen();
+  s.setColor(fg, bg);
+  s.locate(ItemRow(item), kItemColumn);
+  s.print(kItems[item - 1]);
+}
+
+// The choice a key makes at once, or 0 for the keys that move the bar or beep.
+int ChoiceOfKey(int k, int current) {
+  if (k == key::Enter) return current;
+  if (k >= '1' && k <= '7') return k - '0';
+  switch (k) {
+    case 'P': case 'p': return 8;
+    case 'H': case 'h': return 9;
+    case 'Q': case 'q': return kQuitChoice;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int MainMenu(platform::Console& con, const store::ShellState& state) {
+  DrawBackground(con);
+  DrawBoxesAndCounts(con, state);
+  con.enableTick();
+  toolkit::CenterText(con, 20, state.SelectHint);
+  for (int item = 1; item <= kMenuItems; ++item) DrawItem(con, item, 0, 7);
+
+  int current = 1;
+  int previous = 1;
+  for (;;) {
+    DrawItem(con, previous, 0, 7);
+    DrawItem(con, current, 15, 4);
+    int k = con.waitKey();
+    if (int choice = ChoiceOfKey(k, current)) return choice;
+    if (k == key::Up) {
+      previous = current;
+      current = current == 1 ? kMenuItems : current - 1;
+    } else if (k == key::Down) {
+      previous = current;
+      current = current == kMenuItems ? 1 : current + 1;
+    } else {
+      con.beep();
+    }
+  }
+}
+
+}  // namespace shell

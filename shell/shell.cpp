@@ -1,0 +1,59 @@
+#include "shell/shell.h"
+
+#include "shell/clock_tick.h"
+#include "shell/data_files.h"
+#include "shell/dispatch.h"
+#include "shell/main_menu.h"
+#include "shell/start_up.h"
+#include "store/record_deletion.h"
+#include "toolkit/toolkit.h"
+
+namespace shell {
+
+namespace {
+
+store::ShellState StartUp(platform::Console& con, std::string_view commandLine) {
+  con.installTick([&con] { ClockTick(con); });
+  auto& s = con.screen();
+  s.setRows(25);
+  s.setColor(7, 0);
+  s.clear();
+  toolkit::KeyLocksOff(con);
+
+  store::ShellState state;
+  state.SelectHint = MakeSelectHint();
+  GameFile gameFile = GameFileFromCommandLine(commandLine);
+  state.GameFileName = gameFile.shownName;
+  state.GameFilePath = gameFile.path;
+  state.DataFolder = ".";
+  state.GolferName = GolferNameFromSettings();
+  return state;
+}
+
+void Quit(platform::Console& con) {
+  con.stopTick();
+  auto& s = con.screen();
+  s.setColor(7, 0);
+  s.clear();
+}
+
+}  // namespace
+
+int RunCardlan(platform::Console& con, std::string_view commandLine) {
+  store::ShellState state = StartUp(con, commandLine);
+  store::RecoverInterruptedDeletion(state);
+  for (;;) {
+    RereadDataFiles(state);
+    int choice = MainMenu(con, state);
+    if (choice == kQuitChoice) break;
+    if (auto refusal = RefusalFor(choice, state)) {
+      ShowRefusal(con, *refusal);
+    } else {
+      RunChosenScreen(con, state, choice);
+    }
+  }
+  Quit(con);
+  return 0;
+}
+
+}  // namespace shell

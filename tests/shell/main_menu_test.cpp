@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+#include "shell/clock_tick.h"
+#include "shell/main_menu.h"
+#include "shell/start_up.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+namespace key = platform::key;
+using platform::MakeAttr;
+
+class MainMenuTest : public testing_support::DataFolderTest {
+ protected:
+  MainMenuTest() { con.installTick([this] { shell::ClockTick(con); }); }
+  store::ShellState menuState() const {
+    store::ShellState s = state();
+    s.SelectHint = shell::MakeSelectHint();
+    return s;
+  }
+};
+
+// Items drawn in the highlight colour, by number.
+std::vector<int> HighlightedItems(const platform::Console& c) {
+  auto lit = [&](int row, int col) { return c.screen().cell(row, col).attr == MakeAttr(15, 4); };
+  std::vector<int> items;
+  for (int item = 1; item <= 10; ++item)
+    if (lit(item + 8, 28) && lit(item + 8, 53)) items.push_back(item);
+  return items;
+}
+
+TEST_F(MainMenuTest, DrawsTitleBoxesCountsDateClockAndItems) {
+  con.keys({key::Enter});
+  ASSERT_EQ(shell::MainMenu(con, menuState()), 1);
+  EXPECT_EQ(text(1, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(attr(1, 1), MakeAttr(7, 4));
+  EXPECT_EQ(text(2, 1, 80), std::string(80, '\xB2'));
+  EXPECT_EQ(text(24, 1, 80), std::string(80, '\xB2'));
+  EXPECT_EQ(text(4, 35, 12), "Cardlan v6.1");
+  EXPECT_EQ(attr(4, 35), MakeAttr(15, 4));
+  EXPECT_EQ(con.screen().cell(3, 31).ch, 201);
+  EXPECT_EQ(text(7, 4, 17), "Game Records: 0  ");
+  EXPECT_EQ(text(8, 4, 18), "Course Records: 0 ");
+  EXPECT_EQ(attr(7, 4), MakeAttr(0, 7));
+  EXPECT_EQ(text(7, 60, 12), "June 5, 1995");
+  EXPECT_EQ(text(8, 60, 9), "9:05:07am");
+  EXPECT_EQ(con.screen().cell(6, 2).ch, 213);
+  EXPECT_EQ(con.screen().cell(9, 79).ch, 190);
+  EXPECT_EQ(con.screen().cell(21, 54).ch, 188);
+  EXPECT_EQ(text(20, 34, 14), " Select \x18\x19 \x11\xC4\xD9");
+  EXPECT_EQ(text(9, 28, 26), " [1] Add Game Record      ");
+  EXPECT_EQ(text(18, 28, 26), " [Q] Quit Cardlan v6.1    ");
+  EXPECT_EQ(HighlightedItems(con), std::vector<int>{1});
+  EXPECT_FALSE(con.screen().cursorVisible());
+  EXPECT_TRUE(con.tickEnabled());
+}
+
+TEST_F(MainMenuTest, CountsShowTheFileCounts) {
+  store::ShellState s = menuState();
+  s.GameCount = 90;
+  s.CourseCount = 7;
+  con.keys({key::Enter});
+  shell::MainMenu(con, s);
+  EXPECT_EQ(text(7, 4, 17), "Game Records: 90 ");
+  EXPECT_EQ(text(8, 4, 18), "Course Records: 7 ");
+}
+
+TEST_F(MainMenuTest, KeysAndTheirChoices) {
+  struct Case {
+    std::vector<int> keys;
+    int choice;
+    int highlighted;  // the item under the bar when the menu returned
+  };
+  const Case cases[] = {
+      {{key::Enter}, 1, 1},
+      {{'1'}, 1, 1},
+      {{'7'}, 7, 1},
+      {{key::Down, key::Down, '4'}, 4, 3},
+      {{'p'}, 8, 1}, {{'P'}, 8, 1}, {{'h'}, 9, 1}, {{'H'}, 9, 1}, {{'q'}, 10, 1}, {{'Q'}, 10, 1},
+      {{key::Up, key::Enter}, 10, 10},
+      {{key::Up, key::Down, key::Enter}, 1, 1},
+      {{key::Down, key::Down, key::Enter}, 3, 3},
+      {{key::Up, key::Up, key::Enter}, 9, 9},
+  };
+  for (const auto& c : cases) {
+    platform::HeadlessConsole fresh;
+    for (int k : c.keys) fresh.keys({k});
+    EXPECT_EQ(shell::MainMenu(fresh, menuState()), c.choice) << c.keys.front();
+    EXPECT_EQ(HighlightedItems(fresh), std::vector<int>{c.highlighted}) << c.keys.front();
+    EXPECT_EQ(fresh.beeps(), 0);
+  }
+}
+
+TEST_F(MainMenuTest, DownOnTheLastItemWrapsToTheFirst) {
+  con.keys({key::Up, key::Down, key::Enter});
+  EXPECT_EQ(shell::MainMenu(con, menuState()), 1);
+}
+
+TEST_F(MainMenuTest, OtherKeysBeepAndChangeNothing) {
+  con.keys({'8', '9', '0', key::Esc, 'x', key::Left, key::F1, key::Enter});
+  EXPECT_EQ(shell::MainMenu(con, menuState()), 1);
+  EXPECT_EQ(con.beeps(), 7);
+  EXPECT_EQ(HighlightedItems(con), std::vector<int>{1});
+}
+
+TEST_F(MainMenuTest, ExactlyOneItemHighlightedAfterMoves) {
+  con.keys({key::Down, key::Down, key::Up, key::Down, key::Down});
+  EXPECT_THROW(shell::MainMenu(con, menuState()), platform::ScriptExhausted);
+  EXPECT_EQ(HighlightedItems(con), std::vector<int>{4});
+  EXPECT_EQ(attr(9, 28), MakeAttr(0, 7));
+}
+
+TEST_F(MainMenuTest, ClockRewritesItsPlaceEverySecondAndPutsTheCursorBack) {
+  con.setTime({1995, 6, 5, 1, 0, 59, 58, 0});
+  con.advance(1000).advance(1000).keys({key::Enter});
+  shell::MainMenu(con, menuState());
+  EXPECT_EQ(text(8, 60, 10), "1:00:00am ");  // the "m" of 12:59:59am does not stay behind
+  EXPECT_EQ(attr(8, 60), MakeAttr(0, 7));
+  EXPECT_EQ(con.screen().cursorRow(), 9);  // back on the item being drawn before the wait
+}
+
+TEST_F(MainMenuTest, ClockAfterMidnightShowsAm) {
+  con.setTime({1995, 6, 5, 1, 0, 0, 0, 0});
+  con.keys({key::Enter});
+  shell::MainMenu(con, menuState());
+  EXPECT_EQ(text(8, 60, 10), "12:00:00am");
+}
+
+}  // namespace
