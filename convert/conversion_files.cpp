@@ -1,0 +1,83 @@
+#include "convert/conversion_files.h"
+
+#include "platform/data_path.h"
+#include "platform/file_error.h"
+#include "platform/file_system.h"
+#include "store/atomic_replace.h"
+#include "store/bytes.h"
+#include "toolkit/toolkit.h"
+
+namespace convert {
+
+namespace {
+
+constexpr const char* kDefaultGameFile = "CARD_LAN.DAT";
+constexpr const char* kWorkName = "CARD_LAN.$~$";
+constexpr const char* kBackupFile = "CARD_LAN.~!~";
+
+std::filesystem::path Comparable(const std::filesystem::path& p) {
+  return std::filesystem::absolute(p).lexically_normal();
+}
+
+void RemoveQuietly(const std::filesystem::path& path) {
+  try {
+    if (platform::Files().exists(path)) platform::Files().remove(path);
+  } catch (const platform::FileError&) {
+    // The failure that led here is the one to report.
+  }
+}
+
+}  // namespace
+
+ConversionFiles ConversionFilesFor(std::string_view commandLine) {
+  std::string typed = store::Trim(commandLine);
+  if (typed.empty()) typed = kDefaultGameFile;
+  ConversionFiles f;
+  f.gameName = platform::UpperName(typed);
+  f.game = platform::ResolveDataFile(typed);
+  // The working file must share the game file's folder for the final rename to be atomic.
+  f.gameWork = platform::ResolveDataFile(f.game.parent_path() / kWorkName);
+  f.backup = platform::ResolveDataFile(kBackupFile);
+  f.backupWork = platform::ResolveDataFile(kWorkName);
+  f.player = platform::ResolveDataFile("PLAYER.DAT");
+  f.playerWork = platform::ResolveDataFile("PLAYER.NEW");
+  f.playerOld = platform::ResolveDataFile("PLAYER.OLD");
+  return f;
+}
+
+bool IsConverterFile(const ConversionFiles& f) {
+  auto game = Comparable(f.game);
+  for (const auto* own : {&f.gameWork, &f.backup, &f.backupWork, &f.player, &f.playerWork, &f.playerOld})
+    if (Comparable(*own) == game) return true;
+  return false;
+}
+
+std::string LeftoverPlayerFile(const ConversionFiles& f) {
+  for (const auto* leftover : {&f.playerOld, &f.playerWork})
+    if (platform::Files().exists(*leftover)) return platform::UpperName(leftover->filename().string());
+  return {};
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
+  auto file = platform::Files().open(path, false);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->size()));
+  bytes.resize(file->readAt(0, bytes));
+  return bytes;
+}
+
+void RemoveStaleWorkFiles(const ConversionFiles& f) {
+  toolkit::DeleteFile(f.backupWork.string());
+  toolkit::DeleteFile(f.gameWork.string());
+}
+
+void ReplaceThroughWorkFile(const std::filesystem::path& target, const std::filesystem::path& work,
+                            std::span<const std::uint8_t> contents) {
+  try {
+    store::ReplaceFileAtomically(target, work, contents);
+  } catch (const platform::FileError&) {
+    RemoveQuietly(work);
+    throw;
+  }
+}
+
+}  // namespace convert

@@ -1,0 +1,47 @@
+// The files one conversion reads and writes, and the steps that change them. Every
+// rewritten file is written whole to a working file beside it, flushed, and renamed over
+// the old one, so each file is at every instant either as it was or fully converted.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace convert {
+
+struct ConversionFiles {
+  std::string gameName;                  // as shown: blanks removed, upper case
+  std::filesystem::path game;            // the game file to convert (folder kept as typed)
+  std::filesystem::path gameWork;        // receives the converted records, beside the game file
+  std::filesystem::path backup;          // keeps the unconverted game file, current directory
+  std::filesystem::path backupWork;      // receives the backup copy before its rename
+  std::filesystem::path player;          // PLAYER.DAT
+  std::filesystem::path playerWork;      // PLAYER.NEW
+  std::filesystem::path playerOld;       // PLAYER.OLD: only ever left by an interrupted run
+};
+
+// The files for a command line (the game file's name, or empty for CARD_LAN.DAT), each
+// found whatever the case of its name.
+ConversionFiles ConversionFilesFor(std::string_view commandLine);
+
+// True when the game file named is one of the converter's own files, which a conversion
+// would overwrite or delete.
+bool IsConverterFile(const ConversionFiles& files);
+
+// The first leftover of an interrupted run (PLAYER.OLD, PLAYER.NEW), or empty.
+std::string LeftoverPlayerFile(const ConversionFiles& files);
+
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
+
+// Deletes working files left by an earlier run.
+void RemoveStaleWorkFiles(const ConversionFiles& files);
+
+// Writes contents to work, flushes it and renames it over target. When a step fails the
+// working file is removed again (so no leftover blocks the next run) and the error goes on.
+void ReplaceThroughWorkFile(const std::filesystem::path& target, const std::filesystem::path& work,
+                            std::span<const std::uint8_t> contents);
+
+}  // namespace convert

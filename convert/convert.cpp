@@ -1,0 +1,76 @@
+#include "convert/convert.h"
+
+#include <optional>
+
+#include "convert/conversion_files.h"
+#include "convert/game_conversion.h"
+#include "convert/hoplet_screens.h"
+#include "convert/player_conversion.h"
+#include "platform/file_system.h"
+#include "toolkit/toolkit.h"
+
+namespace convert {
+
+namespace {
+
+// Shows why the files cannot be converted, or returns false when they can. Every check
+// comes before the first change, so a refused run leaves every file as it was.
+bool RefusedBeforeAnyChange(platform::Console& con, const ConversionFiles& files,
+                            std::span<const std::uint8_t> gameBytes) {
+  if (HoldsCurrentLayout(gameBytes)) {
+    ShowAlreadyConverted(con, files.gameName);
+    return true;
+  }
+  if (std::string leftover = LeftoverPlayerFile(files); !leftover.empty()) {
+    ShowLeftoverFile(con, leftover);
+    return true;
+  }
+  return false;
+}
+
+// The converted player record, or nothing when there is no player file.
+std::optional<store::PlayerRecord> ConvertedPlayer(const ConversionFiles& files) {
+  if (!platform::Files().exists(files.player)) return std::nullopt;
+  auto old = ReadWholeFile(files.player);
+  return ConvertPlayerRecord(std::span(old).first(std::min(old.size(), kV5PlayerLength)));
+}
+
+}  // namespace
+
+int RunHoplet(platform::Console& con, std::string_view commandLine) {
+  con.screen().setRows(25);
+  toolkit::KeyLocksOff(con);
+  ConversionFiles files = ConversionFilesFor(commandLine);
+  ShowBanner(con);
+
+  if (!platform::Files().exists(files.game)) {
+    ShowGameFileMissing(con, files.gameName);
+    return 1;
+  }
+  if (IsConverterFile(files)) {
+    ShowNotAGameFile(con, files.gameName);
+    return 1;
+  }
+  std::vector<std::uint8_t> original = ReadWholeFile(files.game);
+  if (RefusedBeforeAnyChange(con, files, original)) return 1;
+
+  RemoveStaleWorkFiles(files);
+  std::optional<store::PlayerRecord> player = ConvertedPlayer(files);
+  std::vector<std::uint8_t> converted = ConvertGameFile(original, player ? player->Index : 0.0f);
+
+  // The backup first: from then on the unconverted records exist under its name whatever
+  // happens to the game file. The player file goes before the game file because a run
+  // that stops between the two is completed by running again, which converts the game
+  // file and rewrites the player record unchanged.
+  ReplaceThroughWorkFile(files.backup, files.backupWork, original);
+  if (player) {
+    auto bytes = player->Encode();
+    ReplaceThroughWorkFile(files.player, files.playerWork, bytes);
+  }
+  ReplaceThroughWorkFile(files.game, files.gameWork, converted);
+
+  ShowCompletion(con);
+  return 0;
+}
+
+}  // namespace convert
