@@ -8,6 +8,11 @@
 
 namespace reports {
 
+// The index for a low score on a course of the given rating and slope, every step in single
+// precision: 0 when the adjusted low score is at or below the rating, else the distance
+// above it x 113 / slope, at most 38.4. A slope of 0 or less counts as 113.
+float ComputeHandicapIndex(float lowScore, float rating, float slope);
+
 void HandicapIndex(platform::Console& con, store::ShellState& state, store::PlayerRecord& Player);
 
 }  // namespace reports

@@ -1,0 +1,197 @@
+#include "reports/handicap_index.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/keys.h"
+#include "store/bytes.h"
+#include "store/record_file.h"
+#include "toolkit/number_format.h"
+#include "toolkit/toolkit.h"
+
+namespace reports {
+
+namespace {
+
+constexpr float kMinScore = 54.0f;
+constexpr float kMaxScore = 137.0f;
+constexpr float kBaseSlope = 113.0f;
+constexpr float kMaxIndex = 38.4f;
+
+// A slope that no course can have (0, negative, or not a number) counts as the base.
+float SlopeUsed(float slope) { return slope > 0.0f ? slope : kBaseSlope; }
+
+}  // namespace
+
+float ComputeHandicapIndex(float lowScore, float rating, float slope) {
+  float adjusted = lowScore * 10.31f;
+  adjusted = adjusted * 0.096f;
+  // At or below the rating there is nothing to handicap (this also keeps a score that
+  // lies below the rating from earning an index for its distance under it).
+  if (!(adjusted > rating)) return 0.0f;
+  float difference = adjusted - rating;
+  float index = difference * kBaseSlope / SlopeUsed(slope);
+  return std::min(index, kMaxIndex);
+}
+
+namespace {
+
+struct Course {
+  float rating = 0;
+  float slope = 0;
+};
+
+void DrawScoreScreen(platform::Console& con) {
+  auto& s = con.screen();
+  s.setColor(0, 2);
+  s.clear();
+  s.setColor(0, 7);
+  toolkit::DrawBox(con, 2, 2, 24, 79);
+  toolkit::CenterText(con, 3, "Enter score from each of your last five (18 hole) games");
+  toolkit::CenterText(con, 4, "Press <Enter> after each score");
+  s.setColor(1);
+  toolkit::CenterText(con, 5, " Type 0 for 1st Score to Quit .... Min Score = 54 .... Max Score = 137 ");
+  s.setColor(0);
+}
+
+// The typed score as a single-precision value; absurdly large entries are simply above
+// the maximum.
+float ReadScore(platform::Console& con, int row, int col, const char* prompt) {
+  con.screen().locate(row, col);
+  double typed = toolkit::ParseNumber(toolkit::InputNumber(con, prompt));
+  return static_cast<float>(std::min(typed, 1.0e6));
+}
+
+// The five scores, below and above the bounds replaced silently; nullopt when the first
+// is below the minimum (the golfer's way out).
+std::optional<float> ReadLowScore(platform::Console& con) {
+  struct Entry {
+    int row, col;
+    const char* prompt;
+  };
+  static constexpr Entry kEntries[] = {{6, 5, "1st Score: "}, {6, 40, "2nd Score: "}, {7, 5, "3rd Score: "},
+                                       {7, 40, "4th Score: "}, {8, 5, "5th Score: "}};
+  float low = kMaxScore;
+  bool first = true;
+  for (const auto& e : kEntries) {
+    float score = ReadScore(con, e.row, e.col, e.prompt);
+    if (score < kMinScore) {
+      if (first) return std::nullopt;
+      score = kMinScore;
+    }
+    score = std::min(score, kMaxScore);
+    low = std::min(low, score);
+    first = false;
+  }
+  return low;
+}
+
+enum class Answer { Yes, No, Quit };
+
+Answer Confirm(platform::Console& con) {
+  auto& s = con.screen();
+  for (;;) {
+    s.locate(8, 40);
+    s.print("Are these correct  [Y/N/Quit] ");
+    s.endRow();
+    int k = toolkit::ReadUpperKey(con);
+    if (k == 'Y') return Answer::Yes;
+    if (k == 'N') return Answer::No;
+    if (k == 'Q') return Answer::Quit;
+  }
+}
+
+std::string AskCourseName(platform::Console& con) {
+  toolkit::CenterText(con, 9, std::string(76, '\xCD'));
+  toolkit::CenterText(con, 10, "Course name must be EXACTLY as you entered it using Add Course");
+  toolkit::CenterText(con, 11, "This should be your `home` course or the one most often played");
+  auto& s = con.screen();
+  s.locate(13, 5);
+  s.print("Name of Course to be used: ");
+  std::string name = store::Trim(toolkit::ReadLine(con));
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return name;
+}
+
+// The first course of COURSE.DAT whose name, without its trailing blanks, is `name`.
+std::optional<Course> FindCourse(const store::ShellState& state, const std::string& name) {
+  store::RecordFile courses(state.CourseFilePath(), store::CourseRecord::kLength);
+  int count = courses.count();
+  for (int n = 1; n <= count; ++n) {
+    auto course = courses.get<store::CourseRecord>(n);
+    if (store::TrimRight(course.CourseName) == name) return Course{course.Rating, course.Slope};
+  }
+  return std::nullopt;
+}
+
+void ShowNoMatch(platform::Console& con) {
+  con.screen().setColor(0, 2);
+  toolkit::DrawShadowBox(con, 15, 20, 18, 61);
+  toolkit::CenterText(con, 16, "No matching Course Name found");
+  toolkit::CenterText(con, 17, "Check your spelling");
+  toolkit::WaitForKey(con);
+}
+
+void ShowResult(platform::Console& con, const Course& course, float index) {
+  auto& s = con.screen();
+  s.locate(15, 5);
+  s.print("USGA Course Rating:" + toolkit::NumberItem(course.rating));
+  s.endRow();
+  s.locate(15, 40);
+  s.print("USGA Course Slope:" + toolkit::NumberItem(SlopeUsed(course.slope)));
+  s.endRow();
+  s.setColor(1);
+  s.locate(17, 5);
+  s.print(toolkit::Picture("Your Handicap Index is: ##.#", index));
+  s.setColor(0);
+  s.locate(17, 37);
+  s.print("<== This is your new Handicap Index");
+  toolkit::CenterText(con, 18, std::string(76, '\xCD'));
+  toolkit::CenterText(con, 19, "  A player does not play off his or her Index.  It's converted to a Course ");
+  toolkit::CenterText(con, 20, "  Handicap by multiplying your  Index  by the  Slope Rating  of the Course ");
+  toolkit::CenterText(con, 21, "  being played and dividing that figure by 113 and rounding off the result ");
+  toolkit::CenterText(con, 22, "  to a whole number (.5 is rounded upward).                                ");
+  s.setColor(15, 4);
+  toolkit::CenterText(con, 23, " Press <SpaceBar> to save or <Esc> to Quit/NoSave ");
+}
+
+// Space writes the player record as record 1 of PLAYER.DAT; Esc leaves it as it was.
+void AskSave(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player) {
+  for (;;) {
+    int k = con.waitKey();
+    if (k == platform::key::Esc) return;
+    if (k == platform::key::Space) break;
+  }
+  player.IndexSaved = 1;
+  player.PlayerName = store::Padded(state.GolferName, 122);
+  store::RecordFile file(state.PlayerFilePath(), store::PlayerRecord::kLength);
+  file.put(1, player);
+  file.sync();
+}
+
+}  // namespace
+
+void HandicapIndex(platform::Console& con, store::ShellState& state, store::PlayerRecord& Player) {
+  std::optional<float> low;
+  for (;;) {
+    DrawScoreScreen(con);
+    low = ReadLowScore(con);
+    if (!low) return;
+    Answer answer = Confirm(con);
+    if (answer == Answer::Quit) return;
+    if (answer == Answer::Yes) break;
+  }
+  auto course = FindCourse(state, AskCourseName(con));
+  if (!course) {
+    ShowNoMatch(con);
+    return;
+  }
+  float index = ComputeHandicapIndex(*low, course->rating, course->slope);
+  Player.Index = index;
+  ShowResult(con, *course, index);
+  AskSave(con, state, Player);
+}
+
+}  // namespace reports

@@ -1,0 +1,95 @@
+#include "reports/reviews.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "reports/game_view.h"
+#include "store/record_file.h"
+#include "toolkit/number_format.h"
+#include "toolkit/selection_list.h"
+
+namespace reports {
+
+namespace {
+
+using store::GameListEntry;
+
+// Shell sort with halving gaps; each gap's passes repeat, up to the last exchange of the
+// pass before, until a pass exchanges nothing.
+template <class MustFollow>
+void ShellSort(std::vector<GameListEntry>& list, MustFollow mustFollow) {
+  int count = static_cast<int>(list.size());
+  for (int gap = count / 2; gap > 0; gap /= 2) {
+    int limit = count - gap;
+    int last = 0;
+    do {
+      last = 0;
+      for (int row = 1; row <= limit; ++row) {
+        if (mustFollow(list[row - 1], list[row - 1 + gap])) {
+          std::swap(list[row - 1], list[row - 1 + gap]);
+          last = row;
+        }
+      }
+      limit = last;
+    } while (last > 0);
+  }
+}
+
+// The stored, blank-padded names compared byte by byte as unsigned codes, so a blank
+// sorts below every letter and digit ("OAK" before "OAK HILL").
+bool CourseNameAfter(const std::string& a, const std::string& b) {
+  auto byte = [](char c) { return static_cast<unsigned char>(c); };
+  return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                      [&](char x, char y) { return byte(x) < byte(y); });
+}
+
+bool FollowsByCourse(const GameListEntry& a, const GameListEntry& b) {
+  if (a.CourseName != b.CourseName) return CourseNameAfter(a.CourseName, b.CourseName);
+  return a.Number > b.Number;
+}
+
+bool FollowsByScore(const GameListEntry& a, const GameListEntry& b) {
+  if (a.Score != b.Score) return a.Score > b.Score;
+  return a.Number > b.Number;
+}
+
+std::string CourseEntryText(const GameListEntry& e) { return "  " + e.CourseName + "on " + e.Date; }
+
+// Two-digit scores get one blank more, so the scores end in one column.
+std::string ScoreEntryText(const GameListEntry& e) {
+  return (e.Score > 99 ? " " : "  ") + toolkit::NumberItem(e.Score) + "  @  " + e.CourseName;
+}
+
+template <class EntryText>
+void Review(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
+            const std::vector<GameListEntry>& list, EntryText entryText, ReviewHighlight highlight) {
+  int count = static_cast<int>(list.size());
+  toolkit::SelectionList screen;
+  for (const auto& e : list) screen.entries.push_back({e.Number, entryText(e)});
+  screen.prompt = {{"Select a Game Number [", 0}, {toolkit::RangeText(count), 4},
+                   {"] or <Q> then <Enter> to quit: ", 0}};
+  int chosen = toolkit::ShowSelectionList(con, screen);
+  if (chosen <= 0 || chosen > count) return;
+  store::RecordFile games(state.GameFilePath, store::GameRecord::kLength);
+  buffer = games.get<store::GameRecord>(chosen);
+  ShowGameRecord(con, buffer, chosen, highlight, state.GolferName);
+  ShowScoreCard(con, buffer, chosen, state.GolferName);
+}
+
+}  // namespace
+
+void SortGamesByCourse(std::vector<GameListEntry>& list) { ShellSort(list, FollowsByCourse); }
+
+void SortGamesByScore(std::vector<GameListEntry>& list) { ShellSort(list, FollowsByScore); }
+
+void ReviewByCourse(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
+                    std::vector<GameListEntry>& list) {
+  Review(con, state, buffer, list, CourseEntryText, ReviewHighlight::Course);
+}
+
+void ReviewByScore(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
+                   std::vector<GameListEntry>& list) {
+  Review(con, state, buffer, list, ScoreEntryText, ReviewHighlight::Score);
+}
+
+}  // namespace reports
