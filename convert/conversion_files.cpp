@@ -4,14 +4,13 @@
 #include "platform/file_error.h"
 #include "platform/file_system.h"
 #include "store/atomic_replace.h"
-#include "store/bytes.h"
+#include "shell/start_up.h"
 #include "toolkit/toolkit.h"
 
 namespace convert {
 
 namespace {
 
-constexpr const char* kDefaultGameFile = "CARD_LAN.DAT";
 constexpr const char* kWorkName = "CARD_LAN.$~$";
 constexpr const char* kBackupFile = "CARD_LAN.~!~";
 
@@ -30,11 +29,11 @@ void RemoveQuietly(const std::filesystem::path& path) {
 }  // namespace
 
 ConversionFiles ConversionFilesFor(std::string_view commandLine) {
-  std::string typed = store::Trim(commandLine);
-  if (typed.empty()) typed = kDefaultGameFile;
+  // The same naming as the golf log's, so both programs take the same file for one name.
+  shell::GameFile named = shell::GameFileFromCommandLine(commandLine);
   ConversionFiles f;
-  f.gameName = platform::UpperName(typed);
-  f.game = platform::ResolveDataFile(typed);
+  f.gameName = named.shownName;
+  f.game = platform::ResolveDataFile(named.path);
   // The working file must share the game file's folder for the final rename to be atomic.
   f.gameWork = platform::ResolveDataFile(f.game.parent_path() / kWorkName);
   f.backup = platform::ResolveDataFile(kBackupFile);
