@@ -1,0 +1,39 @@
+#include "entry/add_game_course_list.h"
+
+#include <algorithm>
+
+#include "entry/text_colours.h"
+#include "store/record_file.h"
+#include "toolkit/selection_list.h"
+
+namespace entry {
+
+namespace {
+
+toolkit::SelectionList CourseList(store::RecordFile& courses, int count) {
+  toolkit::SelectionList list;
+  list.foreground = colour::Cyan;
+  list.background = colour::Black;
+  list.numberForeground = colour::Green;
+  for (int n = 1; n <= count; ++n) {
+    auto course = courses.get<store::CourseRecord>(n);
+    list.entries.push_back({n, "  " + course.CourseName});
+  }
+  list.prompt = {{"Select a Course Number [", colour::Grey},
+                 {toolkit::RangeText(count), colour::Green},
+                 {"] or <Q> then <Enter> to quit: ", colour::Grey}};
+  return list;
+}
+
+}  // namespace
+
+std::optional<store::CourseRecord> ChooseGameCourse(platform::Console& con, const store::ShellState& state) {
+  store::RecordFile courses(state.CourseFilePath(), store::CourseRecord::kLength);
+  // The list holds at most the 90 courses the course file is meant to keep.
+  int count = std::min(courses.count(), store::kMaxCourses);
+  int choice = toolkit::ShowSelectionList(con, CourseList(courses, count));
+  if (choice < 1 || choice > count) return std::nullopt;
+  return courses.get<store::CourseRecord>(choice);
+}
+
+}  // namespace entry

@@ -1,0 +1,115 @@
+#include "entry/add_game_scores.h"
+
+#include <limits>
+#include <string>
+
+#include "entry/text_colours.h"
+#include "entry/integer_answer.h"
+#include "reports/classify_hole.h"
+#include "toolkit/number_format.h"
+#include "toolkit/toolkit.h"
+
+namespace entry {
+
+namespace {
+
+// The three lines of score boxes, from column 2; the strokes of the nine's n-th hole go
+// at column 11 + 7 x (n - 1), the nine's total at column 74.
+constexpr const char* kBoxTop =
+    "        \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8"
+    "   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xC9\xCD\xCD\xCD\xCD\xBB";
+constexpr const char* kBoxMiddle =
+    "Scores  \xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---"
+    "\xB3  \xB3---\xB3  \xB3===\xBA    \xBA";
+constexpr const char* kBoxBottom =
+    "        \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE"
+    "   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xC8\xCD\xCD\xCD\xCD\xBC";
+
+struct Nine {
+  int firstHole;      // 1 or 10
+  int headingRow;     // the grid takes this row and the four below it
+  const char* heading;
+  std::int16_t par;   // the course's par of the nine
+};
+
+Nine FrontNine(const store::CourseRecord& c) {
+  return {1, 9, "Hole     1      2      3      4      5      6      7      8      9     Totals", c.FrontPar};
+}
+Nine BackNine(const store::CourseRecord& c) {
+  return {10, 14, "Hole     10     11     12     13     14     15     16     17     18    Totals", c.BackPar};
+}
+int ScoreRow(const Nine& nine) { return nine.headingRow + 3; }
+
+std::string ParLine(const store::CourseRecord& course, const Nine& nine) {
+  std::string line = "Par     ";
+  for (int h = nine.firstHole; h < nine.firstHole + 9; ++h) {
+    if (h != nine.firstHole) line += "    ";
+    line += toolkit::NumberItem(course.HolePar[h - 1]);
+  }
+  return line + "     " + toolkit::NumberItem(nine.par);
+}
+
+void DrawNine(platform::Screen& s, const store::CourseRecord& course, const Nine& nine) {
+  s.setColor(colour::Blue, colour::Grey);
+  s.locate(nine.headingRow, 2);
+  s.print(nine.heading);
+  s.setColor(colour::Black, colour::Grey);
+  const std::string lines[] = {ParLine(course, nine), kBoxTop, kBoxMiddle, kBoxBottom};
+  for (int i = 0; i < 4; ++i) {
+    s.locate(nine.headingRow + 1 + i, 2);
+    s.print(lines[i]);
+  }
+  s.setColor(colour::Blue, colour::Grey);
+}
+
+// Asks the nine's holes in order and returns the nine's total. A hole needs at least one
+// stroke; a score that would carry the total past what the record's total field holds is
+// asked again like a 0.
+std::int16_t EnterNine(platform::Console& con, const store::CourseRecord& course, const Nine& nine,
+                       store::GameRecord& game) {
+  auto& s = con.screen();
+  int total = 0;
+  for (int h = nine.firstHole; h < nine.firstHole + 9; ++h) {
+    s.locate(ScoreRow(nine), 11 + 7 * (h - nine.firstHole));
+    if (h == nine.firstHole) {
+      s.showCursor(true);
+      s.setCursorShape(5, 7);
+    }
+    std::int16_t strokes = InputInteger(con, "", [total](std::int16_t n) {
+      return n > 0 && total + n <= std::numeric_limits<std::int16_t>::max();
+    });
+    std::int16_t par = course.HolePar[h - 1];
+    game.Holes[h - 1] = {par, strokes};
+    reports::ClassifyHole(game, par, strokes);
+    total += strokes;
+  }
+  s.locate(ScoreRow(nine), 74);
+  s.print(toolkit::NumberItem(static_cast<std::int16_t>(total)));
+  return static_cast<std::int16_t>(total);
+}
+
+void DrawGridHeading(platform::Console& con) {
+  auto& s = con.screen();
+  s.setColor(colour::Black, colour::Grey);
+  toolkit::CenterText(con, 6, std::string(78, '\xCD'));
+  s.setColor(colour::BrightWhite, colour::Blue);
+  toolkit::CenterText(con, 7, " Type your score and press <Enter> after each hole ");
+  s.setColor(colour::Blue, colour::Grey);
+}
+
+}  // namespace
+
+void EnterScores(platform::Console& con, const store::CourseRecord& course, NinesAnswer nines,
+                 store::GameRecord& game) {
+  DrawGridHeading(con);
+  if (nines != NinesAnswer::Back) {
+    DrawNine(con.screen(), course, FrontNine(course));
+    game.FrontStrokes = EnterNine(con, course, FrontNine(course), game);
+  }
+  if (nines != NinesAnswer::Front) {
+    DrawNine(con.screen(), course, BackNine(course));
+    game.BackStrokes = EnterNine(con, course, BackNine(course), game);
+  }
+}
+
+}  // namespace entry

@@ -1,0 +1,89 @@
+#include "entry/add_game_statistics.h"
+
+#include "entry/integer_answer.h"
+#include "entry/text_colours.h"
+#include "toolkit/number_format.h"
+#include "toolkit/toolkit.h"
+
+namespace entry {
+
+namespace {
+
+bool Eighteen(float holesPlayed) { return holesPlayed == 18; }
+
+// Writes the replacement over the answer's field, blanked first, so nothing of the
+// typed answer stays beside it.
+void ShowReplacement(platform::Screen& s, int row, int col, int fieldWidth, const CheckedStatistic& checked) {
+  if (checked.shown.empty()) return;
+  s.locate(row, col);
+  s.print(std::string(fieldWidth, ' '));
+  s.locate(row, col);
+  s.print(checked.shown);
+}
+
+std::int16_t AskStatistic(platform::Console& con, int row, int col, std::string_view prompt) {
+  con.screen().locate(row, col);
+  return InputInteger(con, prompt);
+}
+
+int FairwayHoles(const store::GameRecord& game) { return static_cast<int>(game.HolesPlayed) - game.Par3Holes; }
+
+}  // namespace
+
+CheckedStatistic CheckGreensInReg(std::int16_t typed, float holesPlayed) {
+  if (Eighteen(holesPlayed) && typed > 18) return {18, "18"};
+  if (!Eighteen(holesPlayed) && typed > 9) return {9, "9"};
+  if (typed == 0) return {0, toolkit::NumberItem(std::int16_t{0})};
+  return {typed, ""};
+}
+
+CheckedStatistic CheckTotalPutts(std::int16_t typed, float holesPlayed) {
+  if (Eighteen(holesPlayed) && typed < 12) return {40, "40"};
+  if (!Eighteen(holesPlayed) && typed < 6) return {20, "20"};
+  return {typed, ""};
+}
+
+CheckedStatistic CheckFairwaysHit(std::int16_t typed, int fairwayHoles) {
+  if (typed > fairwayHoles) {
+    auto most = static_cast<std::int16_t>(fairwayHoles);
+    return {most, toolkit::NumberItem(most) + "  "};
+  }
+  if (typed == 0) return {0, toolkit::NumberItem(std::int16_t{0})};
+  return {typed, ""};
+}
+
+CheckedStatistic CheckSandSaves(std::int16_t typed, float holesPlayed) {
+  if (Eighteen(holesPlayed) && typed > 18) return {18, "18 "};
+  if (!Eighteen(holesPlayed) && typed > 9) return {9, "9  "};
+  return {typed, ""};
+}
+
+void EnterGameStatistics(platform::Console& con, store::GameRecord& game) {
+  auto& s = con.screen();
+  s.setColor(colour::Black, colour::Grey);
+  toolkit::CenterText(con, 19, std::string(78, '\xCD'));
+  toolkit::CenterText(con, 20, " Complete these questions pressing <Enter> after each answer ");
+
+  s.showCursor(true);
+  s.setCursorShape(7, 7);
+  auto greens = CheckGreensInReg(AskStatistic(con, 21, 2, "Greens in Regulation: "), game.HolesPlayed);
+  ShowReplacement(s, 21, 23, 10, greens);
+  game.GreensInReg = greens.value;
+
+  auto putts = CheckTotalPutts(AskStatistic(con, 21, 45, "Total Putts: "), game.HolesPlayed);
+  ShowReplacement(s, 21, 58, 20, putts);
+  game.TotalPutts = putts.value;
+
+  s.locate(22, 2);
+  s.print("Total FairWays:" + toolkit::NumberItem(static_cast<std::int16_t>(FairwayHoles(game))));
+  s.showCursor(false);
+  auto fairways = CheckFairwaysHit(AskStatistic(con, 22, 45, "Fairways Hit: "), FairwayHoles(game));
+  ShowReplacement(s, 22, 59, 20, fairways);
+  game.FairwaysHit = fairways.value;
+
+  auto sand = CheckSandSaves(AskStatistic(con, 23, 2, "Sand Saves: "), game.HolesPlayed);
+  ShowReplacement(s, 23, 14, 20, sand);
+  game.SandSaves = sand.value;
+}
+
+}  // namespace entry

@@ -1,0 +1,62 @@
+#include "entry/integer_answer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/number_format.h"
+#include "toolkit/toolkit.h"
+
+namespace entry {
+
+namespace {
+
+// The cells of a few rows, so what an answer's echo wrote over them can be undone.
+class RowsSnapshot {
+ public:
+  RowsSnapshot(const platform::Screen& s, int firstRow, int rowCount)
+      : first_(firstRow), last_(std::min(s.rows(), firstRow + rowCount - 1)) {
+    for (int r = first_; r <= last_; ++r)
+      for (int c = 1; c <= platform::kColumns; ++c) cells_.push_back(s.cell(r, c));
+  }
+
+  void restore(platform::Screen& s) const {
+    std::uint8_t colour = s.attribute();
+    auto cell = cells_.begin();
+    for (int r = first_; r <= last_; ++r) {
+      for (int c = 1; c <= platform::kColumns; ++c, ++cell) {
+        if (s.cell(r, c) == *cell) continue;
+        s.locate(r, c);
+        s.setAttribute(cell->attr);
+        s.putChar(cell->ch);
+      }
+    }
+    s.setAttribute(colour);
+  }
+
+ private:
+  int first_;
+  int last_;
+  std::vector<platform::Cell> cells_;
+};
+
+// Rows an echoed answer can reach in practice: its own, the next, and one more after a
+// "Redo from start".
+constexpr int kEchoRows = 3;
+
+}  // namespace
+
+std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
+                          const std::function<bool(std::int16_t)>& acceptable) {
+  auto& s = con.screen();
+  int row = s.cursorRow();
+  int col = s.cursorCol();
+  RowsSnapshot before(s, row, kEchoRows);
+  for (;;) {
+    auto value = toolkit::ToInteger(toolkit::ParseNumber(toolkit::InputNumber(con, prompt)));
+    if (value && (!acceptable || acceptable(*value))) return *value;
+    before.restore(s);
+    s.locate(row, col);
+  }
+}
+
+}  // namespace entry
