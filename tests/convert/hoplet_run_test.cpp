@@ -1,0 +1,210 @@
+#include "convert/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "convert/game_conversion.h"
+#include "platform/data_path.h"
+#include "store/bytes.h"
+#include "support/headless_fixture.h"
+#include "tests/convert/v5_fixture.h"
+
+namespace convert {
+namespace {
+
+using convert_testing::FileOf;
+using convert_testing::FrontNineGame;
+using convert_testing::GameOfHoles;
+using convert_testing::PlayerV5;
+using Bytes = std::vector<std::uint8_t>;
+using Snapshot = std::map<std::string, Bytes>;
+
+constexpr std::uint8_t Attr(int fg, int bg) { return platform::MakeAttr(fg, bg); }
+
+class HopletRun : public testing_support::DataFolderTest {
+ protected:
+  Bytes v5Games = FileOf({GameOfHoles(9), GameOfHoles(18)});
+
+  // Every file under the data folder, with its bytes.
+  Snapshot snapshot() const {
+    Snapshot files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder()))
+      if (e.is_regular_file())
+        files[std::filesystem::relative(e.path(), folder()).string()] =
+            fileBytes(std::filesystem::relative(e.path(), folder()).string());
+    return files;
+  }
+  std::string row(int r) const { return store::TrimRight(con.screen().rowText(r)); }
+  // The refusals' box: blue, rows 5 to 6 + lines, with these lines centred inside.
+  void expectErrorBox(const std::vector<std::string>& lines) const {
+    EXPECT_EQ(con.screen().cell(5, 15).ch, 213);
+    EXPECT_EQ(con.screen().cell(6 + static_cast<int>(lines.size()), 65).ch, 190);
+    EXPECT_EQ(attr(5, 15), Attr(15, 1));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(store::Trim(text(6 + static_cast<int>(i), 16, 49)), lines[i]);
+    EXPECT_EQ(con.beeps(), 1);
+    EXPECT_EQ(con.keysLeft(), 0u) << "the box waits for one key";
+  }
+};
+
+TEST_F(HopletRun, ConvertsTheDefaultFilesAndShowsTheCompletionScreen) {
+  writeFile("CARD_LAN.DAT", v5Games);
+  writeFile("PLAYER.DAT", PlayerV5(14.2f));
+  writeFile("COURSE.DAT", Bytes(128, 0x41));
+
+  ASSERT_EQ(RunHoplet(con, ""), 0);  // no key in the script: it ends without waiting
+
+  EXPECT_EQ(fileBytes("CARD_LAN.DAT"), ConvertGameFile(v5Games, 14.2f));
+  EXPECT_EQ(fileBytes("CARD_LAN.~!~"), v5Games);
+  Bytes player = fileBytes("PLAYER.DAT");
+  ASSERT_EQ(player.size(), 128u);
+  EXPECT_EQ(store::GetFloat(player, 0), 14.2f);
+  EXPECT_EQ(store::GetInt16(player, 126), 1);
+  EXPECT_EQ(fileBytes("COURSE.DAT"), Bytes(128, 0x41));
+  EXPECT_EQ(snapshot().size(), 4u) << "no working file is left";
+
+  EXPECT_EQ(text(4, 29, 23), "***** HOPLET v1.0 *****");
+  EXPECT_EQ(text(6, 21, 39), "*** Cardlan v6.0 Conversion Utility ***");
+  EXPECT_EQ(attr(4, 29), Attr(15, 0));
+  EXPECT_EQ(text(8, 25, 32), "\xD5" + std::string(30, '\xCD') + "\xB8");
+  EXPECT_EQ(attr(8, 25), Attr(12, 0));
+  EXPECT_EQ(row(10), std::string(24, ' ') + "\xD4" + std::string(30, '\xCD') + "\xBE") << "Please wait erased";
+  EXPECT_EQ(text(9, 30, 22), "Conversion is complete");
+  EXPECT_EQ(attr(9, 30), Attr(31, 0));
+  EXPECT_EQ(text(14, 12, 57), "You may now use your existing datafiles with Cardlan v6.0");
+  EXPECT_EQ(attr(14, 12), Attr(14, 0));
+  EXPECT_EQ(text(16, 19, 44), "Your old file has been saved as CARD_LAN.~!~");
+  EXPECT_EQ(attr(16, 19), Attr(10, 0));
+  EXPECT_EQ(con.screen().cursorRow(), 24);
+  EXPECT_EQ(con.screen().cursorCol(), 1);
+  EXPECT_EQ(con.screen().attribute(), Attr(7, 0));
+}
+
+TEST_F(HopletRun, ConvertsANamedFileFoundWhateverItsCaseAndStillBacksUpUnderTheFixedName) {
+  writeFile("games.dat", v5Games);
+  writeFile("CARD_LAN.DAT", Bytes(256, 0x33));
+
+  ASSERT_EQ(RunHoplet(con, "  Games.Dat "), 0);
+
+  EXPECT_EQ(fileBytes("games.dat"), ConvertGameFile(v5Games, 0.0f)) << "no player file: index 0";
+  EXPECT_EQ(fileBytes("CARD_LAN.~!~"), v5Games);
+  EXPECT_EQ(fileBytes("CARD_LAN.DAT"), Bytes(256, 0x33));
+  EXPECT_FALSE(fileExists("PLAYER.DAT")) << "no player file is created";
+  EXPECT_EQ(text(16, 19, 44), "Your old file has been saved as CARD_LAN.~!~");
+}
+
+TEST_F(HopletRun, ConvertsAGameFileInAnotherFolderBackingItUpHere) {
+  std::filesystem::create_directory(folder() / "old");
+  writeFile("old/GAMES.DAT", v5Games);
+
+  ASSERT_EQ(RunHoplet(con, "old/games.dat"), 0);
+
+  EXPECT_EQ(fileBytes("old/GAMES.DAT"), ConvertGameFile(v5Games, 0.0f));
+  EXPECT_EQ(fileBytes("CARD_LAN.~!~"), v5Games);
+  EXPECT_EQ(snapshot().size(), 2u);
+}
+
+TEST_F(HopletRun, DropsATrailingPartialRecordAndConvertsAnEmptyFile) {
+  struct Case {
+    std::size_t records, trailing;
+  } cases[] = {{3, 10}, {0, 0}, {0, 200}};
+  for (const auto& c : cases) {
+    Bytes games = FileOf({}, 0);
+    for (std::size_t i = 0; i < c.records; ++i) {
+      auto one = FileOf({FrontNineGame()});
+      games.insert(games.end(), one.begin(), one.end());
+    }
+    games.insert(games.end(), c.trailing, 0x55);
+    writeFile("CARD_LAN.DAT", games);
+    ASSERT_EQ(RunHoplet(con, ""), 0);
+    EXPECT_EQ(fileBytes("CARD_LAN.DAT").size(), 256 * c.records);
+    EXPECT_EQ(fileBytes("CARD_LAN.~!~"), games) << "the backup is the file exactly as it was";
+  }
+}
+
+TEST_F(HopletRun, ReplacesAnEarlierBackupAndRemovesAStaleWorkingFile) {
+  writeFile("CARD_LAN.DAT", v5Games);
+  writeFile("card_lan.~!~", Bytes(512, 0x11));
+  writeFile("CARD_LAN.$~$", Bytes(100, 0x22));
+
+  ASSERT_EQ(RunHoplet(con, ""), 0);
+
+  EXPECT_EQ(snapshot(), (Snapshot{{"CARD_LAN.DAT", ConvertGameFile(v5Games, 0.0f)}, {"card_lan.~!~", v5Games}}));
+}
+
+TEST_F(HopletRun, AMissingGameFileIsReportedAndNothingChanges) {
+  writeFile("PLAYER.DAT", PlayerV5(9.0f));
+  writeFile("CARD_LAN.~!~", v5Games);  // an earlier run's backup survives a mistyped name
+  writeFile("CARD_LAN.$~$", Bytes(10, 1));
+  Snapshot before = snapshot();
+  con.keys({'x'});
+
+  EXPECT_EQ(RunHoplet(con, "nosuch.dat"), 1);
+
+  expectErrorBox({"ERROR ** ERROR ** ERROR ** ERROR", "NOSUCH.DAT is not found in this directory",
+                  "Check your spelling", "Any Key to Quit"});
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(con.screen().attribute(), Attr(7, 0));
+}
+
+TEST_F(HopletRun, ASecondRunIsRefusedAndLeavesEveryFileAsItWas) {
+  writeFile("CARD_LAN.DAT", v5Games);
+  writeFile("PLAYER.DAT", PlayerV5(14.2f));
+  ASSERT_EQ(RunHoplet(con, ""), 0);
+  Snapshot converted = snapshot();
+  con.keys({' '});
+
+  EXPECT_EQ(RunHoplet(con, ""), 1);
+
+  expectErrorBox({"ERROR ** ERROR ** ERROR ** ERROR", "CARD_LAN.DAT is already in the current layout",
+                  "Nothing has been changed", "Any Key to Quit"});
+  EXPECT_EQ(snapshot(), converted);
+  EXPECT_EQ(converted["CARD_LAN.~!~"], v5Games) << "the original data is still kept";
+}
+
+TEST_F(HopletRun, AFileWrittenByTheGolfLogIsRefused) {
+  auto games = FileOf({FrontNineGame(), FrontNineGame().text(241, 13, "@Cardlan v6.1")});
+  writeFile("CARD_LAN.DAT", games);
+  Snapshot before = snapshot();
+  con.keys({13});
+  EXPECT_EQ(RunHoplet(con, ""), 1);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(HopletRun, ALeftoverOfAnInterruptedRunIsReportedAndNothingChanges) {
+  for (const char* leftover : {"PLAYER.OLD", "player.new"}) {
+    std::filesystem::remove_all(folder() / "PLAYER.OLD");
+    writeFile("CARD_LAN.DAT", v5Games);
+    writeFile("PLAYER.DAT", PlayerV5(3.0f));
+    writeFile("CARD_LAN.~!~", Bytes(256, 0x11));
+    writeFile(leftover, PlayerV5(7.0f));
+    Snapshot before = snapshot();
+    con = platform::HeadlessConsole();
+    con.keys({'q'});
+
+    EXPECT_EQ(RunHoplet(con, ""), 1);
+
+    expectErrorBox({"ERROR ** ERROR ** ERROR ** ERROR",
+                    platform::UpperName(leftover) + " is left from an interrupted run",
+                    "Restore or remove it, then run again", "Nothing has been changed", "Any Key to Quit"});
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
+TEST_F(HopletRun, RefusesToTakeOneOfItsOwnFilesForTheGameFile) {
+  writeFile("CARD_LAN.~!~", v5Games);
+  writeFile("PLAYER.DAT", PlayerV5(3.0f));
+  for (const char* name : {"card_lan.~!~", "PLAYER.DAT", "./PLAYER.DAT"}) {
+    Snapshot before = snapshot();
+    con = platform::HeadlessConsole();
+    con.keys({'q'});
+    EXPECT_EQ(RunHoplet(con, name), 1) << name;
+    EXPECT_EQ(text(7, 16, 49).find("is a file of the conversion itself") != std::string::npos, true) << name;
+    EXPECT_EQ(snapshot(), before) << name;
+  }
+}
+
+}  // namespace
+}  // namespace convert
