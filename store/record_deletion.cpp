@@ -1,0 +1,113 @@
+#include "store/record_deletion.h"
+
+#include <vector>
+
+#include "store/record_deletion_files.h"
+#include "store/record_file.h"
+#include "toolkit/selection_list.h"
+#include "toolkit/toolkit.h"
+
+namespace store {
+
+namespace {
+
+constexpr float kMessageSeconds = 0.3f;
+
+// The fields the lists show, read straight from the record bytes.
+std::vector<toolkit::ListEntry> GameEntries(const DeletionFiles& files) {
+  RecordFile file(files.data, files.recordLength);
+  std::vector<toolkit::ListEntry> entries;
+  for (int n = 1, count = file.count(); n <= count; ++n) {
+    GameRecord game = file.get<GameRecord>(n);
+    entries.push_back({n, "  " + game.GameDate + " @ " + game.CourseName});
+  }
+  return entries;
+}
+
+std::vector<toolkit::ListEntry> CourseEntries(const DeletionFiles& files) {
+  RecordFile file(files.data, files.recordLength);
+  std::vector<toolkit::ListEntry> entries;
+  for (int n = 1, count = file.count(); n <= count; ++n)
+    entries.push_back({n, "  " + file.get<CourseRecord>(n).CourseName});
+  return entries;
+}
+
+// The chosen record number, or 0 when the golfer quit.
+int ChooseRecord(platform::Console& con, const toolkit::SelectionList& list) {
+  int choice = toolkit::ShowSelectionList(con, list);
+  int count = static_cast<int>(list.entries.size());
+  return choice >= 1 && choice <= count ? choice : 0;
+}
+
+void ShowGameMessage(platform::Console& con) {
+  con.screen().setColor(2, 0);
+  toolkit::DrawShadowBox(con, 12, 15, 14, 66);
+  con.screen().setColor(15);
+  toolkit::CenterText(con, 13, "Updating Game Record DataFile");
+}
+
+void ShowCourseMessage(platform::Console& con) {
+  auto& s = con.screen();
+  s.setColor(2, 0);
+  s.clear();
+  toolkit::DrawBox(con, 10, 10, 12, 71);
+  s.setColor(15);
+  toolkit::CenterText(con, 11, "Updating Course Record DataFile");
+}
+
+// The message stays on the screen for a moment after the file is rewritten.
+void LeaveMessageShowing(platform::Console& con) {
+  con.present();
+  toolkit::Pause(con, kMessageSeconds);
+}
+
+}  // namespace
+
+void DeleteGameRecord(platform::Console& con, ShellState& state) {
+  DeletionFiles files = GameDeletionFiles(state);
+  std::vector<toolkit::ListEntry> entries = GameEntries(files);
+  int count = static_cast<int>(entries.size());
+  state.GameCount = count;
+  toolkit::SelectionList list{.foreground = 0,
+                              .background = 7,
+                              .numberForeground = 4,
+                              .entries = std::move(entries),
+                              .prompt = {{"Select a Game Number [", 0},
+                                         {toolkit::RangeText(count), 4},
+                                         {"] to delete or <Q> then <Enter> to quit: ", 0}}};
+  int choice = ChooseRecord(con, list);
+  if (choice == 0) return;
+  MarkForDeletion(files, choice);
+  ShowGameMessage(con);
+  state.GameCount = CompactDataFile(files);
+  state.NextGameNumber = state.GameCount + 1;
+  LeaveMessageShowing(con);
+}
+
+void DeleteCourseRecord(platform::Console& con, ShellState& state) {
+  DeletionFiles files = CourseDeletionFiles(state);
+  std::vector<toolkit::ListEntry> entries = CourseEntries(files);
+  int count = static_cast<int>(entries.size());
+  state.CourseCount = count;
+  toolkit::SelectionList list{.foreground = 3,
+                              .background = 0,
+                              .numberForeground = 2,
+                              .entries = std::move(entries),
+                              .prompt = {{"Select a Course Number [", 7},
+                                         {toolkit::RangeText(count), 2},
+                                         {"]", 7},
+                                         {" to delete or <Q> then <Enter> to quit: ", 7}}};
+  int choice = ChooseRecord(con, list);
+  if (choice == 0) return;
+  ShowCourseMessage(con);
+  MarkForDeletion(files, choice);
+  state.CourseCount = CompactDataFile(files);
+  LeaveMessageShowing(con);
+}
+
+void RecoverInterruptedDeletion(const ShellState& state) {
+  RecoverDeletionFiles(GameDeletionFiles(state));
+  RecoverDeletionFiles(CourseDeletionFiles(state));
+}
+
+}  // namespace store

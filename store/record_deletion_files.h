@@ -1,0 +1,39 @@
+// The files of one deletion and the steps that change them: marking a record in place,
+// compacting the data file through a flushed working file beside it (renamed over the data
+// file in one step, so the records are never only under another name), and putting right
+// what an interrupted run left behind.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+#include "store/shell_state.h"
+
+namespace store {
+
+// A record whose status word (its last two bytes) is 2 or more is dropped at compaction.
+inline constexpr std::int16_t kMarkedForDeletion = 2;
+
+struct DeletionFiles {
+  std::filesystem::path data;      // the game file or COURSE.DAT
+  std::filesystem::path work;      // receives the kept records, in the data file's folder
+  std::filesystem::path backup;    // the old name a data file was once moved to mid-deletion
+  std::size_t recordLength = 0;
+};
+
+DeletionFiles GameDeletionFiles(const ShellState& state);
+DeletionFiles CourseDeletionFiles(const ShellState& state);
+
+// Sets the status word of record n to 2 in the data file.
+void MarkForDeletion(const DeletionFiles& files, int n);
+
+// Rewrites the data file with only its whole records whose status is below 2, unchanged and
+// in their order, and returns how many it holds now.
+int CompactDataFile(const DeletionFiles& files);
+
+// After an interrupted run: a backup with no records beside it under the data file's name
+// is the only copy and is renamed back; otherwise it is an outdated copy and removed. A
+// working file is removed, unless nothing else holds any record.
+void RecoverDeletionFiles(const DeletionFiles& files);
+
+}  // namespace store
