@@ -1,0 +1,229 @@
+#include "reports/game_view.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless_console.h"
+#include "platform/screen.h"
+#include "reports/game_fixture.h"
+#include "reports/screen_rows.h"
+
+namespace {
+
+using platform::AttrBackground;
+using platform::AttrForeground;
+using reports::ReviewHighlight;
+using reports_test::FramedRow;
+using reports_test::Row;
+using reports_test::SampleGame;
+
+std::string RowOf(const platform::HeadlessConsole& con, int row) { return std::string(con.screen().rowText(row)); }
+
+int Foreground(const platform::HeadlessConsole& con, int row, int col) {
+  return AttrForeground(con.screen().cell(row, col).attr);
+}
+
+struct ViewTest : ::testing::Test {
+  platform::HeadlessConsole con;
+
+  void show(const store::GameRecord& g, int number = 7, ReviewHighlight h = ReviewHighlight::Course) {
+    con.keys({' '});
+    reports::ShowGameRecord(con, g, number, h, "Pat Golfer");
+    EXPECT_EQ(con.keysLeft(), 0u);
+  }
+  void card(const store::GameRecord& g, int number = 7) {
+    con.keys({' '});
+    reports::ShowScoreCard(con, g, number, "Pat Golfer");
+    EXPECT_EQ(con.keysLeft(), 0u);
+  }
+};
+
+TEST_F(ViewTest, RecordViewShowsEveryFieldWhereItBelongs) {
+  show(SampleGame());
+  const std::string top = '\xD5' + std::string(76, '\xCD') + '\xB8';
+  EXPECT_EQ(RowOf(con, 2), Row({{2, top}, {30, " Game Record Number 7 "}}));
+  EXPECT_EQ(RowOf(con, 3), FramedRow({{4, "Record for: Pat Golfer"}}));
+  EXPECT_EQ(RowOf(con, 5), FramedRow({{4, "Course/Club .... OAK HILL          "}, {43, "City ........ Springfield, IL"}}));
+  EXPECT_EQ(RowOf(con, 6), FramedRow({{4, "Date of Play ... 06/05/95  "}, {43, "Handicap .... 12 "}}));
+  EXPECT_EQ(RowOf(con, 7), FramedRow({{4, "Green Fee ...... $ 25.00"}, {43, "Cart Fee .... $12.50"}}));
+  EXPECT_EQ(RowOf(con, 8), FramedRow({{4, "Played with .... Sam Smith"}}));
+  EXPECT_EQ(RowOf(con, 10), FramedRow({{22, "* * * * *   S C O R I N G   * * * * *"}}));
+  EXPECT_EQ(RowOf(con, 11),
+            FramedRow({{4, "Score .......... 85 "}, {29, "Holes Played ....... 18 "}, {57, "NET Score ...... 73 "}}));
+  EXPECT_EQ(RowOf(con, 12),
+            FramedRow({{4, "HoleInOne ...... 0 "}, {29, "DoubleEagle ........ 0 "}, {57, "Eagle .......... 0 "}}));
+  EXPECT_EQ(RowOf(con, 13),
+            FramedRow({{4, "Birdie ......... 1 "}, {29, "Par ................ 6 "}, {57, "Bogey .......... 8 "}}));
+  EXPECT_EQ(RowOf(con, 14),
+            FramedRow({{4, "Double Bogey ... 2 "}, {29, "Triple Bogey ....... 1 "}, {57, "Other .......... 0 "}}));
+  EXPECT_EQ(RowOf(con, 15),
+            FramedRow({{4, "Hole Avg ....... 4.7"}, {29, "NET Per Hole ....... 4.1"}, {57, "Total Putts .... 32 "}}));
+  EXPECT_EQ(RowOf(con, 16),
+            FramedRow({{4, "% Greens In Reg. 50%"}, {29, "# Greens in Reg .... 9 "}, {57, "Putting Avg .... 1.8"}}));
+  EXPECT_EQ(RowOf(con, 17),
+            FramedRow({{4, "% FairWays Hit . 38%"}, {29, "# FairWays Hit ..... 3 "}, {57, "Sand Saves ..... 2 "}}));
+  EXPECT_EQ(RowOf(con, 19), FramedRow({{19, "* * * * *  Club/Course Evaluation  * * * * *"}}));
+  EXPECT_EQ(RowOf(con, 20),
+            FramedRow({{4, "Greens ......... 7 "}, {29, "Fairways ........... 6 "}, {57, "Course Layout .. 8 "}}));
+  EXPECT_EQ(RowOf(con, 21),
+            FramedRow({{4, "Facilities ..... 5 "}, {29, "Personnel .......... 9 "}, {57, "Club OverAll ... 7 "}}));
+  const std::string bottom = '\xD4' + std::string(76, '\xCD') + '\xBE';
+  EXPECT_EQ(RowOf(con, 24), Row({{2, bottom}, {26, "[ Hit any Key for Score Card ]"}}));
+  // Cyan around the white frame.
+  EXPECT_EQ(AttrBackground(con.screen().cell(1, 1).attr), 3);
+  EXPECT_EQ(AttrBackground(con.screen().cell(25, 80).attr), 3);
+  EXPECT_EQ(AttrBackground(con.screen().cell(12, 40).attr), 7);
+}
+
+TEST_F(ViewTest, RecordViewSwitchesBackTo25Rows) {
+  con.screen().setRows(43);
+  show(SampleGame());
+  EXPECT_EQ(con.screen().rows(), 25);
+}
+
+// Blue marks the headings and the item the review was sorted by; everything else is black.
+TEST_F(ViewTest, HighlightFollowsTheReview) {
+  struct Case {
+    ReviewHighlight highlight;
+    int courseFg, scoreFg;
+  };
+  for (auto c : {Case{ReviewHighlight::Course, 1, 0}, Case{ReviewHighlight::Score, 0, 1}}) {
+    show(SampleGame(), 7, c.highlight);
+    for (int col = 4; col <= 38; ++col) EXPECT_EQ(Foreground(con, 5, col), c.courseFg) << col;
+    for (int col = 4; col <= 23; ++col) EXPECT_EQ(Foreground(con, 11, col), c.scoreFg) << col;
+    EXPECT_EQ(Foreground(con, 5, 43), 0);   // City
+    EXPECT_EQ(Foreground(con, 11, 29), 0);  // Holes Played
+    EXPECT_EQ(Foreground(con, 11, 57), 0);  // NET Score
+    EXPECT_EQ(Foreground(con, 10, 22), 1);
+    EXPECT_EQ(Foreground(con, 19, 19), 1);
+    EXPECT_EQ(Foreground(con, 3, 4), 0);
+    EXPECT_EQ(Foreground(con, 2, 30), 1);
+  }
+}
+
+TEST_F(ViewTest, TitlesCarryTheRecordNumber) {
+  show(SampleGame(), 12);
+  EXPECT_EQ(RowOf(con, 2).substr(28, 23), " Game Record Number 12 ");
+  card(SampleGame(), 12);
+  EXPECT_EQ(RowOf(con, 3).substr(32, 15), "Game Record #12");
+}
+
+TEST_F(ViewTest, NumbersTooWideForTheirPicturesAreWrittenBehindAPercentSign) {
+  auto g = SampleGame();
+  g.GreenFee = 1000.0f;
+  g.StrokesPerHole = 10.3f;
+  show(g);
+  EXPECT_EQ(RowOf(con, 7).substr(3, 26), "Green Fee ...... $%1000.00");
+  EXPECT_EQ(RowOf(con, 15).substr(3, 22), "Hole Avg ....... %10.3");
+}
+
+TEST_F(ViewTest, DerivedFiguresOnTheView) {
+  struct Case {
+    std::int16_t greens, putts, fairwayHoles, fairwaysHit;
+    float holes;
+    const char *greensText, *fairwaysText, *puttingText;
+  };
+  const Case cases[] = {
+      {9, 32, 8, 3, 18, "% Greens In Reg. 50%", "% FairWays Hit . 38%", "Putting Avg .... 1.8"},
+      {0, 27, 8, 1, 18, "% Greens In Reg. 0%", "% FairWays Hit . 12%", "Putting Avg .... 1.5"},
+      {5, 16, 7, 5, 9, "% Greens In Reg. 56%", "% FairWays Hit . 71%", "Putting Avg .... 1.8"},
+      // Only par-3 holes played: no fairways to hit.
+      {2, 18, 0, 0, 9, "% Greens In Reg. 22%", "% FairWays Hit . 0%", "Putting Avg .... 2.0"},
+      // An empty record, as a file from elsewhere may hold.
+      {0, 0, 0, 0, 0, "% Greens In Reg. 0%", "% FairWays Hit . 0%", "Putting Avg .... 0.0"},
+  };
+  for (const auto& c : cases) {
+    auto g = SampleGame();
+    g.GreensInReg = c.greens;
+    g.TotalPutts = c.putts;
+    g.FairwayHoles = c.fairwayHoles;
+    g.FairwaysHit = c.fairwaysHit;
+    g.HolesPlayed = c.holes;
+    show(g);
+    EXPECT_EQ(RowOf(con, 16).substr(3, std::string(c.greensText).size()), c.greensText);
+    EXPECT_EQ(RowOf(con, 17).substr(3, std::string(c.fairwaysText).size()), c.fairwaysText);
+    EXPECT_EQ(RowOf(con, 16).substr(56, 20), c.puttingText);
+  }
+}
+
+TEST(WholePercentage, RoundsOnceWithHalvesToEven) {
+  struct Case {
+    double part, whole;
+    int percent;
+  };
+  const Case cases[] = {
+      {3, 8, 38},   // 37.5
+      {1, 8, 12},   // 12.5
+      {5, 8, 62},   // 62.5
+      {1, 40, 2},   // 2.5 exactly, though 1/40 is not exact in binary
+      {3, 40, 8},   // 7.5
+      {7, 18, 39},  // 38.9
+      {9, 14, 64},  // 64.3
+      {18, 18, 100},
+      {0, 18, 0},
+      {5, 0, 0},    // nothing to take it of
+      {32767, 1e-9, 0},  // does not fit
+  };
+  for (const auto& c : cases) EXPECT_EQ(reports::WholePercentage(c.part, c.whole), c.percent) << c.part << "/" << c.whole;
+}
+
+const char kBar = '\xBA', kLine = '\xCD';
+
+std::string Split(char left, char fill, char mid, char right) {
+  return left + std::string(37, fill) + mid + std::string(38, fill) + right;
+}
+
+// A row of the score card between the frame's three bars.
+std::string CardRow(const reports_test::Placed& items) { return Row(items, Row({{2, Split(kBar, ' ', kBar, kBar)}})); }
+
+TEST_F(ViewTest, ScoreCardShowsTheHolesInTwoFramedColumns) {
+  card(SampleGame());
+  EXPECT_EQ(RowOf(con, 2), Row({{6, "ScoreCard for: Pat Golfer"}}));
+  EXPECT_EQ(RowOf(con, 3), Row({{6, "Date: 06/05/95  "}, {34, "Game Record #7"}, {64, "Handicap: 12 "}}));
+  EXPECT_EQ(RowOf(con, 4), Row({{2, '\xC9' + std::string(76, kLine) + '\xBB'}}));
+  EXPECT_EQ(RowOf(con, 5), Row({{2, kBar + std::string(76, ' ') + kBar},
+                                {6, " Hole   Par   Score " + std::string(18, ' ') + " Hole   Par   Score "}}));
+  EXPECT_EQ(RowOf(con, 6), Row({{2, Split('\xCC', kLine, '\xCB', '\xB9')}}));
+  EXPECT_EQ(RowOf(con, 7), CardRow({{6, " #1      4      5 "}, {45, "#10     4      5 "}}));
+  EXPECT_EQ(RowOf(con, 9), CardRow({{6, " #3      3      4 "}, {45, "#12     3      4 "}}));
+  EXPECT_EQ(RowOf(con, 15), CardRow({{6, " #9      4      5 "}, {45, "#18     4      5 "}}));
+  EXPECT_EQ(RowOf(con, 16), Row({{2, Split('\xCC', kLine, '\xCE', '\xB9')}}));
+  EXPECT_EQ(RowOf(con, 17), CardRow({{6, " Front   36     42        OUT"}, {45, "Back    36     43      IN"}}));
+  EXPECT_EQ(RowOf(con, 18), Row({{2, Split('\xC8', kLine, '\xCA', '\xBC')}}));
+  EXPECT_EQ(RowOf(con, 19), Row({{5, "Club/Course: OAK HILL          "}, {43, "PAR for 18 Holes: 72 "}}));
+  EXPECT_EQ(RowOf(con, 20), Row({{5, "SCORE for 18 Holes: 85 "}, {43, "NET (Handicap) Score: 73 "}}));
+  EXPECT_EQ(RowOf(con, 21), Row({{2, std::string(78, kLine)}}));
+  EXPECT_EQ(RowOf(con, 24), Row({{29, "[ Hit any Key for Menu ]"}}));
+  // Blue title lines, frame and prompt; black contents; white ground.
+  EXPECT_EQ(Foreground(con, 2, 6), 0);
+  EXPECT_EQ(Foreground(con, 3, 6), 1);
+  EXPECT_EQ(Foreground(con, 3, 34), 1);
+  EXPECT_EQ(Foreground(con, 3, 64), 1);
+  EXPECT_EQ(Foreground(con, 4, 2), 1);
+  EXPECT_EQ(Foreground(con, 10, 40), 1);
+  EXPECT_EQ(Foreground(con, 7, 14), 0);
+  EXPECT_EQ(Foreground(con, 17, 32), 0);
+  EXPECT_EQ(Foreground(con, 21, 2), 0);
+  EXPECT_EQ(Foreground(con, 24, 29), 1);
+  EXPECT_EQ(AttrBackground(con.screen().cell(25, 80).attr), 7);
+}
+
+// The par of a nine without strokes is shown as 0, whatever the record holds for it.
+TEST_F(ViewTest, ScoreCardShowsAnUnplayedNinesParAsZero) {
+  auto front = SampleGame();
+  front.HolesPlayed = 9.0f;
+  front.TotalStrokes = 42.0f;
+  front.BackStrokes = 0;
+  front.ParPlayed = 36;
+  for (int h = 9; h < 18; ++h) front.Holes[h] = {0, 0};
+  card(front);
+  EXPECT_EQ(RowOf(con, 17), CardRow({{6, " Front   36     42        OUT"}, {45, "Back    0     0      IN"}}));
+  EXPECT_EQ(RowOf(con, 7), CardRow({{6, " #1      4      5 "}, {45, "#10     0      0 "}}));
+  EXPECT_EQ(RowOf(con, 19), Row({{5, "Club/Course: OAK HILL          "}, {43, "PAR for 9 Holes: 36 "}}));
+
+  auto back = SampleGame();
+  back.FrontStrokes = 0;
+  card(back);
+  EXPECT_EQ(RowOf(con, 17), CardRow({{6, " Front   0     0          OUT"}, {45, "Back    36     43      IN"}}));
+}
+
+}  // namespace
