@@ -1,7 +1,210 @@
 #include "entry/add_course_record.h"
 
+#include <array>
+#include <string>
+
+#include "entry/integer_answer.h"
+#include "platform/data_path.h"
+#include "platform/keys.h"
+#include "store/bytes.h"
+#include "store/record_file.h"
+#include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
-void AddCourseRecord(platform::Console& con, store::ShellState&) { toolkit::NotAvailableYet(con); }
+
+namespace {
+
+using platform::Console;
+using store::CourseRecord;
+
+constexpr std::size_t kNameWidth = 18;
+constexpr std::size_t kCityWidth = 18;
+constexpr std::size_t kStateWidth = 2;
+constexpr float kDefaultSlope = 113.0f;
+constexpr float kLowestRating = 65.5f;
+constexpr float kDefaultRating = 70.5f;
+constexpr int kLargestPar = 32767;
+
+struct Place {
+  int row, col;
+};
+
+const std::string kDoubleLine(76, '\xCD');
+
+// Where the par of a hole is asked: three holes a row, the back nine two rows lower.
+Place HolePlace(int hole) {
+  constexpr std::array<int, 3> kFrontColumns{5, 31, 56};
+  constexpr std::array<int, 3> kBackColumns{5, 30, 55};
+  int index = (hole - 1) % 9;
+  bool front = hole <= 9;
+  return {(front ? 10 : 14) + index / 3, (front ? kFrontColumns : kBackColumns)[index % 3]};
+}
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+  std::size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+// Shows the prompt at a place and reads a line, keeping its first `width` characters.
+std::string AskText(Console& con, Place at, std::string_view prompt, std::size_t width) {
+  con.screen().locate(at.row, at.col);
+  con.screen().print(prompt);
+  return toolkit::ReadLine(con).substr(0, width);
+}
+
+// A par typed at a place, asked again there while it is 0 (unless allowed), above
+// `largest`, or too large for a 16-bit integer.
+std::int16_t AskPar(Console& con, Place at, std::string_view prompt, bool zeroAllowed, int largest = kLargestPar) {
+  con.screen().locate(at.row, at.col);
+  return InputInteger(con, prompt, [&](std::int16_t par) { return par <= largest && (par != 0 || zeroAllowed); });
+}
+
+float AskFigure(Console& con, Place at, std::string_view prompt) {
+  con.screen().locate(at.row, at.col);
+  return static_cast<float>(toolkit::ParseNumber(toolkit::InputNumber(con, prompt)));
+}
+
+void DrawForm(Console& con) {
+  auto& s = con.screen();
+  s.setColor(0, 2);
+  s.clear();
+  toolkit::CenterText(con, 2, "Complete the following pressing <Enter> after each answer");
+  s.setColor(3, 0);
+  toolkit::DrawBox(con, 4, 2, 24, 79);
+}
+
+// The name upper-cased without leading blanks; "Q" means quit.
+std::string AskCourseName(Console& con) {
+  auto& s = con.screen();
+  s.showCursor(true);
+  s.setCursorShape(3, 7);
+  for (;;) {
+    std::string name = WithoutLeadingBlanks(AskText(con, {5, 5}, "Course Name: ", kNameWidth));
+    if (!name.empty()) return platform::UpperName(name);
+  }
+}
+
+bool IsOnFile(store::RecordFile& courses, int count, const std::string& name) {
+  const std::string wanted = store::Padded(name, kNameWidth);
+  for (int n = 1; n <= count; ++n)
+    if (courses.get<CourseRecord>(n).CourseName == wanted) return true;
+  return false;
+}
+
+void ShowAlreadyOnFile(Console& con, const std::string& name) {
+  con.screen().setColor(15, 4);
+  toolkit::DrawBox(con, 7, 15, 9, 65);
+  toolkit::CenterText(con, 8, store::TrimRight(name) + " is already on file");
+  toolkit::CenterText(con, 9, "[ Hit any Key ]");
+  toolkit::WaitForKey(con);
+}
+
+void AskWhereabouts(Console& con, CourseRecord& course) {
+  std::string city;
+  while (city.empty()) city = store::Trim(AskText(con, {5, 41}, "City: ", kCityWidth));
+  course.City = store::Padded(toolkit::ProperCase(city), kCityWidth);
+  std::string state = store::Trim(platform::UpperName(AskText(con, {5, 68}, "State: ", kStateWidth)));
+  course.State = store::Padded(state, kStateWidth);
+}
+
+void AskNinePars(Console& con, CourseRecord& course) {
+  course.FrontPar = AskPar(con, {6, 5}, "Front 9 Par: ", false);
+  // The course par is their sum, which must fit a 16-bit integer too.
+  course.BackPar = AskPar(con, {6, 35}, "Back 9 Par: ", false, kLargestPar - course.FrontPar);
+  course.CoursePar = static_cast<std::int16_t>(course.FrontPar + course.BackPar);
+  con.screen().locate(6, 63);
+  con.screen().print("Course Par:" + toolkit::NumberItem(course.CoursePar));
+}
+
+void AskHolePars(Console& con, CourseRecord& course) {
+  toolkit::CenterText(con, 7, kDoubleLine);
+  toolkit::CenterText(con, 8, " Enter Par for each hole on the course ");
+  toolkit::CenterText(con, 9, kDoubleLine);
+  for (int hole = 1; hole <= 18; ++hole) {
+    std::string prompt = "Hole #" + std::to_string(hole) + " - Par: ";
+    bool zeroAllowed = hole != 1 && hole != 10;  // each nine starts with a real hole
+    course.HolePar[hole - 1] = AskPar(con, HolePlace(hole), prompt, zeroAllowed);
+  }
+}
+
+void AskSlopeAndRating(Console& con, CourseRecord& course) {
+  auto& s = con.screen();
+  toolkit::CenterText(con, 17, kDoubleLine);
+  s.setColor(7);
+  toolkit::CenterText(con, 18, "*** Used to determine your Handicap Index ***");
+  toolkit::CenterText(con, 19, "Default values are: 113 for Slope and 70.5 for Rating");
+  course.Slope = AskFigure(con, {21, 16}, "USGA Slope: ");
+  if (course.Slope < kDefaultSlope) {
+    course.Slope = kDefaultSlope;
+    s.locate(21, 28);
+    s.print("113 (Default)");
+  }
+  s.setCursorShape(7, 7);
+  course.Rating = AskFigure(con, {21, 49}, "USGA Rating: ");
+  if (course.Rating < kLowestRating) {
+    course.Rating = kDefaultRating;
+    s.locate(21, 62);
+    s.print("70.5 (Default)");
+  }
+}
+
+int SumOfPars(const CourseRecord& course, int firstHole) {
+  int sum = 0;
+  for (int hole = firstHole; hole < firstHole + 9; ++hole) sum += course.HolePar[hole - 1];
+  return sum;
+}
+
+// Warns (saving stays possible) when the hole pars do not add up to a nine's par.
+void ShowParCheck(Console& con, const CourseRecord& course) {
+  con.screen().setColor(15, 4);
+  if (SumOfPars(course, 1) != course.FrontPar) {
+    toolkit::CenterText(con, 22, " Total for holes on Front 9 and Front 9 Par figure don't match ");
+  } else if (SumOfPars(course, 10) != course.BackPar) {
+    toolkit::CenterText(con, 22, " Total for holes on Back 9 and Back 9 Par figure don't match ");
+  }
+}
+
+// Space saves, Esc quits; every other key is ignored.
+bool AskToSave(Console& con) {
+  con.screen().setColor(15, 1);
+  toolkit::CenterText(con, 23, " Press <SpaceBar> to Save or <Esc> to Quit/NoSave ");
+  for (;;) {
+    int k = con.waitKey();
+    if (k == platform::key::Space) return true;
+    if (k == platform::key::Esc) return false;
+  }
+}
+
+}  // namespace
+
+void AddCourseRecord(Console& con, store::ShellState& state) {
+  store::RecordFile courses(state.CourseFilePath(), CourseRecord::kLength);
+  const int count = courses.count();
+  std::string name;
+  for (;;) {
+    DrawForm(con);
+    name = AskCourseName(con);
+    if (name == "Q") {
+      con.screen().locate(5, 18);
+      con.screen().setCursorShape(7, 7);
+      return;
+    }
+    if (!IsOnFile(courses, count, name)) break;
+    ShowAlreadyOnFile(con, name);
+  }
+  CourseRecord course;
+  AskWhereabouts(con, course);
+  AskNinePars(con, course);
+  AskHolePars(con, course);
+  AskSlopeAndRating(con, course);
+  ShowParCheck(con, course);
+  if (!AskToSave(con)) return;
+  course.CourseName = store::Padded(name, kNameWidth);
+  course.WriterTag = store::Padded(store::kCourseWriterTag, 38);
+  course.SavedFlag = 1;
+  courses.put(count + 1, course);
+  courses.sync();
+}
+
 }  // namespace entry
