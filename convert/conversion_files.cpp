@@ -14,6 +14,12 @@ namespace {
 constexpr const char* kWorkName = "CARD_LAN.$~$";
 constexpr const char* kBackupFile = "CARD_LAN.~!~";
 
+// Paths keep an explicit folder ("." for the current one), so that a failure to flush
+// a folder names the folder.
+std::filesystem::path Found(const std::filesystem::path& typed) {
+  return platform::ResolveDataFile(typed.has_parent_path() ? typed : std::filesystem::path(".") / typed);
+}
+
 std::filesystem::path Comparable(const std::filesystem::path& p) {
   return std::filesystem::absolute(p).lexically_normal();
 }
@@ -33,14 +39,14 @@ ConversionFiles ConversionFilesFor(std::string_view commandLine) {
   shell::GameFile named = shell::GameFileFromCommandLine(commandLine);
   ConversionFiles f;
   f.gameName = named.shownName;
-  f.game = platform::ResolveDataFile(named.path);
+  f.game = Found(named.path);
   // The working file must share the game file's folder for the final rename to be atomic.
-  f.gameWork = platform::ResolveDataFile(f.game.parent_path() / kWorkName);
-  f.backup = platform::ResolveDataFile(kBackupFile);
-  f.backupWork = platform::ResolveDataFile(kWorkName);
-  f.player = platform::ResolveDataFile("PLAYER.DAT");
-  f.playerWork = platform::ResolveDataFile("PLAYER.NEW");
-  f.playerOld = platform::ResolveDataFile("PLAYER.OLD");
+  f.gameWork = Found(f.game.parent_path() / kWorkName);
+  f.backup = Found(kBackupFile);
+  f.backupWork = Found(kWorkName);
+  f.player = Found("PLAYER.DAT");
+  f.playerWork = Found("PLAYER.NEW");
+  f.playerOld = Found("PLAYER.OLD");
   return f;
 }
 
@@ -66,7 +72,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
 
 void RemoveStaleWorkFiles(const ConversionFiles& f) {
   toolkit::DeleteFile(f.backupWork.string());
-  toolkit::DeleteFile(f.gameWork.string());
+  if (f.gameWork != f.backupWork) toolkit::DeleteFile(f.gameWork.string());
 }
 
 void ReplaceThroughWorkFile(const std::filesystem::path& target, const std::filesystem::path& work,
