@@ -1,0 +1,121 @@
+// The converter on the headless console over a data folder seeded with files of any bytes
+// and lengths: no crash, nothing touched outside the folder or beyond its own files, and
+// no instant at which the old data is gone. The game file is the original or converted
+// whole (every record carrying the converter's writer tag); the original survives under
+// the backup name; PLAYER.DAT is the original or its converted record.
+//
+// Input: a settings byte (command line), the seed files, then the keys.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "fuzz/support/data_folder.h"
+#include "fuzz/support/fuzz_input.h"
+#include "fuzz/support/seed_names.h"
+#include "platform/data_path.h"
+#include "platform/file_error.h"
+#include "platform/headless_console.h"
+#include "convert/convert.h"
+#include "store/bytes.h"
+#include "store/records.h"
+
+namespace {
+
+using fuzzing::Check;
+using fuzzing::FolderContents;
+using Bytes = std::vector<std::uint8_t>;
+
+using fuzzing::kHopletCommandLines;
+using fuzzing::kHopletFileNames;
+constexpr std::size_t kMaxFileLength = 8 * 256 + 255;
+
+// The file of that name whatever its case, as the converter finds it.
+const Bytes* Find(const FolderContents& files, const std::string& upperName) {
+  const Bytes* found = nullptr;
+  for (const auto& [name, bytes] : files) {
+    if (name == upperName) return &bytes;
+    if (!found && platform::UpperName(name) == upperName) found = &bytes;
+  }
+  return found;
+}
+
+bool IsConvertedGameFile(const Bytes& converted, const Bytes& original) {
+  if (converted.size() != original.size() / 256 * 256) return false;
+  for (std::size_t at = 0; at < converted.size(); at += 256)
+    if (std::memcmp(converted.data() + at + 241, store::kConvertedWriterTag, 13) != 0) return false;
+  return true;
+}
+
+bool IsConvertedPlayerFile(const Bytes& converted, const Bytes& original) {
+  if (converted.size() != 128 || converted[126] != 1 || converted[127] != 0) return false;
+  Bytes index(original.begin(), original.begin() + std::min<std::size_t>(4, original.size()));
+  if (index.size() < 4) index.assign(4, 0);
+  return std::equal(index.begin(), index.end(), converted.begin());
+}
+
+void CheckConversion(const FolderContents& before, const FolderContents& after, const std::string& gameName) {
+  const Bytes* original = Find(before, gameName);
+  const Bytes* game = Find(after, gameName);
+  if (original) {
+    Check(game != nullptr, "the game file is never lost");
+    const Bytes* backup = Find(after, "CARD_LAN.~!~");
+    if (*game != *original) {
+      Check(IsConvertedGameFile(*game, *original), "a changed game file is converted whole");
+      Check(backup && *backup == *original, "the original game file is kept as CARD_LAN.~!~");
+    }
+  }
+  if (const Bytes* oldPlayer = Find(before, "PLAYER.DAT")) {
+    const Bytes* player = Find(after, "PLAYER.DAT");
+    Check(player != nullptr, "the player file is never lost");
+    Check(*player == *oldPlayer || IsConvertedPlayerFile(*player, *oldPlayer),
+          "PLAYER.DAT is the original or its converted record");
+  }
+}
+
+// Every file that is not the converter's own is left alone, and it leaves no working file.
+void CheckOtherFiles(const FolderContents& before, const FolderContents& after, const std::string& gameName) {
+  auto ownFile = [&](const std::string& name) {
+    std::string upper = platform::UpperName(name);
+    return upper == gameName || upper == "PLAYER.DAT" || upper == "CARD_LAN.~!~" || upper == "CARD_LAN.$~$";
+  };
+  for (const auto& [name, bytes] : after) {
+    if (ownFile(name) && platform::UpperName(name) != "CARD_LAN.$~$") continue;
+    auto was = before.find(name);
+    Check(was != before.end(), "a working file was left behind: " + name);
+    Check(was->second == bytes, "a file that is not the converter's was changed: " + name);
+  }
+  for (const auto& [name, bytes] : before)
+    Check(ownFile(name) || after.count(name), "a file that is not the converter's was removed: " + name);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static fuzzing::DataFolder folder;
+
+  fuzzing::FuzzInput in({data, size});
+  std::string commandLine = kHopletCommandLines[in.byte() % kHopletCommandLines.size()];
+  std::string gameName = store::Trim(commandLine).empty() ? "CARD_LAN.DAT" : platform::UpperName(store::Trim(commandLine));
+  auto seeded = fuzzing::ReadSeedFiles(in, kHopletFileNames, 5, kMaxFileLength);
+
+  platform::HeadlessConsole con;
+  fuzzing::ScriptKeys(con, in.rest(), 50);
+
+  folder.seed(seeded);
+  {
+    fuzzing::RunInFolder run(folder);
+    try {
+      convert::RunHoplet(con, commandLine);
+    } catch (const platform::ScriptExhausted&) {
+    } catch (const platform::FileError& e) {
+      fuzzing::Fail(std::string("a file failure ended the conversion: ") + e.what());
+    }
+  }
+
+  Check(folder.nothingBeside(), "nothing is written beside the data folder");
+  auto after = folder.contents();
+  CheckConversion(seeded, after, gameName);
+  CheckOtherFiles(seeded, after, gameName);
+  return 0;
+}
