@@ -1,0 +1,102 @@
+# Helpers for the end-to-end journeys: the real program in a detached tmux session of a
+# given size, in a fresh data folder, driven by keys and read back from the pane.
+# Each journey sources this file; every session has its own tmux server (socket), so
+# journeys can run in parallel.
+
+E2E_ROOT=""
+E2E_DATA=""
+E2E_SOCKET=""
+
+# Skips the journey (CTest's skip status) when tmux is missing.
+e2e_require_tmux() {
+  if ! command -v tmux >/dev/null 2>&1; then
+    echo "tmux is not installed: journey skipped"
+    exit 77
+  fi
+}
+
+_e2e_tmux() { tmux -S "$E2E_SOCKET" "$@"; }
+
+# The terminal type inside tmux: tmux's own where the terminfo entry exists.
+_e2e_terminal_type() {
+  local t
+  for t in tmux-256color screen-256color screen; do
+    if infocmp "$t" >/dev/null 2>&1; then echo "$t"; return; fi
+  done
+  echo screen
+}
+
+# e2e_start COLS ROWS PROGRAM [ARGS...]: starts PROGRAM in the data folder $E2E_DATA.
+e2e_start() {
+  local cols=$1 rows=$2
+  shift 2
+  E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/cardlan-e2e.XXXXXX")
+  E2E_DATA="$E2E_ROOT/data"
+  E2E_SOCKET="$E2E_ROOT/tmux.sock"
+  mkdir -p "$E2E_DATA"
+  trap e2e_stop EXIT
+  cat >"$E2E_ROOT/tmux.conf" <<CONF
+set -g default-terminal "$(_e2e_terminal_type)"
+set -g status off
+set -g remain-on-exit on
+set -g history-limit 0
+CONF
+  local command="" arg
+  for arg in "$@"; do command+=" $(printf '%q' "$arg")"; done
+  # The exit status lands in a file, so a journey can tell how the program ended.
+  LANG=C.UTF-8 LC_ALL=C.UTF-8 _e2e_tmux -u -f "$E2E_ROOT/tmux.conf" new-session -d -s e2e \
+    -x "$cols" -y "$rows" -c "$E2E_DATA" \
+    "env -u NO_COLOR LANG=C.UTF-8 LC_ALL=C.UTF-8 CARDLAN_GOLFER='Test Golfer' $command; echo \$? >'$E2E_ROOT/status'"
+}
+
+# Stops the session and removes the folder (run on exit).
+e2e_stop() {
+  if [ -n "$E2E_SOCKET" ]; then _e2e_tmux kill-server >/dev/null 2>&1 || true; fi
+  if [ -n "$E2E_ROOT" ]; then rm -rf "$E2E_ROOT"; fi
+  E2E_SOCKET=""
+  E2E_ROOT=""
+}
+
+# e2e_keys KEY...: tmux key names (Enter, Down, Escape, C-c) or plain characters.
+e2e_keys() { _e2e_tmux send-keys -t e2e "$@"; }
+# e2e_type TEXT: the text as typed, character by character.
+e2e_type() { _e2e_tmux send-keys -t e2e -l "$1"; }
+
+e2e_capture() { _e2e_tmux capture-pane -p -t e2e; }
+# e2e_row ROW: the text of one pane row (counted from 1).
+e2e_row() { e2e_capture | sed -n "${1}p"; }
+# e2e_text ROW COL LEN: LEN characters of a row from column COL (both from 1).
+e2e_text() {
+  local line
+  line=$(e2e_row "$1")
+  LC_ALL=C.UTF-8 bash -c 'line=$1; printf "%s" "${line:$2:$3}"' _ "$line" "$(($2 - 1))" "$3"
+}
+
+# e2e_fail MESSAGE: reports the failure with the pane as it is, and ends the journey.
+e2e_fail() {
+  echo "FAIL: $1"
+  echo "---- pane ----"
+  e2e_capture 2>/dev/null || true
+  echo "--------------"
+  exit 1
+}
+
+# e2e_wait_for TEXT [SECONDS]: waits until TEXT appears on the pane.
+e2e_wait_for() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    if e2e_capture | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "\"$text\" did not appear within ${limit}s"
+}
+
+# e2e_wait_exit [SECONDS]: waits until the program has ended and prints its exit status.
+e2e_wait_exit() {
+  local limit=${1:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    if [ -s "$E2E_ROOT/status" ]; then cat "$E2E_ROOT/status"; return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "the program did not end within ${limit}s"
+}
