@@ -138,6 +138,17 @@ TEST_F(RunCardlanTest, RefusalReturnsToAFreshMenu) {
   EXPECT_EQ(con.keysLeft(), 0u);
 }
 
+TEST_F(RunCardlanTest, MenuCountsFollowTheFilesAfterAScreen) {
+  con.keys({'2'}).line("oak meadows").line("springfield").line("il").line("36").line("36");
+  for (const char* par : {"4", "4", "3", "5", "4", "4", "3", "5", "4", "4", "4", "3", "5", "4", "4", "3", "5", "4"})
+    con.line(par);
+  con.line("125").line("71").keys({' '});
+  runUntilScriptEnds();
+  EXPECT_EQ(fileBytes("COURSE.DAT").size(), 128u);
+  EXPECT_EQ(text(8, 4, 18), "Course Records: 1 ");
+  EXPECT_TRUE(con.tickEnabled());
+}
+
 TEST_F(RunCardlanTest, GameFileNamedOnTheCommandLineIsFoundWhateverItsCase) {
   writeFile("old.dat", GameFileBytes(0, 90));
   writeFile("COURSE.DAT", CourseFileBytes(1));
