@@ -40,6 +40,8 @@ void DeleteFile(std::string_view name);  // failures ignored
 void KeyLocksOff(Console& con);
 // Waits the given seconds, measured in elapsed time.
 void Pause(Console& con, float seconds);
+// Printer 0 (LPT1) or 1 (LPT2) is ready to print (see platform/printers.h).
+bool PrinterReady(int printer);
 
 std::string ClockText(Console& con);  // 9:05:07am
 std::string LongDate(Console& con);   // September 3, 1995
