@@ -1,0 +1,135 @@
+#include "reports/game_summary.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/screen.h"
+#include "reports/game_fixture.h"
+#include "reports/screen_rows.h"
+#include "support/headless_fixture.h"
+
+namespace {
+
+using reports_test::FramedRow;
+using reports_test::SampleGame;
+
+store::GameRecord Game(float holes, float strokes, float net) {
+  auto g = SampleGame();
+  g.HolesPlayed = holes;
+  g.TotalStrokes = strokes;
+  g.NetScore = net;
+  return g;
+}
+
+class SummaryTest : public testing_support::DataFolderTest {
+ protected:
+  void run(const std::vector<store::GameRecord>& games, float index = 0) {
+    writeFile("CARD_LAN.DAT", reports_test::FileOf(games));
+    auto shell = state();
+    shell.GameCount = static_cast<int>(games.size());
+    for (const auto& g : games) shell.EighteenHoleCount += g.HolesPlayed == 18.0f;
+    shell.CourseCount = 4;
+    store::PlayerRecord player;
+    player.Index = index;
+    store::GameRecord buffer;
+    con.keys({' '});
+    reports::GameSummary(con, shell, buffer, player);
+    EXPECT_EQ(con.keysLeft(), 0u);
+    EXPECT_EQ(buffer.TotalStrokes, games.back().TotalStrokes);  // read through the buffer
+  }
+  std::string row(int r) const { return std::string(con.screen().rowText(r)); }
+  int foreground(int r, int c) const { return platform::AttrForeground(attr(r, c)); }
+};
+
+// Two 18-hole games of 90 and 100 (NET 80 and 88) and a 9-hole game of 45 (NET 40).
+std::vector<store::GameRecord> ThreeGames() {
+  auto a = Game(18, 90, 80);
+  a.GreensInReg = 7, a.TotalPutts = 34, a.FairwayHoles = 14, a.FairwaysHit = 9, a.SandSaves = 1;
+  a.GreenFee = 25, a.CartFee = 12.5f;
+  a.HolesInOne = 1, a.Eagles = 0, a.Birdies = 2, a.Pars = 7, a.Bogeys = 5, a.DoubleBogeys = 2, a.TripleBogeys = 1;
+  a.Others = 0;
+  auto b = Game(18, 100, 88);
+  b.GreensInReg = 4, b.TotalPutts = 36, b.FairwayHoles = 14, b.FairwaysHit = 5, b.SandSaves = 0;
+  b.GreenFee = 30, b.CartFee = 15;
+  b.Birdies = 0, b.Pars = 4, b.Bogeys = 8, b.DoubleBogeys = 4, b.TripleBogeys = 1, b.Others = 1;
+  auto c = Game(9, 45, 40);
+  c.GreensInReg = 3, c.TotalPutts = 16, c.FairwayHoles = 7, c.FairwaysHit = 4, c.SandSaves = 2;
+  c.GreenFee = 15, c.CartFee = 0;
+  c.DoubleEagles = 1, c.Birdies = 1, c.Pars = 3, c.Bogeys = 3, c.DoubleBogeys = 1, c.TripleBogeys = 0;
+  return {a, b, c};
+}
+
+TEST_F(SummaryTest, TotalsAndAveragesOfAllGames) {
+  run(ThreeGames(), 12.84f);
+  const std::string heading = "* * * 3 Game Summary as of Monday, June 5, 1995 * * *";
+  EXPECT_EQ(row(3), FramedRow({{41 - static_cast<int>(heading.size() + 1) / 2, heading}}));
+  EXPECT_EQ(row(4), FramedRow({{33, "For: Pat Golfer"}}));
+  EXPECT_EQ(row(6), FramedRow({{8, "Total Games Played .... 3 "}, {43, "18 Hole Games ......... 2 "}}));
+  EXPECT_EQ(row(7), FramedRow({{8, "Total Holes Played .... 45 "}, {43, "Total Strokes ......... 235 "}}));
+  EXPECT_EQ(row(8), FramedRow({{6, "* Stroke Average ........ 95.00"}, {41, "* NET Stroke Average .... 84.00"}}));
+  EXPECT_EQ(row(9), FramedRow({{8, "Per Hole Average ...... 5.22"}, {41, "* NET Per Hole Average .. 4.67"}}));
+  EXPECT_EQ(row(10), FramedRow({{8, "Current Index ......... 12.8"}, {43, "Courses On Record ..... 4 "}}));
+  EXPECT_EQ(row(12), FramedRow({{8, "Hole In One ........... 1 "}, {43, "Double Eagle .......... 1 "}}));
+  EXPECT_EQ(row(13), FramedRow({{8, "Eagle ................. 0 "}, {43, "Birdie ................ 3 "}}));
+  EXPECT_EQ(row(14), FramedRow({{8, "Par ................... 14 "}, {43, "Bogey ................. 16 "}}));
+  EXPECT_EQ(row(15), FramedRow({{8, "Double Bogey .......... 7 "}, {43, "Triple Bogey .......... 2 "}}));
+  EXPECT_EQ(row(16), FramedRow({{8, "Others ................ 1 "}, {43, "Sand Saves ............ 3 "}}));
+  EXPECT_EQ(row(17), FramedRow({{8, "Total Putts ........... 86 "}, {43, "Putting Average ....... 1.91"}}));
+  EXPECT_EQ(row(18), FramedRow({{8, "Greens in Regulation .. 14 "}, {43, "Percent Greens in Reg.. 31%"}}));
+  EXPECT_EQ(row(19), FramedRow({{8, "FairWays Hit .......... 18 "}, {43, "Percent FairWays Hit .. 51%"}}));
+  EXPECT_EQ(row(21), FramedRow({{8, "Total Green Fee ....... $  70.00"}, {43, "Total Cart Fee ........ $ 27.50"}}));
+  EXPECT_EQ(row(23), FramedRow({{6, "* For 18 hole games only."}}));
+  EXPECT_EQ(text(24, 33, 15), "[ Hit any Key ]");
+  // Only the current index is blue inside the frame; the frame is blue on white on cyan.
+  for (int col = 8; col <= 42; ++col) EXPECT_EQ(foreground(10, col), 1) << col;
+  EXPECT_EQ(foreground(10, 43), 0);
+  EXPECT_EQ(foreground(9, 8), 0);
+  EXPECT_EQ(foreground(3, 30), 0);
+  EXPECT_EQ(foreground(2, 2), 1);
+  EXPECT_EQ(platform::AttrBackground(attr(1, 1)), 3);
+  EXPECT_EQ(platform::AttrBackground(attr(12, 40)), 7);
+}
+
+TEST_F(SummaryTest, WithoutEighteenHoleGamesTheStarredAveragesShowZero) {
+  auto g = Game(9, 45, 40);
+  g.GreensInReg = 3, g.TotalPutts = 16, g.FairwayHoles = 7, g.FairwaysHit = 4;
+  run({g});
+  EXPECT_EQ(text(3, 14, 26), "* * * 1 Game Summary as of");
+  EXPECT_EQ(text(8, 6, 31), "* Stroke Average ........  0.00");
+  EXPECT_EQ(text(8, 41, 31), "* NET Stroke Average ....  0.00");
+  EXPECT_EQ(text(9, 41, 30), "* NET Per Hole Average .. 0.00");
+  EXPECT_EQ(text(9, 8, 28), "Per Hole Average ...... 5.00");
+  EXPECT_EQ(text(10, 8, 28), "Current Index .........  0.0");
+  EXPECT_EQ(text(17, 43, 28), "Putting Average ....... 1.78");
+  EXPECT_EQ(text(18, 43, 27), "Percent Greens in Reg.. 33%");
+  EXPECT_EQ(text(19, 43, 27), "Percent FairWays Hit .. 57%");
+}
+
+TEST_F(SummaryTest, PercentagesRoundOnceHalvesToEven) {
+  struct Case {
+    std::int16_t greens, fairwayHoles, fairwaysHit;
+    const char *greensText, *fairwaysText;
+  };
+  const Case cases[] = {
+      {7, 14, 9, "Percent Greens in Reg.. 39%", "Percent FairWays Hit .. 64%"},
+      {9, 8, 1, "Percent Greens in Reg.. 50%", "Percent FairWays Hit .. 12%"},  // 12.5
+      {0, 8, 3, "Percent Greens in Reg.. 0%", "Percent FairWays Hit .. 38%"},   // 37.5
+      {18, 0, 0, "Percent Greens in Reg.. 100%", "Percent FairWays Hit .. 0%"}, // par-3 holes only
+  };
+  for (const auto& c : cases) {
+    auto g = Game(18, 90, 80);
+    g.GreensInReg = c.greens, g.FairwayHoles = c.fairwayHoles, g.FairwaysHit = c.fairwaysHit;
+    run({g});
+    EXPECT_EQ(text(18, 43, static_cast<int>(std::string(c.greensText).size())), c.greensText);
+    EXPECT_EQ(text(19, 43, static_cast<int>(std::string(c.fairwaysText).size())), c.fairwaysText);
+  }
+}
+
+TEST_F(SummaryTest, FeesTooWideForTheirPicturesAreWrittenInFull) {
+  auto g = Game(18, 90, 80);
+  g.GreenFee = 6000, g.CartFee = 600;
+  run({g, g});
+  EXPECT_EQ(text(21, 8, 34), "Total Green Fee ....... $%12000.00");
+  EXPECT_EQ(text(21, 45, 33), "Total Cart Fee ........ $%1200.00");
+}
+
+}  // namespace
