@@ -63,8 +63,8 @@ void DrawNine(platform::Screen& s, const store::CourseRecord& course, const Nine
 }
 
 // Asks the nine's holes in order and returns the nine's total. A hole needs at least one
-// stroke; a score that would carry the total past what the record's total field holds is
-// asked again like a 0.
+// stroke; a score that would leave no room in the record's total field for one stroke on
+// each hole still to come is asked again like a 0.
 std::int16_t EnterNine(platform::Console& con, const store::CourseRecord& course, const Nine& nine,
                        store::GameRecord& game) {
   auto& s = con.screen();
@@ -75,8 +75,9 @@ std::int16_t EnterNine(platform::Console& con, const store::CourseRecord& course
       s.showCursor(true);
       s.setCursorShape(5, 7);
     }
-    std::int16_t strokes = InputInteger(con, "", [total](std::int16_t n) {
-      return n > 0 && total + n <= std::numeric_limits<std::int16_t>::max();
+    int holesAfter = nine.firstHole + 8 - h;
+    std::int16_t strokes = InputInteger(con, "", [total, holesAfter](std::int16_t n) {
+      return n > 0 && total + n + holesAfter <= std::numeric_limits<std::int16_t>::max();
     });
     std::int16_t par = course.HolePar[h - 1];
     game.Holes[h - 1] = {par, strokes};

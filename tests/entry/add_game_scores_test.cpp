@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "add_game_fixture.h"
+#include "platform/headless_console.h"
+#include "platform/screen.h"
+
+namespace {
+
+using entry_testing::AddGameTest;
+using platform::MakeAttr;
+using platform::ScriptExhausted;
+
+const std::string kBoxTop =
+    "        \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8"
+    "   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xC9\xCD\xCD\xCD\xCD\xBB";
+const std::string kBoxMiddle =
+    "Scores  \xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---"
+    "\xB3  \xB3===\xBA    \xBA";
+const std::string kBoxBottom =
+    "        \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE"
+    "   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xC8\xCD\xCD\xCD\xCD\xBC";
+const std::string kParLine = "Par      4      4      3      5      4      4      3      5      4       36 ";
+
+int ScoreColumn(int holeOfNine) { return 11 + 7 * (holeOfNine - 1); }
+
+class ScoreGrid : public AddGameTest {
+ protected:
+  void SetUp() override {
+    AddGameTest::SetUp();
+    writeCourses(1);
+    chooseCourse("1");
+  }
+  bool rowsBlank(int from, int to) const {
+    for (int r = from; r <= to; ++r)
+      if (text(r, 2, 78) != std::string(78, ' ')) return false;
+    return true;
+  }
+};
+
+TEST_F(ScoreGrid, EighteenHolesFillBothGridsAndTheirTotals) {
+  header();
+  scores({5, 4, 3, 5, 4, 4, 6, 3, 5, 4, 4, 5, 3, 4, 5, 4, 3, 5});
+  EXPECT_THROW(runAddGame(), ScriptExhausted);  // the statistics ask next
+  EXPECT_EQ(text(6, 2, 78), std::string(78, '\xCD'));
+  EXPECT_EQ(text(7, 15, 51), " Type your score and press <Enter> after each hole ");
+  EXPECT_EQ(attr(7, 15), MakeAttr(15, 1));
+  EXPECT_EQ(text(9, 2, 77), "Hole     1      2      3      4      5      6      7      8      9     Totals");
+  EXPECT_EQ(text(14, 2, 77), "Hole     10     11     12     13     14     15     16     17     18    Totals");
+  EXPECT_EQ(attr(9, 2), MakeAttr(1, 7));
+  for (int top : {10, 15}) {
+    EXPECT_EQ(text(top, 2, kParLine.size()), kParLine);
+    EXPECT_EQ(attr(top, 11), MakeAttr(0, 7));
+    EXPECT_EQ(text(top + 1, 2, 78), kBoxTop + " ");
+    EXPECT_EQ(text(top + 3, 2, 78), kBoxBottom + " ");
+    EXPECT_EQ(attr(top + 2, 10), MakeAttr(0, 7));
+  }
+  const char* front = "543544635";
+  const char* back = "445345435";
+  for (int h = 1; h <= 9; ++h) {
+    EXPECT_EQ(text(12, ScoreColumn(h), 2), std::string(1, front[h - 1]) + " ") << h;
+    EXPECT_EQ(text(17, ScoreColumn(h), 2), std::string(1, back[h - 1]) + " ") << h + 9;
+  }
+  EXPECT_EQ(attr(12, 11), MakeAttr(1, 7));
+  EXPECT_EQ(text(12, 73, 6), "\xBA 39 \xBA");
+  EXPECT_EQ(text(17, 73, 6), "\xBA 37 \xBA");
+  EXPECT_EQ(attr(17, 75), MakeAttr(1, 7));
+}
+
+TEST_F(ScoreGrid, FirstHoleShowsTheCursorInItsCell) {
+  header();
+  EXPECT_THROW(runAddGame(), ScriptExhausted);
+  auto& s = con.screen();
+  EXPECT_EQ(s.cursorRow(), 12);
+  EXPECT_EQ(s.cursorCol(), 11);
+  EXPECT_TRUE(s.cursorVisible());
+  EXPECT_EQ(s.cursorStartLine(), 5);
+  EXPECT_EQ(s.cursorEndLine(), 7);
+}
+
+TEST_F(ScoreGrid, ZeroOrATooLargeScoreIsAskedAgainInItsCell) {
+  header();
+  con.line("0").line("").line("0.4").line("70000").line("6");  // hole 1
+  con.line("32760").line("4");  // hole 2: 32760 would leave no room for the seven holes after it
+  EXPECT_THROW(runAddGame(), ScriptExhausted);
+  EXPECT_EQ(text(12, 10, 18), "\xB3" "6 \xB3---\xB3" "4 \xB3---\xB3  \xB3");
+  EXPECT_EQ(text(13, 2, 78), kBoxBottom + " ");
+  EXPECT_EQ(con.screen().cursorRow(), 12);
+  EXPECT_EQ(con.screen().cursorCol(), ScoreColumn(3));
+}
+
+TEST_F(ScoreGrid, ANineTotalCanReachTheLargestScoreTheRecordHolds) {
+  header("06/05/95", "", "9");
+  con.keys({'F'});
+  scores({32759, 1, 1, 1, 1, 1, 1, 1, 1});
+  EXPECT_THROW(runAddGame(), ScriptExhausted);
+  EXPECT_EQ(text(12, 74, 7), " 32767 ");
+}
+
+TEST_F(ScoreGrid, BackNineGameDrawsOnlyTheBackGrid) {
+  header("06/05/95", "", "9");
+  con.keys({'B'});
+  scores({4, 4, 5, 3, 4, 5, 4, 3, 5});
+  EXPECT_THROW(runAddGame(), ScriptExhausted);
+  EXPECT_TRUE(rowsBlank(9, 13));
+  EXPECT_EQ(text(16, 2, 78), kBoxTop + " ");
+  EXPECT_EQ(text(17, ScoreColumn(9), 1), "5");
+  EXPECT_EQ(text(17, 74, 4), " 37 ");
+}
+
+TEST_F(ScoreGrid, FrontNineGameLeavesTheBackGridOut) {
+  header("06/05/95", "", "9");
+  con.keys({'F'});
+  scores({5, 4, 3, 5, 4, 4, 6, 3, 5});
+  EXPECT_THROW(runAddGame(), ScriptExhausted);
+  EXPECT_EQ(text(12, 74, 4), " 39 ");
+  EXPECT_TRUE(rowsBlank(14, 18));
+  EXPECT_EQ(text(21, 2, 22), "Greens in Regulation: ");
+}
+
+}  // namespace
