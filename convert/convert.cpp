@@ -1,6 +1,10 @@
 #include "convert/convert.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "convert/conversion_files.h"
 #include "convert/game_conversion.h"
