@@ -55,9 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   setenv("CARDLAN_GOLFER", kGolfers[(settings >> 4) % kGolfers.size()], 1);
   auto seeded = fuzzing::ReadSeedFiles(in, kCardlanFileNames, 4, kMaxFileLength);
 
+  auto keys = in.rest();
+  keys = keys.first(std::min(keys.size(), kMaxKeys));
+  fuzzing::TraceRun(seeded, commandLine, keys);
+
   platform::HeadlessConsole con;
   con.setMonochrome(settings & 1);
-  fuzzing::ScriptKeys(con, in.rest(), kMaxKeys);
+  fuzzing::ScriptKeys(con, keys, kMaxKeys);
 
   folder.seed(seeded);
   {

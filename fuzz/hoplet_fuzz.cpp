@@ -5,6 +5,7 @@
 // the backup name; PLAYER.DAT is the original or its converted record.
 //
 // Input: a settings byte (command line), the seed files, then the keys.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -49,9 +50,12 @@ bool IsConvertedGameFile(const Bytes& converted, const Bytes& original) {
 
 bool IsConvertedPlayerFile(const Bytes& converted, const Bytes& original) {
   if (converted.size() != 128 || converted[126] != 1 || converted[127] != 0) return false;
+  // A file shorter than one old record holds no index (0), though the bytes it has may be
+  // read as the start of one, zeros after them.
   Bytes index(original.begin(), original.begin() + std::min<std::size_t>(4, original.size()));
-  if (index.size() < 4) index.assign(4, 0);
-  return std::equal(index.begin(), index.end(), converted.begin());
+  index.resize(4, 0);
+  return std::equal(index.begin(), index.end(), converted.begin()) ||
+         (original.size() < 4 && std::all_of(converted.begin(), converted.begin() + 4, [](auto b) { return b == 0; }));
 }
 
 void CheckConversion(const FolderContents& before, const FolderContents& after, const std::string& gameName) {
@@ -99,8 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string gameName = store::Trim(commandLine).empty() ? "CARD_LAN.DAT" : platform::UpperName(store::Trim(commandLine));
   auto seeded = fuzzing::ReadSeedFiles(in, kHopletFileNames, 5, kMaxFileLength);
 
+  auto keys = in.rest();
+  keys = keys.first(std::min<std::size_t>(keys.size(), 50));
+  fuzzing::TraceRun(seeded, commandLine, keys);
+
   platform::HeadlessConsole con;
-  fuzzing::ScriptKeys(con, in.rest(), 50);
+  fuzzing::ScriptKeys(con, keys, keys.size());
 
   folder.seed(seeded);
   {

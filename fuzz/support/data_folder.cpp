@@ -1,6 +1,7 @@
 #include "fuzz/support/data_folder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -93,6 +94,17 @@ FolderContents ReadSeedFiles(FuzzInput& in, std::span<const char* const> names, 
   return files;
 }
 
+void TraceRun(const FolderContents& files, std::string_view commandLine, std::span<const std::uint8_t> keys) {
+  if (!std::getenv("CARDLAN_FUZZ_TRACE")) return;
+  for (const auto& [name, bytes] : files) std::fprintf(stderr, "file %s: %zu bytes\n", name.c_str(), bytes.size());
+  std::fprintf(stderr, "command line: \"%.*s\"\nkeys:", static_cast<int>(commandLine.size()), commandLine.data());
+  for (std::uint8_t b : keys) {
+    if (b > 32 && b < 127) std::fprintf(stderr, " %c", b);
+    else std::fprintf(stderr, " %02X", b);
+  }
+  std::fprintf(stderr, "\n");
+}
+
 DataFolder::DataFolder() {
   std::string pattern = (ScratchRoot() / "cardlan-fuzz-XXXXXX").string();
   Check(mkdtemp(pattern.data()) != nullptr, "a scratch folder can be made");
@@ -144,7 +156,8 @@ RunInFolder::~RunInFolder() {
 void CheckDataFile(const std::string& name, const std::vector<std::vector<std::uint8_t>>& seeded,
                    const std::vector<std::vector<std::uint8_t>>& allSeeded, const std::vector<std::uint8_t>& after,
                    const RecordLayout& layout) {
-  if (std::find(seeded.begin(), seeded.end(), after) != seeded.end()) return;  // untouched
+  // Untouched, or a leftover working or backup file put back in its place whole.
+  if (std::find(allSeeded.begin(), allSeeded.end(), after) != allSeeded.end()) return;
   std::size_t whole = after.size() / layout.length * layout.length;
   if (whole != after.size()) {
     // A partial record may only be one that was there and was left alone.

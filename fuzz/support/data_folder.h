@@ -24,6 +24,10 @@ using FolderContents = std::map<std::string, std::vector<std::uint8_t>>;
 FolderContents ReadSeedFiles(FuzzInput& in, std::span<const char* const> names, int maxFiles,
                              std::size_t maxLength);
 
+// With CARDLAN_FUZZ_TRACE set, says on stderr what a run is made of (for looking into a
+// failing input): the seeded files, the command line and the keys.
+void TraceRun(const FolderContents& files, std::string_view commandLine, std::span<const std::uint8_t> keys);
+
 class DataFolder {
  public:
   DataFolder();  // one empty folder, reused run after run
@@ -63,7 +67,8 @@ struct RecordLayout {
   std::optional<std::size_t> statusAt;
 };
 
-// Checks a data file after a run against what its name was seeded with: unchanged, or
+// Checks a data file after a run against what its name was seeded with: unchanged (or
+// some seeded file put in its place whole, as a leftover is at start-up), or
 // whole records (a partial one only where it lay untouched) each of which is a record of
 // some seeded file or one the program wrote (status 1 or 2). Stops the run when not so.
 void CheckDataFile(const std::string& name, const std::vector<std::vector<std::uint8_t>>& seeded,
