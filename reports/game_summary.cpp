@@ -26,7 +26,8 @@ struct Totals {
   void add(const store::GameRecord& g);
 };
 
-// 16-bit sums wrap as the stored 16-bit counts would.
+// The counts are summed in 16 bits like the fields they add up; no file this program
+// writes comes near the limit.
 void AddTo(std::int16_t& sum, std::int16_t value) { sum = static_cast<std::int16_t>(sum + value); }
 
 void Totals::add(const store::GameRecord& g) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/data_path.h"
 #include "platform/keys.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
@@ -109,10 +110,7 @@ std::string AskCourseName(platform::Console& con) {
   auto& s = con.screen();
   s.locate(13, 5);
   s.print("Name of Course to be used: ");
-  std::string name = store::Trim(toolkit::ReadLine(con));
-  for (char& c : name)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return name;
+  return platform::UpperName(store::Trim(toolkit::ReadLine(con)));
 }
 
 // The first course of COURSE.DAT whose name, without its trailing blanks, is `name`.
