@@ -142,7 +142,10 @@ void TerminalConsole::setUpColors() {
   if (hasColors) start_color();
   mode_ = ChooseColorMode(hasColors, hasColors ? COLORS : 0, hasColors ? COLOR_PAIRS : 0,
                           std::getenv("NO_COLOR"));
+  // Pair 0 is what curses returns to after every update: the terminal's own colours keep
+  // that reset short; in eight-colour mode pair 0 is white on black, one of the 64.
   if (mode_ == ColorMode::Eight) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  if (mode_ == ColorMode::Sixteen) use_default_colors();
   for (int pair = 1; pair <= PairCount(mode_); ++pair) {
     const PairColors colors = ColorsOfPair(pair, mode_);
     init_pair(static_cast<short>(pair), colors.fg, colors.bg);
@@ -264,6 +267,8 @@ void TerminalConsole::placeCursor() {
   const bool inView = s.cursorRow() >= top_ && s.cursorRow() < top_ + shownRows;
   const int visibility = s.cursorVisible() && inView ? 1 : 0;
   if (inView) wmove(stdscr, s.cursorRow() - top_, s.cursorCol() - 1);
+  // A hidden cursor is left where the last output put it: no move is sent for it.
+  leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
   if (visibility != cursorVisibility_) {
     curs_set(visibility);
     cursorVisibility_ = visibility;

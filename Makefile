@@ -1,0 +1,83 @@
+# Everyday commands: make run, make test, make bench, make install, make uninstall.
+# Each first installs what a fresh Debian 12 machine lacks (with apt-get when run as root,
+# else it prints the apt-get line to run).
+
+PREFIX ?= /usr/local
+DESTDIR ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+ARGS ?=
+
+BUILD_DIR := build
+TEST_DIR := build-test
+DATA_DIR := golf
+
+# Needed to build and run; the test and benchmark lists add what only they use.
+BUILD_PACKAGES := cmake g++ make ninja-build libncurses-dev libgtest-dev libcups2-dev
+TEST_PACKAGES := tmux
+BENCH_PACKAGES := dialog
+
+GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
+
+.PHONY: run test bench install uninstall build deps-build deps-test deps-bench clean
+
+run: build
+	mkdir -p $(DATA_DIR)
+	cd $(DATA_DIR) && ../$(BUILD_DIR)/cardlan $(ARGS)
+
+test: deps-test
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARDLAN_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps-bench build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan_bench
+	$(BUILD_DIR)/bench/cardlan_bench $(BUILD_DIR)/cardlan
+
+build: deps-build
+	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCARDLAN_SANITIZE=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan hoplet
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# Removes what the last install put in place (CMake lists it in install_manifest.txt).
+uninstall:
+	@if [ ! -f $(BUILD_DIR)/install_manifest.txt ]; then \
+	  echo "nothing to uninstall: $(BUILD_DIR)/install_manifest.txt not found (run make install first)"; \
+	else \
+	  while IFS= read -r file; do echo "removing $$file"; rm -f -- "$$file"; done \
+	    < $(BUILD_DIR)/install_manifest.txt; \
+	  rm -f $(BUILD_DIR)/install_manifest.txt; \
+	fi
+
+clean:
+	rm -rf $(BUILD_DIR) $(TEST_DIR)
+
+deps-build:
+	@$(call install_missing,$(BUILD_PACKAGES))
+
+deps-test:
+	@$(call install_missing,$(BUILD_PACKAGES) $(TEST_PACKAGES))
+
+deps-bench:
+	@$(call install_missing,$(BUILD_PACKAGES) $(BENCH_PACKAGES))
+
+# install_missing PACKAGES: apt-get installs the missing ones as root; anyone else gets the
+# command to run, and the make stops.
+define install_missing
+missing=""; \
+for p in $(1); do \
+  dpkg-query -W -f='$${Status}' "$$p" 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+done; \
+if [ -n "$$missing" ]; then \
+  if [ "$$(id -u)" = 0 ]; then \
+    echo "installing:$$missing"; \
+    export DEBIAN_FRONTEND=noninteractive; \
+    apt-get update -q && apt-get install -y -q --no-install-recommends $$missing; \
+  else \
+    echo "These packages are missing; install them with:"; \
+    echo "  sudo apt-get install$$missing"; \
+    exit 1; \
+  fi; \
+fi
+endef
