@@ -7,6 +7,7 @@
 
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
+#include "support/scoped_environment.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -66,29 +67,13 @@ class PrinterPortTest : public testing_support::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    for (const char* name : {"CARDLAN_LPT1", "CARDLAN_LPT2", "CUPS_SERVER"}) {
-      const char* value = std::getenv(name);
-      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-      unsetenv(name);
-    }
-    setenv("CUPS_SERVER", (folder() / "no-spooler.sock").c_str(), 1);
+    env.unset("CARDLAN_LPT1");
+    env.unset("CARDLAN_LPT2");
+    env.set("CUPS_SERVER", (folder() / "no-spooler.sock").string());
   }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-    DataFolderTest::TearDown();
-  }
-  static void port(int printer, const std::string& value) {
-    setenv(printer == 0 ? "CARDLAN_LPT1" : "CARDLAN_LPT2", value.c_str(), 1);
-  }
+  void port(int printer, const std::string& value) { env.set(printer == 0 ? "CARDLAN_LPT1" : "CARDLAN_LPT2", value); }
 
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  testing_support::ScopedEnvironment env;
 };
 
 TEST_F(PrinterPortTest, DestinationsFromTheVariables) {

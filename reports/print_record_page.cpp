@@ -1,0 +1,166 @@
+#include "reports/print_record_page.h"
+
+#include <string_view>
+
+#include "reports/game_view.h"
+#include "store/bytes.h"
+#include "toolkit/number_format.h"
+
+namespace reports {
+
+namespace {
+
+using toolkit::NumberItem;
+using toolkit::Picture;
+
+// One printed line, with the print head's column (counted from 1) for TAB.
+class Line {
+ public:
+  Line& tab(int column) {
+    if (static_cast<int>(text_.size()) + 1 < column) text_.resize(column - 1, ' ');
+    return *this;
+  }
+  Line& put(std::string_view text) {
+    text_ += text;
+    return *this;
+  }
+  Line& blanks(int n) { return put(std::string(n, ' ')); }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+class Page {
+ public:
+  void add(const Line& line) { text_ += line.text() + "\r\n"; }
+  void empty() { text_ += "\r\n"; }
+  std::string finish() { return text_ + "\x0C"; }
+
+ private:
+  std::string text_;
+};
+
+constexpr char kUpperLeft = '\xC9', kUpperRight = '\xBB', kLowerLeft = '\xC8', kLowerRight = '\xBC';
+constexpr char kHorizontal = '\xCD', kVertical = '\xBA';
+constexpr char kLeftTee = '\xCC', kRightTee = '\xB9', kTopTee = '\xCB', kBottomTee = '\xCA', kCross = '\xCE';
+
+std::string Rule(char left, char middle, char right) {
+  return std::string(1, left) + std::string(37, kHorizontal) + middle + std::string(38, kHorizontal) + right;
+}
+
+// Three labelled items at columns 2, 30 and 55.
+Line Columns(std::string_view a, std::string_view b, std::string_view c) {
+  Line line;
+  line.tab(2).put(a).tab(30).put(b).tab(55).put(c);
+  return line;
+}
+
+std::string HoleLabel(int hole) { return hole < 10 ? "#" + std::to_string(hole) + " " : "#" + std::to_string(hole); }
+
+// Holes h and h + 9 side by side; one blank less after a two-digit score keeps the frame.
+Line HoleRow(const store::GameRecord& g, int h) {
+  const store::HoleScore& front = g.Holes[h - 1];
+  const store::HoleScore& back = g.Holes[h + 8];
+  Line line;
+  line.tab(2).put(std::string(1, kVertical)).tab(7);
+  line.put(HoleLabel(h)).blanks(3).put(NumberItem(front.Par)).blanks(4).put(NumberItem(front.Strokes));
+  line.blanks(front.Strokes < 10 ? 17 : 16).put(std::string(1, kVertical)).blanks(4);
+  line.put(HoleLabel(h + 9)).blanks(3).put(NumberItem(back.Par)).blanks(4).put(NumberItem(back.Strokes));
+  line.blanks(back.Strokes < 10 ? 18 : 17).put(std::string(1, kVertical));
+  return line;
+}
+
+// The par of a nine cleared to 0 is followed by 4 blanks instead of 2.
+Line TotalsRow(const store::GameRecord& g) {
+  int frontGap = g.FrontStrokes > 0 ? 2 : 4;
+  int backGap = g.BackStrokes > 0 ? 2 : 4;
+  Line line;
+  line.tab(2).put(std::string(1, kVertical)).tab(5);
+  line.put(" Front  ").put(NumberItem(g.FrontPar)).blanks(frontGap).put(NumberItem(g.FrontStrokes));
+  line.blanks(17).put(std::string(1, kVertical)).blanks(3);
+  line.put("Back   ").put(NumberItem(g.BackPar)).blanks(backGap).put(NumberItem(g.BackStrokes));
+  line.blanks(18).put(std::string(1, kVertical));
+  return line;
+}
+
+void AddHeader(Page& page, const store::GameRecord& g, int number, const std::string& golfer) {
+  page.add(Line().tab(2).put("Cardlan v6.1"));
+  page.add(Line().tab(2).put("Game Record and Score Card for: ").put(golfer));
+  page.add(Line().tab(2).put("Game Record #").put(toolkit::NumberText(static_cast<std::int16_t>(number))));
+  page.empty();
+  page.add(Line().tab(2).put("Course/Club .... ").put(g.CourseName).tab(40).put("City .......... ")
+               .put(store::TrimRight(g.City)).put(", ").put(g.State));
+  page.add(Line().tab(2).put("Date of Play ... ").put(g.GameDate).tab(40).put("Course Index ..")
+               .put(NumberItem(g.CourseHandicap)));
+  page.add(Line().tab(2).put(Picture("Green Fee ...... $###.## ", g.GreenFee)).tab(40)
+               .put(Picture("Cart Fee ...... $##.##", g.CartFee)));
+  page.add(Line().tab(2).put("Played with .... ").put(g.Partner));
+  page.empty();
+}
+
+void AddStatistics(Page& page, const store::GameRecord& g) {
+  std::int16_t fairwayPercent = WholePercentage(g.FairwaysHit, g.HolesPlayed);
+  page.add(Columns("Score .........." + NumberItem(g.TotalStrokes), "NET Score ......" + NumberItem(g.NetScore),
+                   "Holes Played ..." + NumberItem(g.HolesPlayed)));
+  page.add(Columns("HoleInOne ......" + NumberItem(g.HolesInOne), "DoubleEagle ...." + NumberItem(g.DoubleEagles),
+                   "Eagle .........." + NumberItem(g.Eagles)));
+  page.add(Columns("Birdie ........." + NumberItem(g.Birdies), "Par ............" + NumberItem(g.Pars),
+                   "Bogey .........." + NumberItem(g.Bogeys)));
+  page.add(Columns("Double Bogey ..." + NumberItem(g.DoubleBogeys), "Triple Bogey ..." + NumberItem(g.TripleBogeys),
+                   "Other .........." + NumberItem(g.Others)));
+  page.add(Columns(Picture("Hole Average ... #.#", g.StrokesPerHole), Picture("NET Hole Avg ... #.#", g.NetPerHole),
+                   "Greens in Reg .." + NumberItem(g.GreensInReg)));
+  page.add(Columns("Greens Percent ." + NumberItem(GreensPercentage(g)) + "%",
+                   "Total Putts ...." + NumberItem(g.TotalPutts), Picture("Putting Avg .... #.#", PuttingAverage(g))));
+  page.add(Columns("FairWays Hit ..." + NumberItem(g.FairwaysHit), "FairWay Percent." + NumberItem(fairwayPercent) + "%",
+                   "Sand Saves ....." + NumberItem(g.SandSaves)));
+  page.empty();
+  page.add(Line().tab(30).put("Course/Club Ratings"));
+  page.empty();
+  page.add(Columns("Greens ........." + NumberItem(g.RateGreens), "Fairways ......." + NumberItem(g.RateFairways),
+                   "Course Layout .." + NumberItem(g.RateLayout)));
+  page.add(Columns("Facilities ....." + NumberItem(g.RateFacilities),
+                   "Personnel ......" + NumberItem(g.RatePersonnel), "Club OverAll ..." + NumberItem(g.RateOverall)));
+  page.empty();
+  page.empty();
+}
+
+void AddScoreCard(Page& page, const store::GameRecord& g) {
+  page.add(Line().tab(2).put(std::string(1, kUpperLeft) + std::string(76, kHorizontal) + kUpperRight));
+  page.add(Line().tab(2).put(std::string(1, kVertical)).tab(5).put(" Hole   Par   Score ").blanks(18)
+               .put(" Hole   Par   Score ").blanks(16).put(std::string(1, kVertical)));
+  page.add(Line().tab(2).put(Rule(kLeftTee, kTopTee, kRightTee)));
+  for (int h = 1; h <= 9; ++h) page.add(HoleRow(g, h));
+  page.add(Line().tab(2).put(Rule(kLeftTee, kCross, kRightTee)));
+  if (g.FrontStrokes > 0 || g.BackStrokes > 0) page.add(TotalsRow(g));
+  page.add(Line().tab(2).put(Rule(kLowerLeft, kBottomTee, kLowerRight)));
+}
+
+void AddSummary(Page& page, const store::GameRecord& g) {
+  page.add(Line().tab(4).put("PAR for").put(NumberItem(g.HolesPlayed)).put("Holes:").put(NumberItem(g.ParPlayed))
+               .tab(42).put("SCORE for").put(NumberItem(g.HolesPlayed)).put("Holes:").put(NumberItem(g.TotalStrokes)));
+  page.add(Line().tab(4).put("Club/Course: ").put(g.CourseName).tab(42).put("NET SCORE for Game:")
+               .put(NumberItem(g.NetScore)));
+  page.add(Line().tab(25).put("* * * * *   N O T E S   * * * * *"));
+}
+
+}  // namespace
+
+void ClearParOfUnplayedNine(store::GameRecord& game) {
+  if (game.FrontStrokes > 0 && game.BackStrokes == 0) game.BackPar = 0;
+  if (game.FrontStrokes == 0 && game.BackStrokes > 0) game.FrontPar = 0;
+}
+
+std::string PrintedPage(const store::GameRecord& game, int number, const std::string& golfer) {
+  store::GameRecord g = game;
+  ClearParOfUnplayedNine(g);
+  Page page;
+  AddHeader(page, g, number, golfer);
+  AddStatistics(page, g);
+  AddScoreCard(page, g);
+  AddSummary(page, g);
+  return page.finish();
+}
+
+}  // namespace reports

@@ -1,0 +1,255 @@
+#include "reports/print_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/cp437.h"
+#include "platform/screen.h"
+#include "reports/game_fixture.h"
+#include "reports/print_record_page.h"
+#include "support/headless_fixture.h"
+#include "support/scoped_environment.h"
+
+namespace {
+
+using platform::MakeAttr;
+
+void SetHoles(store::GameRecord& g, const std::vector<std::int16_t>& pars, const std::vector<std::int16_t>& strokes) {
+  for (std::size_t h = 0; h < pars.size(); ++h) g.Holes[h] = {pars[h], strokes[h]};
+}
+
+// 97 strokes with a 10 on hole 2 and a 12 on hole 14.
+store::GameRecord EighteenHoleGame() {
+  store::GameRecord g = reports_test::SampleGame();
+  g.City = store::Padded("ROCHESTER", 18);
+  g.State = "NY";
+  g.Partner = store::Padded("Sam Jones", 30);
+  g.CourseHandicap = 14;
+  g.TotalStrokes = 97;
+  g.NetScore = 83;
+  g.StrokesPerHole = 97.0f / 18.0f;
+  g.NetPerHole = 83.0f / 18.0f;
+  g.GreensInReg = 9;
+  g.TotalPutts = 32;
+  g.FairwaysHit = 7;
+  g.SandSaves = 2;
+  g.HolesInOne = g.DoubleEagles = g.Eagles = g.Birdies = g.DoubleBogeys = g.TripleBogeys = 0;
+  g.Pars = 5;
+  g.Bogeys = 11;
+  g.Others = 2;
+  g.RateGreens = 8;
+  g.RateFairways = 7;
+  g.RateLayout = 9;
+  g.RateFacilities = 6;
+  g.RatePersonnel = 5;
+  g.RateOverall = 7;
+  SetHoles(g, {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 5, 4, 4, 4, 3, 5, 4},
+           {5, 10, 3, 6, 5, 4, 4, 5, 6, 4, 3, 6, 5, 12, 5, 3, 6, 5});
+  g.FrontStrokes = 48;
+  g.BackStrokes = 49;
+  return g;
+}
+
+// The front nine only, with an 11 on hole 9 and a cart fee too wide for its picture.
+store::GameRecord FrontNineGame() {
+  store::GameRecord g = EighteenHoleGame();
+  g.GameDate = store::Padded("7/4/96", 10);
+  g.CourseName = store::Padded("PINE VALLEY CLUB", 18);
+  g.City = store::Padded("CLEMENTON", 18);
+  g.State = "NJ";
+  g.Partner = store::Padded("None Listed", 30);
+  g.GreenFee = 40.5f;
+  g.CartFee = 100.0f;
+  g.CourseHandicap = 8;
+  g.NinesCode = "F@@09";
+  g.HolesPlayed = 9;
+  g.TotalStrokes = 45;
+  g.NetScore = 41;
+  g.StrokesPerHole = 5;
+  g.NetPerHole = 41.0f / 9.0f;
+  g.GreensInReg = 4;
+  g.TotalPutts = 16;
+  g.FairwaysHit = 5;
+  g.SandSaves = 0;
+  g.HolesInOne = 1;
+  g.Birdies = 1;
+  g.Pars = 2;
+  g.Bogeys = 3;
+  g.DoubleBogeys = 1;
+  g.Others = 1;
+  g.RateGreens = g.RateFairways = g.RateLayout = g.RateFacilities = g.RatePersonnel = g.RateOverall = 3;
+  g.Holes = {};
+  SetHoles(g, {4, 3, 5, 4, 4, 3, 5, 4, 4}, {5, 1, 7, 4, 3, 3, 6, 5, 11});
+  g.FrontStrokes = 45;
+  g.BackStrokes = 0;
+  g.BackPar = 36;  // kept in the record, printed as 0
+  g.ParPlayed = 36;
+  return g;
+}
+
+// A golden page: UTF-8 lines for reading; the page itself is CP437 with CR LF line ends
+// and a closing form feed.
+std::string GoldenPage(const std::string& name) {
+  const char* source = std::getenv("CARDLAN_SOURCE_DIR");
+  std::filesystem::path tests = source ? std::filesystem::path(source) / "tests" : std::filesystem::path(__FILE__).parent_path().parent_path();
+  std::filesystem::path path = tests / "reports/golden" / name;
+  std::ifstream in(path);
+  EXPECT_TRUE(in) << path;
+  std::string page, line;
+  while (std::getline(in, line)) page += platform::Utf8ToCp437(line) + "\r\n";
+  return page + "\x0C";
+}
+
+std::vector<std::string> Lines(const std::string& page) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(page.substr(start, end - start));
+  return lines;
+}
+
+TEST(PrintedPage, EighteenHolesWithTwoDigitScores) {
+  EXPECT_EQ(reports::PrintedPage(EighteenHoleGame(), 1, "Pat Golfer"), GoldenPage("eighteen_holes_page.txt"));
+}
+
+TEST(PrintedPage, FrontNine) {
+  EXPECT_EQ(reports::PrintedPage(FrontNineGame(), 2, "Pat Golfer"), GoldenPage("front_nine_page.txt"));
+}
+
+TEST(PrintedPage, EndsWithAFormFeedAndNoLineEnd) {
+  std::string page = reports::PrintedPage(EighteenHoleGame(), 7, "Pat Golfer");
+  EXPECT_EQ(page.substr(page.size() - 3), "\r\n\x0C");
+  EXPECT_EQ(Lines(page).size(), 41u);
+  for (std::size_t i = page.find('\n'); i != std::string::npos; i = page.find('\n', i + 1)) ASSERT_EQ(page[i - 1], '\r');
+}
+
+TEST(PrintedPage, TotalsRowFollowsWhichNinesHaveStrokes) {
+  store::GameRecord back = FrontNineGame();
+  std::swap(back.FrontStrokes, back.BackStrokes);
+  std::vector<std::string> lines = Lines(reports::PrintedPage(back, 1, ""));
+  EXPECT_EQ(lines[36], " \xBA  " + std::string(" Front  ") + " 0 " + "    " + " 0 " + std::string(17, ' ') + "\xBA   Back   " +
+                           " 36 " + "  " + " 45 " + std::string(18, ' ') + "\xBA");
+
+  store::GameRecord none = FrontNineGame();
+  none.FrontStrokes = 0;
+  lines = Lines(reports::PrintedPage(none, 1, ""));
+  ASSERT_EQ(lines.size(), 40u);
+  EXPECT_EQ(lines[36].substr(0, 2), " \xC8") << "no totals row between the hole rows and the frame's foot";
+}
+
+// The screen run against a game file of the two fixture games.
+class PrintRecordTest : public testing_support::DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    env.set("CUPS_SERVER", (folder() / "no-spooler.sock").string());
+    env.set("CARDLAN_LPT1", "./LPT1.PRN");
+    env.set("CARDLAN_LPT2", "./missing/LPT2.PRN");
+    useGames({EighteenHoleGame(), FrontNineGame()});
+  }
+  void useGames(const std::vector<store::GameRecord>& games) {
+    writeFile("CARD_LAN.DAT", reports_test::FileOf(games));
+    st = state();
+    st.GameCount = static_cast<int>(games.size());
+    st.GameList.clear();
+    for (std::size_t i = 0; i < games.size(); ++i)
+      st.GameList.push_back({static_cast<std::int16_t>(i + 1), games[i].GameDate, games[i].CourseName, games[i].TotalStrokes});
+  }
+  void run() { reports::PrintRecord(con, st, st.GameBuffer, st.GameList); }
+  std::string printed() {
+    auto bytes = fileBytes("LPT1.PRN");
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  testing_support::ScopedEnvironment env;
+  store::ShellState st;
+};
+
+TEST_F(PrintRecordTest, PrintsTheChosenGameToAFileDestination) {
+  con.line("2").line("1").keys({'x', 'p'});
+  run();
+
+  EXPECT_EQ(printed(), GoldenPage("front_nine_page.txt"));
+  EXPECT_EQ(text(9, 34, 14), "Compiling Data");
+  EXPECT_EQ(attr(9, 34), MakeAttr(7, 4));
+  EXPECT_EQ(st.GameBuffer.BackPar, 0) << "the buffer's unplayed nine has its par cleared";
+  EXPECT_EQ(con.keysLeft(), 0u);
+}
+
+TEST_F(PrintRecordTest, ListShowsCourseThenDate) {
+  con.line("q");
+  run();
+  EXPECT_EQ(text(1, 1, 40), "  [1]  OAK HILL          on 06/05/95   \xBA");
+  EXPECT_EQ(text(1, 41, 38), "  [2]  PINE VALLEY CLUB  on 7/4/96    ");
+  EXPECT_EQ(attr(1, 44), MakeAttr(4, 7));
+  EXPECT_EQ(attr(1, 45), MakeAttr(0, 7));
+  EXPECT_EQ(text(3, 1, 50), "Select a Game Number [1 - 2] or <Q> then <Enter> t");
+  EXPECT_EQ(attr(3, 23), MakeAttr(4, 7));
+  EXPECT_FALSE(fileExists("LPT1.PRN"));
+}
+
+TEST_F(PrintRecordTest, FortyFiveGamesUseFortyThreeRows) {
+  useGames(std::vector<store::GameRecord>(45, EighteenHoleGame()));
+  con.line("0");
+  run();
+  EXPECT_EQ(con.screen().rows(), 43);
+  EXPECT_EQ(text(23, 1, 5), " [23]");
+  EXPECT_EQ(text(22, 41, 5), " [45]");
+}
+
+TEST_F(PrintRecordTest, PortAboveTwoIsBlankedAndAskedAgain) {
+  con.line("1").line("3");
+  con.line("0");
+  run();
+  EXPECT_EQ(text(3, 12, 40), " Using Printer Port [1 or 2]: 0         ");
+  EXPECT_EQ(attr(3, 12), MakeAttr(7, 1));
+  EXPECT_EQ(con.screen().cell(2, 10).ch, 213);
+  EXPECT_FALSE(fileExists("LPT1.PRN"));
+}
+
+TEST_F(PrintRecordTest, CheckBoxAndCancel) {
+  con.line("1").line("2").keys({'c'});
+  run();
+  EXPECT_EQ(text(6, 29, 23), "Check Printer and Paper");
+  EXPECT_EQ(text(8, 26, 29), "[P] to Print .. [C] to Cancel");
+  EXPECT_EQ(text(10, 32, 17), "(Using Port LPT2)");
+  EXPECT_EQ(attr(6, 29), MakeAttr(0, 2));
+  EXPECT_EQ(con.keysLeft(), 0u);
+}
+
+TEST_F(PrintRecordTest, NotReadyShowsItsBoxThenAsksThePortAgain) {
+  con.line("1").line("2").keys({'p'});
+  con.keys({' '}).line("1").keys({'p'});
+  run();
+  EXPECT_EQ(printed(), GoldenPage("eighteen_holes_page.txt")) << "printed on LPT1 after LPT2 was not ready";
+}
+
+TEST_F(PrintRecordTest, NotReadyBox) {
+  con.line("1").line("2").keys({'p'});
+  try {
+    run();
+  } catch (const platform::ScriptExhausted&) {
+  }
+  EXPECT_EQ(text(7, 26, 30), "PRINTER NOT RESPONDING ON LPT2");
+  EXPECT_EQ(text(8, 25, 32), "Check switches/connections/paper");
+  EXPECT_EQ(attr(7, 26), MakeAttr(15, 4));
+  EXPECT_FALSE(std::filesystem::exists(folder() / "missing"));
+}
+
+TEST_F(PrintRecordTest, AFailedSendIsReportedWithItsReason) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  env.set("CARDLAN_LPT1", "/dev/full");
+  con.line("1").line("1").keys({'p', ' '});
+  run();
+  EXPECT_EQ(text(8, 25, 32), "THE PAGE WAS NOT PRINTED ON LPT1");
+  EXPECT_EQ(text(9, 29, 23), "No space left on device");
+  EXPECT_EQ(attr(8, 25), MakeAttr(15, 4));
+  EXPECT_EQ(con.keysLeft(), 0u);
+}
+
+}  // namespace
