@@ -39,15 +39,19 @@ build: deps-build
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	printf '%s' "$(DESTDIR)" > $(BUILD_DIR)/install_destdir
 
-# Removes what the last install put in place (CMake lists it in install_manifest.txt).
+# Removes what the last install put in place: CMake lists it in install_manifest.txt
+# without the DESTDIR, which the install kept beside it.
 uninstall:
 	@if [ ! -f $(BUILD_DIR)/install_manifest.txt ]; then \
 	  echo "nothing to uninstall: $(BUILD_DIR)/install_manifest.txt not found (run make install first)"; \
 	else \
-	  while IFS= read -r file; do echo "removing $$file"; rm -f -- "$$file"; done \
-	    < $(BUILD_DIR)/install_manifest.txt; \
-	  rm -f $(BUILD_DIR)/install_manifest.txt; \
+	  destdir=$$(cat $(BUILD_DIR)/install_destdir 2>/dev/null || true); \
+	  while IFS= read -r file || [ -n "$$file" ]; do \
+	    echo "removing $$destdir$$file"; rm -f -- "$$destdir$$file"; \
+	  done < $(BUILD_DIR)/install_manifest.txt; \
+	  rm -f $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/install_destdir; \
 	fi
 
 clean:
