@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "entry/integer_answer.h"
 #include "entry/text_colours.h"
 #include "store/bytes.h"
 #include "toolkit/number_format.h"
@@ -62,14 +63,6 @@ float AskAmount(platform::Console& con, int row, int col, std::string_view promp
   double amount = toolkit::ParseNumber(toolkit::InputNumber(con, prompt));
   // A run of digits beyond the range of a single stays the largest single.
   return static_cast<float>(std::min(amount, static_cast<double>(std::numeric_limits<float>::max())));
-}
-
-// Shows a replaced answer in place of the typed one.
-void ShowInPlace(platform::Screen& s, int row, int col, int width, std::string_view text) {
-  s.locate(row, col);
-  s.print(std::string(width, ' '));
-  s.locate(row, col);
-  s.print(text);
 }
 
 // 9 or 18: an empty answer or anything but 1 to 9 means 18, 1 to 8 mean 9.

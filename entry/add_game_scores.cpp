@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "entry/text_colours.h"
 #include "entry/integer_answer.h"
+#include "entry/text_colours.h"
 #include "reports/classify_hole.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"

@@ -11,14 +11,8 @@ namespace {
 
 bool Eighteen(float holesPlayed) { return holesPlayed == 18; }
 
-// Writes the replacement over the answer's field, blanked first, so nothing of the
-// typed answer stays beside it.
 void ShowReplacement(platform::Screen& s, int row, int col, int fieldWidth, const CheckedStatistic& checked) {
-  if (checked.shown.empty()) return;
-  s.locate(row, col);
-  s.print(std::string(fieldWidth, ' '));
-  s.locate(row, col);
-  s.print(checked.shown);
+  if (!checked.shown.empty()) ShowInPlace(s, row, col, fieldWidth, checked.shown);
 }
 
 std::int16_t AskStatistic(platform::Console& con, int row, int col, std::string_view prompt) {

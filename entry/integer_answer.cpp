@@ -1,6 +1,7 @@
 #include "entry/integer_answer.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "toolkit/number_format.h"
@@ -57,6 +58,13 @@ std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
     before.restore(s);
     s.locate(row, col);
   }
+}
+
+void ShowInPlace(platform::Screen& s, int row, int col, int width, std::string_view text) {
+  s.locate(row, col);
+  s.print(std::string(width, ' '));
+  s.locate(row, col);
+  s.print(text);
 }
 
 }  // namespace entry

@@ -1,5 +1,5 @@
-// A whole number typed at a fixed place of a form, asked again in the same place until it
-// is acceptable.
+// Answers at fixed places of a form: a whole number asked again in the same place until
+// it is acceptable, and a replacement shown where the typed answer stood.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +15,9 @@ namespace entry {
 // wiped (the cells its echo covered are put back as they were) and asked again.
 std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
                           const std::function<bool(std::int16_t)>& acceptable = {});
+
+// Blanks an answer's field of `width` columns at row, col and writes `text` there, so
+// nothing of the typed answer stays beside the replacement.
+void ShowInPlace(platform::Screen& s, int row, int col, int width, std::string_view text);
 
 }  // namespace entry
