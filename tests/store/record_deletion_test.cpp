@@ -7,6 +7,7 @@
 
 #include "platform/file_error.h"
 #include "platform/screen.h"
+#include "shell/shell.h"
 #include "store/bytes.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
@@ -313,6 +314,26 @@ TEST_F(RecordDeletionTest, RecoveryRestoresTheCourseBackup) {
   store::RecoverInterruptedDeletion(state());
 
   EXPECT_EQ(fileBytes("COURSE.DAT"), courses);
+  expectNoLeftovers();
+}
+
+TEST_F(RecordDeletionTest, ThroughTheMenuTheOnlyGameGoesAndDeletingIsThenRefused) {
+  writeFile("CARD_LAN.DAT", Records(256, {1}));
+  con.keys({'6'}).line("1").keys({'6'});
+  EXPECT_THROW(shell::RunCardlan(con, ""), platform::ScriptExhausted);  // waiting on the refusal
+  EXPECT_EQ(fileBytes("CARD_LAN.DAT").size(), 0u);
+  EXPECT_EQ(text(7, 4, 17), "Game Records: 0  ");
+  EXPECT_EQ(text(12, 17, 47), "You have not created any Game Records to delete");
+  expectNoLeftovers();
+}
+
+TEST_F(RecordDeletionTest, StartingAfterAnInterruptedRunRestoresTheRecords) {
+  Bytes old = Records(256, {1, 1, 1});
+  writeFile("XGAMESX.!$!", old);
+  writeFile("RECORD.$!$", Pick(old, 256, {1}));
+  con.keys({'q'});
+  shell::RunCardlan(con, "");
+  EXPECT_EQ(fileBytes("CARD_LAN.DAT"), old);
   expectNoLeftovers();
 }
 
