@@ -27,13 +27,6 @@ PrinterDestination PrinterPort(int printer) {
   return {PrinterDestination::Kind::Path, "/dev/lp1"};
 }
 
-std::string PrinterPortsHelp() {
-  return "  CARDLAN_LPT1, CARDLAN_LPT2  where printer ports LPT1 and LPT2 print: a print queue\n"
-         "                              name, or a device or file path starting with / or .\n"
-         "                              (default: LPT1 the default print queue, else /dev/lp0;\n"
-         "                              LPT2 /dev/lp1)\n";
-}
-
 bool StatusByteReady(std::uint8_t status) { return (status & ~0x40 & 0xFF) == 0x90; }
 
 std::uint8_t StatusByteFromRegister(int raw) { return static_cast<std::uint8_t>((raw & 0xF8) ^ 0x48); }
@@ -53,15 +46,13 @@ std::optional<std::string> SendPage(int printer, std::string_view cp437Page) {
 
 std::string QueueText(std::string_view cp437Page) {
   std::string utf8;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= cp437Page.size(); ++i) {
-    bool control = i < cp437Page.size() && (cp437Page[i] == '\r' || cp437Page[i] == '\n' || cp437Page[i] == '\f');
-    if (!control && i < cp437Page.size()) continue;
-    utf8 += Cp437ToUtf8(cp437Page.substr(start, i - start));
-    if (control) utf8 += cp437Page[i];
-    start = i + 1;
+  for (std::size_t start = 0;;) {
+    std::size_t control = cp437Page.find_first_of("\r\n\f", start);
+    utf8 += Cp437ToUtf8(cp437Page.substr(start, control - start));
+    if (control == std::string_view::npos) return utf8;
+    utf8 += cp437Page[control];
+    start = control + 1;
   }
-  return utf8;
 }
 
 }  // namespace platform

@@ -22,9 +22,6 @@ struct PrinterDestination {
 // has one, else /dev/lp0, and LPT2 is /dev/lp1.
 PrinterDestination PrinterPort(int printer);
 
-// The lines --help shows about the two variables and their defaults.
-std::string PrinterPortsHelp();
-
 // The PC's status byte means ready when, bit 6 (acknowledge) aside, it is exactly 0x90:
 // not busy, selected, no paper-out, I/O error or time-out bit.
 bool StatusByteReady(std::uint8_t status);
