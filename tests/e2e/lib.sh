@@ -26,27 +26,32 @@ _e2e_terminal_type() {
   echo screen
 }
 
-# e2e_start COLS ROWS PROGRAM [ARGS...]: starts PROGRAM in the data folder $E2E_DATA.
-e2e_start() {
-  local cols=$1 rows=$2
-  shift 2
+# e2e_prepare: makes the empty data folder $E2E_DATA, for a journey that puts files in it
+# before the start (e2e_start makes it when this was not called).
+e2e_prepare() {
   E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/cardlan-e2e.XXXXXX")
   E2E_DATA="$E2E_ROOT/data"
   E2E_SOCKET="$E2E_ROOT/tmux.sock"
   mkdir -p "$E2E_DATA"
   trap e2e_stop EXIT
+}
+
+# e2e_start COLS ROWS PROGRAM [ARGS...]: starts PROGRAM in the data folder $E2E_DATA.
+e2e_start() {
+  local cols=$1 rows=$2
+  shift 2
+  if [ -z "$E2E_ROOT" ]; then e2e_prepare; fi
   cat >"$E2E_ROOT/tmux.conf" <<CONF
 set -g default-terminal "$(_e2e_terminal_type)"
 set -g status off
-set -g remain-on-exit on
-set -g history-limit 0
 CONF
   local command="" arg
   for arg in "$@"; do command+=" $(printf '%q' "$arg")"; done
-  # The exit status lands in a file, so a journey can tell how the program ended.
+  # The exit status lands in a file, so a journey can tell how the program ended; the
+  # pane then stays alive, so what the program left on the terminal can still be read.
   LANG=C.UTF-8 LC_ALL=C.UTF-8 _e2e_tmux -u -f "$E2E_ROOT/tmux.conf" new-session -d -s e2e \
     -x "$cols" -y "$rows" -c "$E2E_DATA" \
-    "env -u NO_COLOR LANG=C.UTF-8 LC_ALL=C.UTF-8 CARDLAN_GOLFER='Test Golfer' $command; echo \$? >'$E2E_ROOT/status'"
+    "env -u NO_COLOR LANG=C.UTF-8 LC_ALL=C.UTF-8 CARDLAN_GOLFER='Test Golfer' $command; echo \$? >'$E2E_ROOT/status'; exec sleep 3600"
 }
 
 # Stops the session and removes the folder (run on exit).
