@@ -11,9 +11,10 @@ BUILD_DIR := build
 TEST_DIR := build-test
 DATA_DIR := golf
 
-# Needed to build and run; the test and benchmark lists add what only they use.
+# Needed to build and run; the test and benchmark lists add what only they use (tmux for
+# the journeys, a print spooler of the tests' own for printing to a queue).
 BUILD_PACKAGES := cmake g++ make ninja-build libncurses-dev libgtest-dev libcups2-dev
-TEST_PACKAGES := tmux
+TEST_PACKAGES := tmux cups-daemon cups-client cups-core-drivers
 BENCH_PACKAGES := dialog
 
 GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
@@ -67,8 +68,11 @@ deps-bench:
 	@$(call install_missing,$(BUILD_PACKAGES) $(BENCH_PACKAGES))
 
 # install_missing PACKAGES: apt-get installs the missing ones as root; anyone else gets the
-# command to run, and the make stops.
+# command to run, and the make stops. Elsewhere than on Debian it only names them.
 define install_missing
+if ! command -v dpkg-query >/dev/null 2>&1; then \
+  echo "not a Debian system: make sure these are installed: $(1)"; exit 0; \
+fi; \
 missing=""; \
 for p in $(1); do \
   dpkg-query -W -f='$${Status}' "$$p" 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
