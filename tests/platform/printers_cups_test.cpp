@@ -125,6 +125,7 @@ class PrivateSpooler : public ::testing::Test {
       skipReason_ = "cupsd could not be started";
       return;
     }
+    if (const char* before = std::getenv("CUPS_SERVER")) serverBefore_ = before;
     setenv("CUPS_SERVER", socket_.c_str(), 1);
     cupsSetServer(socket_.c_str());  // libcups keeps the server it first used
     if (!WaitForScheduler()) {
@@ -141,6 +142,11 @@ class PrivateSpooler : public ::testing::Test {
       ::kill(pid_, SIGTERM);
       ::waitpid(pid_, nullptr, 0);
       pid_ = 0;
+    }
+    if (serverBefore_) {
+      setenv("CUPS_SERVER", serverBefore_->c_str(), 1);
+    } else {
+      unsetenv("CUPS_SERVER");
     }
     cupsSetServer(nullptr);
     if (!folder_.empty()) fs::remove_all(folder_);
@@ -179,6 +185,7 @@ class PrivateSpooler : public ::testing::Test {
   static inline fs::path socket_;
   static inline pid_t pid_ = 0;
   static inline std::string skipReason_;
+  static inline std::optional<std::string> serverBefore_;
 };
 
 TEST_F(PrivateSpooler, ReadinessFollowsTheQueueState) {
