@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   folder.seed(seeded);
   {
-    fuzzing::RunInFolder run(folder);
+    fuzzing::RunInFolder run(folder.path());
     try {
       convert::RunHoplet(con, commandLine);
     } catch (const platform::ScriptExhausted&) {

@@ -126,9 +126,9 @@ void DataFolder::seed(const FolderContents& files) {
   }
 }
 
-FolderContents DataFolder::contents() const {
+FolderContents ReadFolder(const fs::path& folder) {
   FolderContents files;
-  for (const auto& entry : fs::directory_iterator(data_)) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
     std::string name = entry.path().filename().string();
     Check(entry.is_regular_file(), "the program made only plain files: " + name);
     files[name] = ReadAll(entry.path());
@@ -141,9 +141,9 @@ bool DataFolder::nothingBeside() const {
   return std::distance(fs::begin(entries), fs::end(entries)) == 1;
 }
 
-RunInFolder::RunInFolder(const DataFolder& folder) : previous_(fs::current_path()) {
-  fs::current_path(folder.path());
-  guard = std::make_unique<GuardedFiles>(folder.path());
+RunInFolder::RunInFolder(const fs::path& folder) : previous_(fs::current_path()) {
+  fs::current_path(folder);
+  guard = std::make_unique<GuardedFiles>(fs::current_path());
   platform::UseFileSystem(guard.get());
 }
 

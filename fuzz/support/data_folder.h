@@ -28,6 +28,9 @@ FolderContents ReadSeedFiles(FuzzInput& in, std::span<const char* const> names, 
 // failing input): the seeded files, the command line and the keys.
 void TraceRun(const FolderContents& files, std::string_view commandLine, std::span<const std::uint8_t> keys);
 
+// Every file of a folder with its bytes.
+FolderContents ReadFolder(const std::filesystem::path& folder);
+
 class DataFolder {
  public:
   DataFolder();  // one empty folder, reused run after run
@@ -38,7 +41,7 @@ class DataFolder {
   const std::filesystem::path& path() const { return data_; }
   // Empties the folder and writes the given files into it.
   void seed(const FolderContents& files);
-  FolderContents contents() const;
+  FolderContents contents() const { return ReadFolder(data_); }
   // True when nothing but the data folder lies beside it.
   bool nothingBeside() const;
 
@@ -51,7 +54,7 @@ class DataFolder {
 // through a guard, for the lifetime of the object.
 class RunInFolder {
  public:
-  explicit RunInFolder(const DataFolder& folder);
+  explicit RunInFolder(const std::filesystem::path& folder);
   ~RunInFolder();
   RunInFolder(const RunInFolder&) = delete;
   RunInFolder& operator=(const RunInFolder&) = delete;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/keys.h"
 
@@ -55,7 +54,7 @@ std::string AsText(std::span<const std::uint8_t> bytes) {
 
 void Fail(const std::string& what) {
   std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
-  std::abort();
+  throw CheckFailed(what);
 }
 
 }  // namespace fuzzing

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,12 @@ void ScriptKeys(platform::HeadlessConsole& con, std::span<const std::uint8_t> by
 // A text made of the bytes as CP437 characters.
 std::string AsText(std::span<const std::uint8_t> bytes);
 
-// Ends the run with a message when a property of the code under test does not hold; the
-// fuzzer keeps the input that did it.
+// Thrown when a property of the code under test does not hold. Nothing in the program
+// catches it, so under the fuzzer it ends the run and the input is kept; a test can
+// expect it not to be thrown.
+struct CheckFailed : std::logic_error {
+  using std::logic_error::logic_error;
+};
 [[noreturn]] void Fail(const std::string& what);
 inline void Check(bool holds, const std::string& what) {
   if (!holds) Fail(what);
