@@ -4,7 +4,7 @@
 #include "platform/file_error.h"
 #include "platform/file_system.h"
 #include "store/atomic_replace.h"
-#include "shell/start_up.h"
+#include "store/game_file_name.h"
 #include "toolkit/toolkit.h"
 
 namespace convert {
@@ -36,7 +36,7 @@ void RemoveQuietly(const std::filesystem::path& path) {
 
 ConversionFiles ConversionFilesFor(std::string_view commandLine) {
   // The same naming as the golf log's, so both programs take the same file for one name.
-  shell::GameFile named = shell::GameFileFromCommandLine(commandLine);
+  store::GameFile named = store::GameFileFromCommandLine(commandLine);
   ConversionFiles f;
   f.gameName = named.shownName;
   f.game = Found(named.path);

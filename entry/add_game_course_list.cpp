@@ -29,8 +29,8 @@ toolkit::SelectionList CourseList(store::RecordFile& courses, int count) {
 
 std::optional<store::CourseRecord> ChooseGameCourse(platform::Console& con, const store::ShellState& state) {
   store::RecordFile courses(state.CourseFilePath(), store::CourseRecord::kLength);
-  // The list holds at most the 90 courses the course file is meant to keep.
-  int count = std::min(courses.count(), store::kMaxCourses);
+  // A course file from elsewhere may hold more than 90 courses: every one stays choosable.
+  int count = std::min(courses.count(), 32767);
   int choice = toolkit::ShowSelectionList(con, CourseList(courses, count));
   if (choice < 1 || choice > count) return std::nullopt;
   return courses.get<store::CourseRecord>(choice);

@@ -5,6 +5,7 @@
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
+#include "store/game_file_name.h"
 #include "store/record_deletion.h"
 #include "toolkit/toolkit.h"
 
@@ -22,7 +23,7 @@ store::ShellState StartUp(platform::Console& con, std::string_view commandLine) 
 
   store::ShellState state;
   state.SelectHint = MakeSelectHint();
-  GameFile gameFile = GameFileFromCommandLine(commandLine);
+  store::GameFile gameFile = store::GameFileFromCommandLine(commandLine);
   state.GameFileName = gameFile.shownName;
   state.GameFilePath = gameFile.path;
   state.DataFolder = ".";

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "platform/cp437.h"
-#include "platform/data_path.h"
 #include "store/bytes.h"
 
 namespace shell {
@@ -26,12 +25,6 @@ std::string AccountName() {
 }
 
 }  // namespace
-
-GameFile GameFileFromCommandLine(std::string_view commandLine) {
-  std::string typed = store::Trim(commandLine);
-  if (typed.empty()) typed = kDefaultGameFile;
-  return GameFile{platform::UpperName(platform::Utf8ToCp437(typed)), typed};
-}
 
 std::string GolferNameFromSettings() {
   const char* setting = std::getenv("CARDLAN_GOLFER");

@@ -53,7 +53,6 @@ int ShowSelectionList(platform::Console& con, const SelectionList& list) {
     s.setColor(part.foreground);
     s.print(part.text);
   }
-  s.setColor(list.foreground);
   int answerRow = s.cursorRow();
   int answerCol = s.cursorCol();
   for (;;) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "shell/start_up.h"
+#include "store/game_file_name.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(GameFileFromCommandLine, BlanksRemovedShownInUpperCaseFoundAsTyped) {
       {"r\xC3\xA9sum\xC3\xA9.dat", "R\x82SUM\x82.DAT", "r\xC3\xA9sum\xC3\xA9.dat"},  // shown in CP437
   };
   for (const auto& c : cases) {
-    shell::GameFile f = shell::GameFileFromCommandLine(c.commandLine);
+    store::GameFile f = store::GameFileFromCommandLine(c.commandLine);
     EXPECT_EQ(f.shownName, c.shown) << c.commandLine;
     EXPECT_EQ(f.path.string(), c.path) << c.commandLine;
   }
