@@ -166,6 +166,8 @@ void TerminalConsole::askForSizeIfSmall() {
 
 void TerminalConsole::restore() {
   if (term_ == nullptr) return;
+  // A last screen drawn without a key wait after it has not been shown yet.
+  if (options_.keepFinalScreen) present();
   if (sentShape_ != 0 && !resetShape_.empty()) WriteRaw(resetShape_);
   mousemask(0, nullptr);
   curs_set(1);
