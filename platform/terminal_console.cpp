@@ -166,8 +166,9 @@ void TerminalConsole::askForSizeIfSmall() {
 
 void TerminalConsole::restore() {
   if (term_ == nullptr) return;
-  // A last screen drawn without a key wait after it has not been shown yet.
-  if (options_.keepFinalScreen) present();
+  // What was drawn after the last key wait (the cleared screen of a quit, a last screen
+  // kept on purpose) is shown: a terminal without an alternate screen keeps it.
+  present();
   if (sentShape_ != 0 && !resetShape_.empty()) WriteRaw(resetShape_);
   mousemask(0, nullptr);
   curs_set(1);
