@@ -74,6 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  const auto& screen = con.screen();
+  fuzzing::Check(screen.rows() == 25 || screen.rows() == 43 || screen.rows() == 50, "the screen has 25, 43 or 50 rows");
+  fuzzing::Check(screen.cursorRow() >= 1 && screen.cursorRow() <= screen.rows() && screen.cursorCol() >= 1 &&
+                     screen.cursorCol() <= 80,
+                 "the cursor stays on the screen");
   fuzzing::Check(folder.nothingBeside(), "nothing is written beside the data folder");
   fuzzing::CheckFolder(seeded, folder.contents(),
                        {{GameFileName(commandLine), {256, 254}}, {"COURSE.DAT", {128, 126}}, {"PLAYER.DAT", {128, 126}}},
