@@ -1,5 +1,7 @@
-// Print-spooler queues through libcups.
+// Print-spooler queues through libcups. The library (and the thirty libraries it pulls
+// in) is loaded on the first use of a queue, so starting the program does not pay for it.
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
@@ -11,54 +13,99 @@ namespace {
 
 constexpr const char* kJobTitle = "Cardlan game record";
 
+// The libcups entry points used here, resolved from the shared library when first needed.
+struct Cups {
+  decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
+  decltype(&::cupsFreeDests) freeDests = nullptr;
+  decltype(&::cupsGetOption) getOption = nullptr;
+  decltype(&::cupsLastErrorString) lastErrorString = nullptr;
+  decltype(&::cupsCreateJob) createJob = nullptr;
+  decltype(&::cupsStartDocument) startDocument = nullptr;
+  decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
+  decltype(&::cupsFinishDocument) finishDocument = nullptr;
+  decltype(&::cupsCancelJob2) cancelJob2 = nullptr;
+
+  bool loaded() const { return cancelJob2 != nullptr; }
+};
+
+template <class F>
+bool Resolve(void* library, const char* name, F& function) {
+  function = reinterpret_cast<F>(dlsym(library, name));
+  return function != nullptr;
+}
+
+const Cups& CupsLibrary() {
+  static const Cups cups = [] {
+    Cups c;
+    void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return c;
+    bool all = Resolve(library, "cupsGetNamedDest", c.getNamedDest) && Resolve(library, "cupsFreeDests", c.freeDests) &&
+               Resolve(library, "cupsGetOption", c.getOption) &&
+               Resolve(library, "cupsLastErrorString", c.lastErrorString) &&
+               Resolve(library, "cupsCreateJob", c.createJob) &&
+               Resolve(library, "cupsStartDocument", c.startDocument) &&
+               Resolve(library, "cupsWriteRequestData", c.writeRequestData) &&
+               Resolve(library, "cupsFinishDocument", c.finishDocument) &&
+               Resolve(library, "cupsCancelJob2", c.cancelJob2);
+    return all ? c : Cups{};
+  }();
+  return cups;
+}
+
 // printer-state 3 is idle, 4 processing, 5 stopped (a stopped queue still accepts jobs).
-bool StateReady(const cups_dest_t& dest) {
-  const char* state = cupsGetOption("printer-state", dest.num_options, dest.options);
-  const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest.num_options, dest.options);
+bool StateReady(const Cups& cups, const cups_dest_t& dest) {
+  const char* state = cups.getOption("printer-state", dest.num_options, dest.options);
+  const char* accepting = cups.getOption("printer-is-accepting-jobs", dest.num_options, dest.options);
   bool working = state && (std::strcmp(state, "3") == 0 || std::strcmp(state, "4") == 0);
   return working && accepting && std::strcmp(accepting, "true") == 0;
 }
 
-std::string LastCupsError(const char* fallback) {
-  const char* text = cupsLastErrorString();
+std::string LastCupsError(const Cups& cups, const char* fallback) {
+  const char* text = cups.lastErrorString();
   return text && *text ? text : fallback;
 }
 
 }  // namespace
 
 std::optional<std::string> DefaultQueue() {
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  const Cups& cups = CupsLibrary();
+  if (!cups.loaded()) return std::nullopt;
+  cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
   if (!dest) return std::nullopt;
   std::string name = dest->name;
-  cupsFreeDests(1, dest);
+  cups.freeDests(1, dest);
   return name;
 }
 
 bool QueueReady(const std::string& queue) {
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+  const Cups& cups = CupsLibrary();
+  if (!cups.loaded()) return false;
+  cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
   if (!dest) return false;
-  bool ready = StateReady(*dest);
-  cupsFreeDests(1, dest);
+  bool ready = StateReady(cups, *dest);
+  cups.freeDests(1, dest);
   return ready;
 }
 
 std::optional<std::string> SendToQueue(const std::string& queue, std::string_view utf8Page) {
-  int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), kJobTitle, 0, nullptr);
-  if (job == 0) return LastCupsError("the print queue refused the job");
+  const Cups& cups = CupsLibrary();
+  if (!cups.loaded()) return std::string("the print spooler library (libcups) is not installed");
+  int job = cups.createJob(CUPS_HTTP_DEFAULT, queue.c_str(), kJobTitle, 0, nullptr);
+  if (job == 0) return LastCupsError(cups, "the print queue refused the job");
   std::optional<std::string> failure;
-  if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, kJobTitle, CUPS_FORMAT_TEXT, 1) != HTTP_STATUS_CONTINUE) {
-    failure = LastCupsError("the print queue refused the page");
+  if (cups.startDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, kJobTitle, CUPS_FORMAT_TEXT, 1) != HTTP_STATUS_CONTINUE) {
+    failure = LastCupsError(cups, "the print queue refused the page");
   } else {
-    bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, utf8Page.data(), utf8Page.size()) == HTTP_STATUS_CONTINUE;
+    bool written = cups.writeRequestData(CUPS_HTTP_DEFAULT, utf8Page.data(), utf8Page.size()) == HTTP_STATUS_CONTINUE;
     // Finishing also ends a request whose writing failed; the job is then cancelled below.
-    bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) <= IPP_STATUS_OK_CONFLICTING;
+    bool finished = cups.finishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) <= IPP_STATUS_OK_CONFLICTING;
     if (!written) {
       failure = "the connection to the print queue broke off";
     } else if (!finished) {
-      failure = LastCupsError("the print queue did not take the page");
+      failure = LastCupsError(cups, "the print queue did not take the page");
     }
   }
-  if (failure) cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+  if (failure) cups.cancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
   return failure;
 }
 

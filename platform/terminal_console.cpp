@@ -32,6 +32,27 @@ namespace platform {
 
 namespace {
 
+// Terminals send the cursor keys in either of their two modes whatever the terminfo entry
+// says (an emulator that ignores keypad-transmit mode, a TERM that does not match), so
+// both forms are known besides the entry's own.
+void DefineCommonKeySequences() {
+  struct Sequence {
+    const char* text;
+    int code;
+  };
+  static constexpr Sequence kSequences[] = {
+      {"\033[A", KEY_UP},    {"\033[B", KEY_DOWN},  {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+      {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},  {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
+      {"\033[H", KEY_HOME},  {"\033[F", KEY_END},   {"\033OH", KEY_HOME},  {"\033OF", KEY_END},
+      {"\033[1~", KEY_HOME}, {"\033[4~", KEY_END},  {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},
+      {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE}, {"\033OP", KEY_F(1)}, {"\033OQ", KEY_F(2)},
+      {"\033OR", KEY_F(3)},  {"\033OS", KEY_F(4)},
+  };
+  for (const Sequence& s : kSequences) {
+    if (key_defined(s.text) == 0) define_key(s.text, s.code);
+  }
+}
+
 constexpr int kNeededRows = 25;
 constexpr int kWheelRows = 3;
 // Longest single wait for input, so a quit signal is seen promptly.
@@ -126,6 +147,7 @@ void TerminalConsole::startCurses() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  DefineCommonKeySequences();
   set_escdelay(kEscDelayMs);
   mouseinterval(0);
   setUpColors();
