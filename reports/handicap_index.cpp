@@ -7,6 +7,7 @@
 #include "platform/data_path.h"
 #include "platform/keys.h"
 #include "store/bytes.h"
+#include "store/player_file.h"
 #include "store/record_file.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
@@ -164,9 +165,7 @@ void AskSave(platform::Console& con, const store::ShellState& state, store::Play
   }
   player.IndexSaved = 1;
   player.PlayerName = store::Padded(state.GolferName, 122);
-  store::RecordFile file(state.PlayerFilePath(), store::PlayerRecord::kLength);
-  file.put(1, player);
-  file.sync();
+  store::SavePlayerRecord(state, player);
 }
 
 }  // namespace

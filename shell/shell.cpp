@@ -6,6 +6,7 @@
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 #include "store/game_file_name.h"
+#include "store/player_file.h"
 #include "store/record_deletion.h"
 #include "toolkit/toolkit.h"
 
@@ -43,6 +44,7 @@ void Quit(platform::Console& con) {
 int RunCardlan(platform::Console& con, std::string_view commandLine) {
   store::ShellState state = StartUp(con, commandLine);
   store::RecoverInterruptedDeletion(state);
+  store::DiscardInterruptedPlayerSave(state);
   for (;;) {
     RereadDataFiles(state);
     int choice = MainMenu(con, state);

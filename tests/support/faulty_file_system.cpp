@@ -20,7 +20,12 @@ class FaultyFile : public platform::OpenFile {
     return real_->readAt(offset, data);
   }
   void writeAt(std::int64_t offset, std::span<const std::uint8_t> data) override {
-    fs_.step("write", path_);
+    try {
+      fs_.step("write", path_);
+    } catch (const platform::FileError&) {
+      if (fs_.tearsLatest()) real_->writeAt(offset, data.first(data.size() / 2));
+      throw;
+    }
     real_->writeAt(offset, data);
   }
   void truncate(std::int64_t length) override {
@@ -40,10 +45,11 @@ class FaultyFile : public platform::OpenFile {
 
 }  // namespace
 
-void FaultyFileSystem::failAt(int n, bool stayDown) {
+void FaultyFileSystem::failAt(int n, bool stayDown, bool tornWrite) {
   log_.clear();
   failAt_ = n;
   stayDown_ = stayDown;
+  tornWrite_ = tornWrite;
   failed_ = false;
 }
 

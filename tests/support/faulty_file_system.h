@@ -17,13 +17,17 @@ class FaultyFileSystem : public platform::FileSystem {
  public:
   explicit FaultyFileSystem(platform::FileSystem& real = platform::PosixFileSystem()) : real_(real) {}
 
-  // Makes operation n (1-based, counted from now) fail; 0 turns failures off.
-  void failAt(int n, bool stayDown = true);
+  // Makes operation n (1-based, counted from now) fail; 0 turns failures off. With
+  // `tornWrite`, when that operation is a write the leading half of its bytes reach the
+  // file first, as with a disk that loses power in the middle of a write.
+  void failAt(int n, bool stayDown = true, bool tornWrite = false);
   // Operations since construction or the last failAt, and their descriptions in order
   // ("rename RECORD.$!$ -> CARD_LAN.DAT"), for messages that name the step that failed.
   int operations() const { return static_cast<int>(log_.size()); }
   const std::vector<std::string>& log() const { return log_; }
   bool failed() const { return failed_; }
+  // Whether the operation that just failed is the one to tear.
+  bool tearsLatest() const { return tornWrite_ && operations() == failAt_; }
 
   std::unique_ptr<platform::OpenFile> open(const std::filesystem::path& path, bool create) override;
   bool exists(const std::filesystem::path& path) override;
@@ -40,6 +44,7 @@ class FaultyFileSystem : public platform::FileSystem {
   std::vector<std::string> log_;
   int failAt_ = 0;
   bool stayDown_ = true;
+  bool tornWrite_ = false;
   bool failed_ = false;
 };
 

@@ -1,0 +1,42 @@
+#include "store/player_file.h"
+
+#include <vector>
+
+#include "platform/data_path.h"
+#include "platform/file_system.h"
+#include "store/atomic_replace.h"
+#include "store/record_file.h"
+
+namespace store {
+
+namespace {
+
+std::filesystem::path PlayerWorkFile(const ShellState& state) {
+  return platform::ResolveDataFile(state.DataFolder / "PLAYER.$!$");
+}
+
+}  // namespace
+
+void SavePlayerRecord(const ShellState& state, const PlayerRecord& player) {
+  auto first = player.Encode();
+  std::vector<std::uint8_t> contents(first.begin(), first.end());
+  std::filesystem::path target;
+  {
+    RecordFile file(state.PlayerFilePath(), PlayerRecord::kLength);
+    target = file.path();
+    int count = file.count();
+    for (int n = 2; n <= count; ++n) {
+      auto record = file.read(n);
+      contents.insert(contents.end(), record.begin(), record.end());
+    }
+  }
+  ReplaceFileAtomically(target, PlayerWorkFile(state), contents);
+}
+
+void DiscardInterruptedPlayerSave(const ShellState& state) {
+  auto& fs = platform::Files();
+  std::filesystem::path work = PlayerWorkFile(state);
+  if (fs.exists(work)) fs.remove(work);
+}
+
+}  // namespace store

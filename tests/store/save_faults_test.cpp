@@ -1,0 +1,295 @@
+// Every screen that saves, with a failure injected at each file operation in turn: alone,
+// staying down from there (a kill), and as a torn write before a kill. After a restart no
+// record is lost, duplicated or half-written, and the failure reached the caller.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "entry/add_course_record.h"
+#include "entry/add_game_record.h"
+#include "platform/file_error.h"
+#include "platform/keys.h"
+#include "reports/handicap_index.h"
+#include "shell/data_files.h"
+#include "shell/shell.h"
+#include "store/player_file.h"
+#include "store/records.h"
+#include "support/faulty_file_system.h"
+#include "support/headless_fixture.h"
+#include "tests/shell/shell_files.h"
+
+namespace {
+
+namespace key = platform::key;
+using Bytes = std::vector<std::uint8_t>;
+using Files = std::map<std::string, Bytes>;
+using testing_support::FaultyFileSystem;
+using testing_support::ScopedFileSystem;
+
+const std::map<std::string, std::size_t> kRecordLengths = {
+    {"CARD_LAN.DAT", store::GameRecord::kLength},
+    {"COURSE.DAT", store::CourseRecord::kLength},
+    {"PLAYER.DAT", store::PlayerRecord::kLength}};
+
+struct FailureMode {
+  const char* name;
+  bool stayDown;
+  bool torn;
+};
+
+const FailureMode kModes[] = {{"alone", false, false}, {"and after (killed)", true, false}, {"torn, then killed", true, true}};
+
+// The file's whole records: what a reread counts and decodes.
+Bytes WholeRecords(const Bytes& file, std::size_t length) {
+  return Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(file.size() / length * length));
+}
+
+template <class Record>
+Bytes Of(const Record& r) {
+  auto b = r.Encode();
+  return {b.begin(), b.end()};
+}
+
+Bytes Joined(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+void TypeCourse(platform::HeadlessConsole& con) {
+  con.line("oak meadows").line("springfield").line("il").line("36").line("36");
+  for (const char* par : {"4", "4", "3", "5", "4", "4", "3", "5", "4", "4", "4", "3", "5", "4", "4", "3", "5", "4"})
+    con.line(par);
+  con.line("125").line("71.3").keys({key::Space});
+}
+
+void TypeGame(platform::HeadlessConsole& con) {
+  con.line("1").line("06/05/95").line("").line("25").line("12.5").line("18");
+  for (int strokes : {5, 4, 3, 5, 4, 4, 6, 3, 5, 4, 4, 5, 3, 4, 5, 4, 3, 5}) con.line(std::to_string(strokes));
+  con.line("10").line("32").line("9").line("2").keys({'n', key::Space});
+}
+
+void TypeIndex(platform::HeadlessConsole& con) {
+  con.line("90").line("95").line("88").line("85").line("100").keys({'y'});
+  con.line("course 1").keys({key::Space});
+}
+
+class SaveFaultsTest : public testing_support::DataFolderTest {
+ protected:
+  void layOut(const Files& files) {
+    for (const auto& e : std::filesystem::directory_iterator(folder())) std::filesystem::remove_all(e.path());
+    for (const auto& [name, bytes] : files) writeFile(name, bytes);
+    con = platform::HeadlessConsole();
+  }
+
+  Files dataFiles() const {
+    Files now;
+    for (const auto& [name, length] : kRecordLengths)
+      if (fileExists(name)) now[name] = fileBytes(name);
+    return now;
+  }
+
+  // Each data file holds the whole records it had before or those of the finished save.
+  void expectBeforeOrSaved(const Files& before, const Files& saved, const std::string& what) const {
+    for (const auto& [name, length] : kRecordLengths) {
+      Bytes now = WholeRecords(fileBytes(name), length);
+      Bytes old = before.count(name) ? WholeRecords(before.at(name), length) : Bytes{};
+      Bytes done = saved.count(name) ? WholeRecords(saved.at(name), length) : Bytes{};
+      EXPECT_TRUE(now == old || now == done) << what << ": " << name << " holds " << now.size() / length
+                                             << " records, neither those before nor those saved";
+    }
+  }
+
+  // A fresh start on the folder, to the main menu: its counts are the whole records on
+  // disk, and nothing but the data files is left.
+  void restartAndCheck(const std::string& what) {
+    con = platform::HeadlessConsole();
+    EXPECT_THROW(shell::RunCardlan(con, ""), platform::ScriptExhausted) << what;
+    std::string games = std::to_string(fileBytes("CARD_LAN.DAT").size() / store::GameRecord::kLength);
+    std::string courses = std::to_string(fileBytes("COURSE.DAT").size() / store::CourseRecord::kLength);
+    EXPECT_EQ(text(7, 4, 14 + static_cast<int>(games.size())), "Game Records: " + games) << what;
+    EXPECT_EQ(text(8, 4, 16 + static_cast<int>(courses.size())), "Course Records: " + courses) << what;
+    for (const auto& e : std::filesystem::directory_iterator(folder())) {
+      std::string name = e.path().filename().string();
+      EXPECT_TRUE(kRecordLengths.count(name)) << what << ": " << name << " left behind";
+    }
+  }
+
+  FaultyFileSystem faulty;
+};
+
+// A screen over its files: the files laid out, the keys typed, the screen run on the
+// state a shell pass reads from them.
+struct SaveScreen {
+  const char* name;
+  Files before;
+  std::function<void(platform::HeadlessConsole&)> keys;
+  std::function<void(platform::Console&, store::ShellState&)> run;
+};
+
+store::PlayerRecord OldPlayer() {
+  store::PlayerRecord p;
+  p.Index = 4.5f;
+  p.IndexSaved = 1;
+  return p;
+}
+
+std::vector<SaveScreen> SaveScreens() {
+  const Bytes courses = shell_test::CourseFileBytes(2);
+  const Bytes games = shell_test::GameFileBytes(5);
+  const Bytes partialCourse(50, 0x5A);
+  const Bytes partialGame(100, 0xA5);
+  return {
+      {"adding a course",
+       {{"COURSE.DAT", Joined({courses, partialCourse})}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
+       [](auto& con) { TypeCourse(con); },
+       [](auto& con, auto& state) { entry::AddCourseRecord(con, state); }},
+      {"adding a game",
+       {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", Joined({games, partialGame})}, {"PLAYER.DAT", Of(OldPlayer())}},
+       [](auto& con) { TypeGame(con); },
+       [](auto& con, auto& state) { entry::AddGameRecord(con, state, state.Player); }},
+      {"saving the handicap index",
+       {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Joined({Of(OldPlayer()), Bytes(128, 0x77)})}},
+       [](auto& con) { TypeIndex(con); },
+       [](auto& con, auto& state) { reports::HandicapIndex(con, state, state.Player); }},
+  };
+}
+
+// Reports how many injected faults a test came through (for the record of the runs).
+void ReportSurvived(int count) {
+  ::testing::Test::RecordProperty("faults_survived", count);
+  std::cout << "injected faults survived: " << count << "\n";
+}
+
+TEST_F(SaveFaultsTest, AFailureAtAnyStepOfASaveIsReportedAndLosesNoRecord) {
+  int faultsSurvived = 0;
+  for (const SaveScreen& screen : SaveScreens()) {
+    // The run without failures gives the operations to fail and the files as saved.
+    layOut(screen.before);
+    screen.keys(con);
+    store::ShellState state = this->state();
+    shell::RereadDataFiles(state);
+    {
+      ScopedFileSystem use(faulty);
+      faulty.failAt(0);
+      screen.run(con, state);
+    }
+    ASSERT_EQ(con.keysLeft(), 0u) << screen.name;
+    const Files saved = dataFiles();
+    ASSERT_NE(saved, screen.before) << screen.name << " saved nothing";
+    const std::vector<std::string> steps = faulty.log();
+
+    for (int n = 1; n <= static_cast<int>(steps.size()); ++n) {
+      for (const FailureMode& mode : kModes) {
+        if (mode.torn && !steps[n - 1].starts_with("write")) continue;
+        std::string what = std::string(screen.name) + ", failing at " + steps[n - 1] + " " + mode.name;
+        layOut(screen.before);
+        screen.keys(con);
+        store::ShellState state = this->state();
+        shell::RereadDataFiles(state);
+        bool reported = false;
+        {
+          ScopedFileSystem use(faulty);
+          faulty.failAt(n, mode.stayDown, mode.torn);
+          try {
+            screen.run(con, state);
+          } catch (const platform::FileError& e) {
+            reported = true;
+            EXPECT_FALSE(e.file().empty()) << what;
+          }
+        }
+        EXPECT_TRUE(faulty.failed()) << what;
+        EXPECT_TRUE(reported) << what << ": the failure was swallowed";
+        expectBeforeOrSaved(screen.before, saved, what);
+        restartAndCheck(what);
+        expectBeforeOrSaved(screen.before, saved, what + ", after the restart");
+        if (HasFailure()) return;
+        ++faultsSurvived;
+      }
+    }
+  }
+  ReportSurvived(faultsSurvived);
+}
+
+TEST_F(SaveFaultsTest, PlayerRecordIsReplacedWholeAndLaterRecordsKept) {
+  const Bytes later(128, 0x77);
+  layOut({{"PLAYER.DAT", Joined({Of(OldPlayer()), later, Bytes(20, 0x01)})}});
+  store::PlayerRecord p;
+  p.Index = 12.8f;
+  p.IndexSaved = 1;
+
+  store::SavePlayerRecord(state(), p);
+
+  EXPECT_EQ(fileBytes("PLAYER.DAT"), Joined({Of(p), later}));
+  EXPECT_FALSE(fileExists("PLAYER.$!$"));
+}
+
+TEST_F(SaveFaultsTest, LeftoverPlayerWorkingFileIsDiscardedAtStartUp) {
+  const Bytes old = Of(OldPlayer());
+  for (const char* leftover : {"PLAYER.$!$", "player.$!$"}) {
+    SCOPED_TRACE(leftover);
+    layOut({{"PLAYER.DAT", old}, {leftover, Bytes(64, 0x33)}});
+    con.keys({'q'});
+    EXPECT_EQ(shell::RunCardlan(con, ""), 0);
+    EXPECT_EQ(fileBytes("PLAYER.DAT"), old);
+    EXPECT_FALSE(fileExists(leftover));
+  }
+}
+
+// The whole program: a course added, a game added and the index saved in one run, with a
+// failure at each file operation in turn. The run ends by throwing the FileError (which
+// the front end reports with exit status 1), and a second run shows whole records.
+TEST_F(SaveFaultsTest, TheWholeProgramEndsWithTheFailureAndRestartsConsistent) {
+  const Files before = {{"COURSE.DAT", shell_test::CourseFileBytes(1)},
+                        {"CARD_LAN.DAT", shell_test::GameFileBytes(5)},
+                        {"PLAYER.DAT", Of(OldPlayer())}};
+  auto typeSession = [](platform::HeadlessConsole& con) {
+    con.keys({'2'});
+    TypeCourse(con);
+    con.keys({'1'});
+    TypeGame(con);
+    con.keys({'h'});
+    TypeIndex(con);
+    con.keys({'q'});
+  };
+  layOut(before);
+  typeSession(con);
+  {
+    ScopedFileSystem use(faulty);
+    faulty.failAt(0);
+    ASSERT_EQ(shell::RunCardlan(con, ""), 0);
+  }
+  const Files saved = dataFiles();
+  ASSERT_EQ(saved.at("COURSE.DAT").size(), 2u * 128);
+  ASSERT_EQ(saved.at("CARD_LAN.DAT").size(), 6u * 256);
+  ASSERT_NE(saved.at("PLAYER.DAT"), before.at("PLAYER.DAT"));
+  const std::vector<std::string> steps = faulty.log();
+
+  int faultsSurvived = 0;
+  for (int n = 1; n <= static_cast<int>(steps.size()); ++n) {
+    for (const FailureMode& mode : kModes) {
+      if (mode.torn && !steps[n - 1].starts_with("write")) continue;
+      std::string what = "failing at operation " + std::to_string(n) + " (" + steps[n - 1] + ") " + mode.name;
+      layOut(before);
+      typeSession(con);
+      {
+        ScopedFileSystem use(faulty);
+        faulty.failAt(n, mode.stayDown, mode.torn);
+        EXPECT_THROW(shell::RunCardlan(con, ""), platform::FileError) << what;
+      }
+      expectBeforeOrSaved(before, saved, what);
+      restartAndCheck(what);
+      if (HasFailure()) return;
+      ++faultsSurvived;
+    }
+  }
+  ReportSurvived(faultsSurvived);
+}
+
+}  // namespace
