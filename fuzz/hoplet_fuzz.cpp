@@ -151,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  fuzzing::TraceScreen(con.screen());
   Check(folder.nothingBeside(), "nothing is written beside the data folder");
   auto after = folder.contents();
   CheckConversion(seeded, after, gameName);

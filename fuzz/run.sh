@@ -34,6 +34,11 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
+# Each target's scratch data folders, memory-backed where the machine has it, gone at the end.
+scratch=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/cardlan-fuzz-run.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export CARDLAN_FUZZ_TMP=$scratch
+
 mkdir -p "$work"
 "$build/fuzz/fuzz_make_seeds" "$work/seeds"
 pids=()

@@ -84,15 +84,17 @@ store::GameRecord Game(std::string_view course, int holes, int strokesPerHole, s
   return g;
 }
 
-// One seeded file as the whole-program targets read it: name index, length, chunk size 0
-// and the bytes, or a chunk repeated to the length.
+// One seeded file as the whole-program targets read it: name index, length, chunk size
+// (two bytes each) and then either the bytes (chunk size 0) or a chunk repeated to the length.
 Bytes File(std::span<const char* const> names, std::string_view name, const Bytes& bytes, std::size_t repeatTo = 0) {
   auto at = std::find_if(names.begin(), names.end(), [&](const char* n) { return name == n; });
   Bytes out{static_cast<std::uint8_t>(at - names.begin())};
   std::size_t length = repeatTo ? repeatTo : bytes.size();
   out.push_back(static_cast<std::uint8_t>(length & 0xFF));
   out.push_back(static_cast<std::uint8_t>(length >> 8));
-  out.push_back(static_cast<std::uint8_t>(repeatTo ? bytes.size() : 0));
+  std::size_t chunk = repeatTo ? bytes.size() : 0;
+  out.push_back(static_cast<std::uint8_t>(chunk & 0xFF));
+  out.push_back(static_cast<std::uint8_t>(chunk >> 8));
   Append(out, bytes);
   return out;
 }
@@ -145,7 +147,7 @@ void CardlanSeeds() {
                 "63\r\r71\r\rq"));
   Write("cardlan", "handicap",
         Cardlan(0, {File(names, "CARD_LAN.DAT", season), File(names, "COURSE.DAT", courses)},
-                "H1\r82\r85\r88\r79\r90\rY\r\r\rq"));
+                "H82\r85\r88\r79\r90\rYoak hill\r\r \rq"));
   Write("cardlan", "print_to_file",
         Cardlan(0, {File(names, "CARD_LAN.DAT", season), File(names, "COURSE.DAT", courses)}, "P1\r1\r\r\r\rq"));
 
@@ -185,6 +187,9 @@ void CardlanSeeds() {
         Cardlan(1, {File(names, "CARD_LAN.DAT", wildGames), File(names, "COURSE.DAT", hostileCourses),
                     File(names, "PLAYER.DAT", Of(nanPlayer.Encode()))},
                 kEveryChoice));
+  Write("cardlan", "leftover_course_work_file_beside_no_data",
+        Cardlan(0, {File(names, "CARD_LAN.DAT", season), File(names, "COURSE.$!$", courses, 6003)},
+                "63\r\r71\r\rq"));
   Write("cardlan", "leftover_work_files",
         Cardlan(0, {File(names, "XGAMESX.!$!", season), File(names, "RECORD.$!$", Text("half a record")),
                     File(names, "COURSE.DAT", courses), File(names, "XCOURSEX.!$!", c2)},
@@ -234,6 +239,10 @@ void HopletSeeds() {
   Write("hoplet", "already_current", hoplet(0, {File(names, "CARD_LAN.DAT", v6), File(names, "PLAYER.DAT", player)}));
   Write("hoplet", "leftover_player_old",
         hoplet(0, {File(names, "CARD_LAN.DAT", v5), File(names, "PLAYER.DAT", player), File(names, "PLAYER.OLD", player)}));
+  Write("hoplet", "player_file_shorter_than_a_record",
+        hoplet(2, {File(names, "CARD_LAN.DAT", {}), File(names, "PLAYER.DAT", {0x41, 0x42})}));
+  Write("hoplet", "two_names_for_the_game_file",
+        hoplet(1, {File(names, "GAMES.DAT", v5), File(names, "games.dat", GameV5(9, 1)), File(names, "player.dat", player)}));
   Write("hoplet", "empty_files", hoplet(0, {File(names, "CARD_LAN.DAT", {}), File(names, "PLAYER.DAT", {})}));
 }
 

@@ -81,7 +81,7 @@ FolderContents ReadSeedFiles(FuzzInput& in, std::span<const char* const> names, 
   for (int i = 0; i < count; ++i) {
     std::string name = names[in.byte() % names.size()];
     std::size_t length = in.word() % (maxLength + 1);
-    std::size_t chunkSize = in.byte();
+    std::size_t chunkSize = in.word() % (maxLength + 1);
     auto chunk = in.take(chunkSize == 0 ? length : chunkSize);
     std::vector<std::uint8_t> bytes(length, 0);
     if (chunkSize == 0) {
@@ -103,6 +103,14 @@ void TraceRun(const FolderContents& files, std::string_view commandLine, std::sp
     else std::fprintf(stderr, " %02X", b);
   }
   std::fprintf(stderr, "\n");
+}
+
+void TraceScreen(const platform::Screen& screen) {
+  if (!std::getenv("CARDLAN_FUZZ_TRACE")) return;
+  for (int row = 1; row <= screen.rows(); ++row) {
+    auto text = screen.rowText(row);
+    std::fprintf(stderr, "%2d|%.*s|\n", row, static_cast<int>(text.size()), text.data());
+  }
 }
 
 DataFolder::DataFolder() {

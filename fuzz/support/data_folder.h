@@ -13,20 +13,24 @@
 #include <vector>
 
 #include "fuzz/support/fuzz_input.h"
+#include "platform/screen.h"
 
 namespace fuzzing {
 
 using FolderContents = std::map<std::string, std::vector<std::uint8_t>>;
 
 // The files to seed a run with, read from the input: a count, then for each file a name
-// (picked from `names`), a length and either that many bytes (a zero chunk size) or a
-// chunk of bytes repeated to the length, so long files of whole records cost little input.
+// (one byte, picking from `names`), a length and a chunk size (two bytes each) and either
+// that many bytes (a zero chunk size) or a chunk of bytes repeated to the length, so long
+// files of whole records cost little input.
 FolderContents ReadSeedFiles(FuzzInput& in, std::span<const char* const> names, int maxFiles,
                              std::size_t maxLength);
 
 // With CARDLAN_FUZZ_TRACE set, says on stderr what a run is made of (for looking into a
 // failing input): the seeded files, the command line and the keys.
 void TraceRun(const FolderContents& files, std::string_view commandLine, std::span<const std::uint8_t> keys);
+// Likewise the screen as the run left it.
+void TraceScreen(const platform::Screen& screen);
 
 // Every file of a folder with its bytes.
 FolderContents ReadFolder(const std::filesystem::path& folder);
