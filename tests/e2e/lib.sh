@@ -105,3 +105,50 @@ e2e_wait_exit() {
   done
   e2e_fail "the program did not end within ${limit}s"
 }
+
+# e2e_answer TEXT...: each text typed and ended with Enter.
+e2e_answer() {
+  local text
+  for text in "$@"; do
+    if [ -n "$text" ]; then e2e_type "$text"; fi
+    e2e_keys Enter
+  done
+}
+
+# e2e_expect_text ROW COL TEXT: the pane shows TEXT at ROW, COL (both from 1).
+e2e_expect_text() {
+  local got
+  got=$(e2e_text "$1" "$2" "${#3}")
+  [ "$got" = "$3" ] || e2e_fail "row $1, column $2 shows \"$got\", not \"$3\""
+}
+
+# e2e_save_pane FILE: the pane's text, one line a row, into FILE.
+e2e_save_pane() { e2e_capture >"$1"; }
+
+# e2e_drive: runs the steps read from standard input, one a line, a tab after the verb:
+#   answer TEXT   TEXT typed and ended with Enter
+#   type TEXT     TEXT typed, nothing after it
+#   key NAME      one tmux key (Enter, Escape, Space, Down...)
+#   wait TEXT     waits until TEXT is on the pane
+# Lets a journey generate its keys from the same table it checks the files against.
+e2e_drive() {
+  local verb arg
+  while IFS=$'\t' read -r verb arg; do
+    case "$verb" in
+      answer) e2e_answer "$arg" ;;
+      type) e2e_type "$arg" ;;
+      key) e2e_keys "$arg" ;;
+      wait) e2e_wait_for "$arg" ;;
+      "") ;;
+      *) e2e_fail "unknown journey step \"$verb\"" ;;
+    esac
+  done
+}
+
+# e2e_python_or_skip: skips the journey when python3 is missing (the byte checks need it).
+e2e_python_or_skip() {
+  if ! command -v python3 >/dev/null 2>&1; then
+    echo "python3 is not installed: journey skipped"
+    exit 77
+  fi
+}
