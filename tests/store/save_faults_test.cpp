@@ -133,9 +133,11 @@ struct SaveScreen {
   std::function<void(platform::Console&, store::ShellState&)> run;
 };
 
+// A record whose halves both differ from a new one, so a torn replacement shows.
 store::PlayerRecord OldPlayer() {
   store::PlayerRecord p;
   p.Index = 4.5f;
+  p.PlayerName = std::string(122, 'o');
   p.IndexSaved = 1;
   return p;
 }
