@@ -67,11 +67,13 @@ std::string RealDigits(float value) {
 }  // namespace
 
 std::string NumberText(std::int16_t value) {
-  return (value < 0 ? "-" : " ") + std::to_string(std::abs(static_cast<int>(value)));
+  std::string text(1, value < 0 ? '-' : ' ');
+  return text += std::to_string(std::abs(static_cast<int>(value)));
 }
 
 std::string NumberText(float value) {
-  return (std::signbit(value) && value != 0.0f ? "-" : " ") + RealDigits(value);
+  std::string text(1, std::signbit(value) && value != 0.0f ? '-' : ' ');
+  return text += RealDigits(value);
 }
 
 std::string NumberItem(std::int16_t value) { return NumberText(value) + " "; }

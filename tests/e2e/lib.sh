@@ -57,7 +57,8 @@ CONF
 # Stops the session and removes the folder (run on exit).
 e2e_stop() {
   if [ -n "$E2E_SOCKET" ]; then _e2e_tmux kill-server >/dev/null 2>&1 || true; fi
-  if [ -n "$E2E_ROOT" ]; then rm -rf "$E2E_ROOT"; fi
+  # The pane's shell may still be writing its status file as the server goes down.
+  if [ -n "$E2E_ROOT" ]; then rm -rf "$E2E_ROOT" 2>/dev/null || { sleep 0.3; rm -rf "$E2E_ROOT" || true; }; fi
   E2E_SOCKET=""
   E2E_ROOT=""
 }
