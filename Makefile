@@ -14,7 +14,7 @@ DATA_DIR := golf
 # Needed to build and run; the test and benchmark lists add what only they use (tmux for
 # the journeys, a print spooler of the tests' own for printing to a queue).
 BUILD_PACKAGES := cmake g++ make ninja-build libncurses-dev libgtest-dev libcups2-dev
-TEST_PACKAGES := tmux cups-daemon cups-client cups-core-drivers
+TEST_PACKAGES := tmux python3 cups-daemon cups-client cups-core-drivers
 BENCH_PACKAGES := dialog
 
 GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
@@ -31,8 +31,9 @@ test: deps-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps-bench build
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan_bench
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan_bench cardlan_loop_bench
 	$(BUILD_DIR)/bench/cardlan_bench $(BUILD_DIR)/cardlan
+	$(BUILD_DIR)/bench/cardlan_loop_bench
 
 build: deps-build
 	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCARDLAN_SANITIZE=OFF
