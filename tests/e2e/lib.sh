@@ -63,6 +63,13 @@ e2e_stop() {
   E2E_ROOT=""
 }
 
+# e2e_close: ends the tmux session but keeps the folder, so the next e2e_start runs a
+# program over the files the last one left.
+e2e_close() {
+  if [ -n "$E2E_SOCKET" ]; then _e2e_tmux kill-server >/dev/null 2>&1 || true; fi
+  rm -f "$E2E_ROOT/status"
+}
+
 # e2e_keys KEY...: tmux key names (Enter, Down, Escape, C-c) or plain characters.
 e2e_keys() { _e2e_tmux send-keys -t e2e "$@"; }
 # e2e_type TEXT: the text as typed, character by character.
