@@ -203,8 +203,7 @@ void AddCourseRecord(Console& con, store::ShellState& state) {
   course.CourseName = store::Padded(name, kNameWidth);
   course.WriterTag = store::Padded(store::kCourseWriterTag, 38);
   course.SavedFlag = 1;
-  courses.put(count + 1, course);
-  courses.sync();
+  courses.putDurably(count + 1, course);
 }
 
 }  // namespace entry

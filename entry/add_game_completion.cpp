@@ -20,8 +20,7 @@ void MarkSaved(store::GameRecord& game) {
 
 void WriteGame(const store::GameRecord& game, const store::ShellState& state) {
   store::RecordFile games(state.GameFilePath, store::GameRecord::kLength);
-  games.put(state.NextGameNumber, game);
-  games.sync();
+  games.putDurably(state.NextGameNumber, game);
 }
 
 }  // namespace

@@ -26,4 +26,19 @@ void RecordFile::write(int n, std::span<const std::uint8_t> bytes) {
 
 void RecordFile::sync() { file_->sync(); }
 
+void RecordFile::writeDurably(int n, std::span<const std::uint8_t> bytes) {
+  std::int64_t oldLength = file_->size();
+  try {
+    write(n, bytes);
+    sync();
+  } catch (...) {
+    try {
+      file_->truncate(oldLength);
+    } catch (...) {
+      // The disk is gone: a partial record at the end is not counted at the next start.
+    }
+    throw;
+  }
+}
+
 }  // namespace store

@@ -25,6 +25,10 @@ class RecordFile {
   std::vector<std::uint8_t> read(int n);
   void write(int n, std::span<const std::uint8_t> bytes);
   void sync();
+  // Writes record n and flushes it to disk. When the write or the flush fails, the file
+  // is cut back to its old length before the error goes on, so a record that was reported
+  // as not saved does not turn up at the next start.
+  void writeDurably(int n, std::span<const std::uint8_t> bytes);
 
   template <class Record>
   Record get(int n) {
@@ -35,6 +39,11 @@ class RecordFile {
   void put(int n, const Record& record) {
     auto bytes = record.Encode();
     write(n, bytes);
+  }
+  template <class Record>
+  void putDurably(int n, const Record& record) {
+    auto bytes = record.Encode();
+    writeDurably(n, bytes);
   }
 
  private:

@@ -106,3 +106,36 @@ TEST_F(RecordFileTest, FindsLowerCaseNamesAndCreatesUpperCase) {
 }
 
 }  // namespace
+
+#include "platform/file_error.h"
+#include "support/faulty_file_system.h"
+
+namespace {
+
+// A record whose flush fails is reported and taken back out, so a golfer who types it
+// again does not end up with it twice.
+TEST_F(RecordFileTest, AFailedFlushTakesTheRecordBackOut) {
+  writeFile("COURSE.DAT", std::vector<std::uint8_t>(200, 0xAA));
+  testing_support::FaultyFileSystem faulty;
+  testing_support::ScopedFileSystem use(faulty);
+  RecordFile f("COURSE.DAT", 128);
+  for (int step = 1;; ++step) {
+    faulty.failAt(step, /*stayDown=*/false);
+    store::CourseRecord c;
+    c.CourseName = "NEW";
+    try {
+      f.putDurably(2, c);
+    } catch (const platform::FileError&) {
+      // The whole record stays as it was; the stray bytes behind it are not a record.
+      auto bytes = fileBytes("COURSE.DAT");
+      EXPECT_EQ(bytes.size(), 200u) << "failing step " << step << ": " << faulty.log().back();
+      EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 128), std::vector<std::uint8_t>(128, 0xAA));
+      continue;
+    }
+    EXPECT_GT(step, 1);
+    break;
+  }
+  EXPECT_EQ(fileBytes("COURSE.DAT").size(), 256u);
+}
+
+}  // namespace
