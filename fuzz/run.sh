@@ -61,6 +61,6 @@ for i in "${!pids[@]}"; do
 done
 for name in "${targets[@]}"; do
   if [ -n "$(ls -A "$work/$name/crashes")" ]; then status=1; fi
-  echo "fuzz_$name: $(grep -h -E 'stat::number_of_executed_units|DONE' "$work/$name/log.txt" | tail -1)"
+  echo "fuzz_$name: $(grep -h -E 'stat::number_of_executed_units|^#[0-9]+: ' "$work/$name/log.txt" | tail -1)"
 done
 exit $status
