@@ -318,7 +318,9 @@ TEST_F(HostileFilesTest, LowerCaseFileNamesAreFoundAndKept) {
   EXPECT_TRUE(fileExists("card_lan.dat"));
   EXPECT_FALSE(fileExists("CARD_LAN.DAT")) << "no second game file beside the lower-case one";
   EXPECT_FALSE(fileExists("PLAYER.DAT"));
-  EXPECT_EQ(fileBytes("course.dat").size() + fileBytes("COURSE.DAT").size(), 0u) << "the course was deleted";
+  EXPECT_FALSE(fileExists("COURSE.DAT"));
+  EXPECT_TRUE(fileExists("course.dat"));
+  EXPECT_EQ(fileBytes("course.dat").size(), 0u) << "the course was deleted in the lower-case file";
   run(files, [](auto&) {});
   EXPECT_EQ(text(7, 4, 16), "Game Records: 6 ");
   EXPECT_EQ(text(8, 4, 17), "Course Records: 1");
