@@ -36,6 +36,8 @@ bool RefusedBeforeAnyChange(platform::Console& con, const ConversionFiles& files
 std::optional<store::PlayerRecord> ConvertedPlayer(const ConversionFiles& files) {
   if (!platform::Files().exists(files.player)) return std::nullopt;
   auto old = ReadWholeFile(files.player);
+  // A file shorter than its one 4-byte record holds no index: it converts as index 0.
+  if (old.size() < kV5PlayerLength) old.clear();
   return ConvertPlayerRecord(std::span(old).first(std::min(old.size(), kV5PlayerLength)));
 }
 

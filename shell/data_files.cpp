@@ -1,5 +1,7 @@
 #include "shell/data_files.h"
 
+#include <vector>
+
 #include "store/record_file.h"
 
 namespace shell {
@@ -35,7 +37,10 @@ void ReadGameFile(store::ShellState& state) {
 void RereadDataFiles(store::ShellState& state) {
   ReadGameFile(state);
   state.CourseCount = store::RecordFile(state.CourseFilePath(), store::CourseRecord::kLength).count();
-  state.Player = store::RecordFile(state.PlayerFilePath(), store::PlayerRecord::kLength).get<store::PlayerRecord>(1);
+  // A player file shorter than one record holds no record: it reads as all zero bytes.
+  store::RecordFile player(state.PlayerFilePath(), store::PlayerRecord::kLength);
+  state.Player = player.count() >= 1 ? player.get<store::PlayerRecord>(1)
+                                     : store::PlayerRecord::Decode(std::vector<std::uint8_t>(store::PlayerRecord::kLength, 0));
 }
 
 }  // namespace shell

@@ -49,6 +49,14 @@ class HopletRun : public testing_support::DataFolderTest {
   }
 };
 
+TEST_F(HopletRun, APlayerFileShorterThanItsRecordConvertsAsIndexZero) {
+  writeFile("CARD_LAN.DAT", v5Games);
+  writeFile("PLAYER.DAT", Bytes(2, 0x41));
+  ASSERT_EQ(RunHoplet(con, ""), 0);
+  EXPECT_EQ(store::GetFloat(fileBytes("PLAYER.DAT"), 0), 0.0f);
+  EXPECT_EQ(fileBytes("CARD_LAN.DAT"), ConvertGameFile(v5Games, 0.0f));
+}
+
 TEST_F(HopletRun, ConvertsTheDefaultFilesAndShowsTheCompletionScreen) {
   writeFile("CARD_LAN.DAT", v5Games);
   writeFile("PLAYER.DAT", PlayerV5(14.2f));

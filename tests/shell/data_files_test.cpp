@@ -75,6 +75,11 @@ TEST_F(DataFilesTest, PlayerIsRecordOneAndEachPassStartsAfresh) {
   EXPECT_EQ(s.GameList.size(), 1u);
   EXPECT_EQ(s.EighteenHoleCount, 1);
   EXPECT_EQ(s.Player.Index, 0.0f);
+
+  // Fifty bytes are no whole record: the index is 0, not whatever those bytes spell.
+  writeFile("PLAYER.DAT", std::vector<std::uint8_t>(50, 0x41));
+  shell::RereadDataFiles(s);
+  EXPECT_EQ(s.Player.Index, 0.0f);
 }
 
 }  // namespace
