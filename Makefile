@@ -19,7 +19,7 @@ BENCH_PACKAGES := dialog
 
 GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
-.PHONY: run test bench install uninstall build deps-build deps-test deps-bench clean
+.PHONY: run test bench fuzz install uninstall build deps-build deps-test deps-bench clean
 
 run: build
 	mkdir -p $(DATA_DIR)
@@ -34,6 +34,13 @@ bench: deps-bench build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan_bench cardlan_loop_bench
 	$(BUILD_DIR)/bench/cardlan_bench $(BUILD_DIR)/cardlan
 	$(BUILD_DIR)/bench/cardlan_loop_bench
+
+# Long fuzz runs (not part of the tests): FUZZ_SECONDS per target, FUZZ_JOBS processes each.
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 1
+fuzz:
+	@command -v clang++ >/dev/null 2>&1 || { echo "fuzzing needs clang: apt-get install clang libclang-rt-14-dev"; exit 1; }
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) fuzz/run.sh $(TARGETS)
 
 build: deps-build
 	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCARDLAN_SANITIZE=OFF
