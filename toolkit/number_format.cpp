@@ -97,7 +97,14 @@ std::string FillField(int integerPlaces, int decimals, double value) {
     if (rounded == 0.0) text.erase(0, 1);
   }
   int width = integerPlaces + (decimals > 0 ? decimals + 1 : 0);
-  if (static_cast<int>(text.size()) > width) return "%" + text;
+  if (static_cast<int>(text.size()) > width) {
+    // Too wide for the run: the value in full, and from ten million on in its
+    // exponent form, so a value read from a damaged file cannot run across the screen.
+    if (std::fabs(rounded) < 1e7) return "%" + text;
+    std::string full = NumberText(static_cast<float>(value));
+    full[0] = full[0] == ' ' ? '%' : '-';
+    return full[0] == '-' ? full.insert(0, 1, '%') : full;
+  }
   return std::string(width - text.size(), ' ') + text;
 }
 

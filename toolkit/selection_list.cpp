@@ -1,5 +1,7 @@
 #include "toolkit/selection_list.h"
 
+#include <algorithm>
+
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
@@ -15,14 +17,19 @@ std::string RangeText(int count) { return "1 - " + std::to_string(count); }
 
 namespace {
 
-void DrawEntry(platform::Screen& s, const SelectionList& list, const ListEntry& e) {
+// An entry of the left column ends before the bar at column 40, one of the right column
+// at the screen's edge; only text from a damaged file is ever long enough to be cut.
+void DrawEntry(platform::Screen& s, const SelectionList& list, const ListEntry& e, int width) {
+  std::string open = e.number < 10 ? "  [" : " [";
+  std::string number = std::to_string(e.number);
+  int room = std::max(0, width - static_cast<int>(open.size() + number.size()) - 1);
   s.setColor(list.foreground);
-  s.print(e.number < 10 ? "  [" : " [");
+  s.print(open);
   s.setColor(list.numberForeground);
-  s.print(std::to_string(e.number));
+  s.print(number);
   s.setColor(list.foreground);
   s.print("]");
-  s.print(e.text);
+  s.print(std::string_view(e.text).substr(0, room));
   s.endRow();
 }
 
@@ -43,7 +50,7 @@ int ShowSelectionList(platform::Console& con, const SelectionList& list) {
     s.putChar(186);
     s.endRow();
     s.locate(row, col);
-    DrawEntry(s, list, list.entries[i]);
+    DrawEntry(s, list, list.entries[i], i < rows ? 39 : 40);
   }
   s.setColor(list.foreground);
   s.locate(rows + 1, 1);

@@ -31,7 +31,9 @@ TEST(NumberFormat, Pictures) {
                  {"Putting Avg .... #.#", 32.0f / 18.0f, "Putting Avg .... 1.8"},
                  {"Cart Fee .... $##.##", 100.0, "Cart Fee .... $%100.00"},
                  {"#.##", 4.666666f, "4.67"},
-                 {"#.#", 2.25, "2.3"}}) {
+                 {"#.#", 2.25, "2.3"},
+                 {"Cart Fee .... $##.##", 12345678.0, "Cart Fee .... $%1.234568E+07"},
+                 {"$####.##", 3.4e38f, "$%3.4E+38"}}) {
     EXPECT_EQ(Picture(c.picture, c.value), c.out) << c.picture << " " << c.value;
   }
 }

@@ -185,6 +185,19 @@ TEST(SelectionList, ScreenRowsByCount) {
   EXPECT_EQ(con.screen().rowText(46).substr(39, 1), "\xCA");
 }
 
+TEST(SelectionList, OverlongEntriesStayInTheirColumn) {
+  HeadlessConsole con;
+  toolkit::SelectionList list = GameList(3);
+  list.entries[0].text = std::string(60, 'x');
+  list.entries[2].text = std::string(60, 'y');
+  con.line("0");
+  toolkit::ShowSelectionList(con, list);
+  auto& s = con.screen();
+  EXPECT_EQ(s.rowText(1).substr(0, 40), "  [1]" + std::string(34, 'x') + "\xBA");
+  EXPECT_EQ(s.rowText(1).substr(40, 40), "  [3]" + std::string(35, 'y'));
+  EXPECT_EQ(s.rowText(2).substr(0, 12), "  [2]  entry");
+}
+
 TEST(SelectionList, TooLargeIsAskedAgainInPlace) {
   HeadlessConsole con;
   con.line("99999").line("2.5");
