@@ -1,6 +1,5 @@
 #include "convert/convert.h"
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,7 +37,7 @@ std::optional<store::PlayerRecord> ConvertedPlayer(const ConversionFiles& files)
   auto old = ReadWholeFile(files.player);
   // A file shorter than its one 4-byte record holds no index: it converts as index 0.
   if (old.size() < kV5PlayerLength) old.clear();
-  return ConvertPlayerRecord(std::span(old).first(std::min(old.size(), kV5PlayerLength)));
+  return ConvertPlayerRecord(old);
 }
 
 }  // namespace

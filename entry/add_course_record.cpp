@@ -3,9 +3,8 @@
 #include <array>
 #include <string>
 
-#include "entry/integer_answer.h"
+#include "toolkit/integer_answer.h"
 #include "platform/data_path.h"
-#include "platform/keys.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
 #include "toolkit/number_format.h"
@@ -57,12 +56,12 @@ std::string AskText(Console& con, Place at, std::string_view prompt, std::size_t
 // `largest`, or too large for a 16-bit integer.
 std::int16_t AskPar(Console& con, Place at, std::string_view prompt, bool zeroAllowed, int largest = kLargestPar) {
   con.screen().locate(at.row, at.col);
-  return InputInteger(con, prompt, [&](std::int16_t par) { return par <= largest && (par != 0 || zeroAllowed); });
+  return toolkit::InputInteger(con, prompt, [&](std::int16_t par) { return par <= largest && (par != 0 || zeroAllowed); });
 }
 
 float AskFigure(Console& con, Place at, std::string_view prompt) {
   con.screen().locate(at.row, at.col);
-  return static_cast<float>(toolkit::ParseNumber(toolkit::InputNumber(con, prompt)));
+  return toolkit::InputSingle(con, prompt);
 }
 
 void DrawForm(Console& con) {
@@ -165,15 +164,10 @@ void ShowParCheck(Console& con, const CourseRecord& course) {
   }
 }
 
-// Space saves, Esc quits; every other key is ignored.
 bool AskToSave(Console& con) {
   con.screen().setColor(15, 1);
   toolkit::CenterText(con, 23, " Press <SpaceBar> to Save or <Esc> to Quit/NoSave ");
-  for (;;) {
-    int k = con.waitKey();
-    if (k == platform::key::Space) return true;
-    if (k == platform::key::Esc) return false;
-  }
+  return toolkit::WaitForSaveOrQuit(con);
 }
 
 }  // namespace

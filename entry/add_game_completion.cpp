@@ -1,7 +1,6 @@
 #include "entry/add_game_completion.h"
 
 #include "entry/text_colours.h"
-#include "platform/keys.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
 #include "toolkit/toolkit.h"
@@ -50,15 +49,10 @@ void CompleteGameRecord(store::GameRecord& game, const store::CourseRecord& cour
 bool OfferToSaveGame(platform::Console& con, store::GameRecord& game, int row, const store::ShellState& state) {
   con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::CenterText(con, row, " Press <SpaceBar> to Save or <Esc> to Quit/NoSave ");
-  for (;;) {
-    int k = con.waitKey();
-    if (k == platform::key::Esc) return false;
-    if (k == platform::key::Space) {
-      MarkSaved(game);
-      WriteGame(game, state);
-      return true;
-    }
-  }
+  if (!toolkit::WaitForSaveOrQuit(con)) return false;
+  MarkSaved(game);
+  WriteGame(game, state);
+  return true;
 }
 
 }  // namespace entry

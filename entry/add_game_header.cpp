@@ -1,11 +1,10 @@
 #include "entry/add_game_header.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "entry/integer_answer.h"
+#include "toolkit/integer_answer.h"
 #include "entry/text_colours.h"
 #include "store/bytes.h"
 #include "toolkit/number_format.h"
@@ -60,9 +59,7 @@ std::string AskPartner(platform::Console& con) {
 
 float AskAmount(platform::Console& con, int row, int col, std::string_view prompt) {
   con.screen().locate(row, col);
-  double amount = toolkit::ParseNumber(toolkit::InputNumber(con, prompt));
-  // A run of digits beyond the range of a single stays the largest single.
-  return static_cast<float>(std::min(amount, static_cast<double>(std::numeric_limits<float>::max())));
+  return toolkit::InputSingle(con, prompt);
 }
 
 // 9 or 18: an empty answer or anything but 1 to 9 means 18, 1 to 8 mean 9.
@@ -72,10 +69,10 @@ float AskHolesPlayed(platform::Console& con) {
   constexpr int kAnswerWidth = 12;
   if (holes <= 0 || (holes > 9 && holes != 18)) {
     holes = 18;
-    ShowInPlace(con.screen(), 4, 55, kAnswerWidth, "18");
+    toolkit::ShowInPlace(con.screen(), 4, 55, kAnswerWidth, "18");
   } else if (holes < 9) {
     holes = 9;
-    ShowInPlace(con.screen(), 4, 55, kAnswerWidth, "9");
+    toolkit::ShowInPlace(con.screen(), 4, 55, kAnswerWidth, "9");
   }
   return holes;
 }

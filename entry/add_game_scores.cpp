@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "entry/integer_answer.h"
+#include "toolkit/integer_answer.h"
 #include "entry/text_colours.h"
 #include "reports/classify_hole.h"
 #include "toolkit/number_format.h"
@@ -76,7 +76,7 @@ std::int16_t EnterNine(platform::Console& con, const store::CourseRecord& course
       s.setCursorShape(5, 7);
     }
     int holesAfter = nine.firstHole + 8 - h;
-    std::int16_t strokes = InputInteger(con, "", [total, holesAfter](std::int16_t n) {
+    std::int16_t strokes = toolkit::InputInteger(con, "", [total, holesAfter](std::int16_t n) {
       return n > 0 && total + n + holesAfter <= std::numeric_limits<std::int16_t>::max();
     });
     std::int16_t par = course.HolePar[h - 1];

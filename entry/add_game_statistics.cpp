@@ -1,6 +1,6 @@
 #include "entry/add_game_statistics.h"
 
-#include "entry/integer_answer.h"
+#include "toolkit/integer_answer.h"
 #include "entry/text_colours.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
@@ -12,12 +12,12 @@ namespace {
 bool Eighteen(float holesPlayed) { return holesPlayed == 18; }
 
 void ShowReplacement(platform::Screen& s, int row, int col, int fieldWidth, const CheckedStatistic& checked) {
-  if (!checked.shown.empty()) ShowInPlace(s, row, col, fieldWidth, checked.shown);
+  if (!checked.shown.empty()) toolkit::ShowInPlace(s, row, col, fieldWidth, checked.shown);
 }
 
 std::int16_t AskStatistic(platform::Console& con, int row, int col, std::string_view prompt) {
   con.screen().locate(row, col);
-  return InputInteger(con, prompt);
+  return toolkit::InputInteger(con, prompt);
 }
 
 int FairwayHoles(const store::GameRecord& game) { return static_cast<int>(game.HolesPlayed) - game.Par3Holes; }

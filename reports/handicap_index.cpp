@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/data_path.h"
-#include "platform/keys.h"
 #include "store/bytes.h"
 #include "store/player_file.h"
 #include "store/record_file.h"
@@ -61,8 +60,7 @@ void DrawScoreScreen(platform::Console& con) {
 // the maximum.
 float ReadScore(platform::Console& con, int row, int col, const char* prompt) {
   con.screen().locate(row, col);
-  double typed = toolkit::ParseNumber(toolkit::InputNumber(con, prompt));
-  return static_cast<float>(std::min(typed, 1.0e6));
+  return toolkit::InputSingle(con, prompt);
 }
 
 // The five scores, below and above the bounds replaced silently; nullopt when the first
@@ -158,11 +156,7 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
 
 // Space writes the player record as record 1 of PLAYER.DAT; Esc leaves it as it was.
 void AskSave(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player) {
-  for (;;) {
-    int k = con.waitKey();
-    if (k == platform::key::Esc) return;
-    if (k == platform::key::Space) break;
-  }
+  if (!toolkit::WaitForSaveOrQuit(con)) return;
   player.IndexSaved = 1;
   player.PlayerName = store::Padded(state.GolferName, 122);
   store::SavePlayerRecord(state, player);

@@ -5,30 +5,15 @@
 
 #include "platform/cp437.h"
 #include "platform/printers.h"
+#include "reports/game_choice.h"
 #include "reports/print_record_page.h"
 #include "store/record_file.h"
 #include "toolkit/number_format.h"
-#include "toolkit/selection_list.h"
 #include "toolkit/toolkit.h"
 
 namespace reports {
 
 namespace {
-
-// The game chosen from the list in file order, or 0 when the golfer quit.
-int ChooseGame(platform::Console& con, int count, const std::vector<store::GameListEntry>& list) {
-  toolkit::SelectionList shown{.foreground = 0,
-                               .background = 7,
-                               .numberForeground = 4,
-                               .entries = {},
-                               .prompt = {{"Select a Game Number [", 0},
-                                          {toolkit::RangeText(count), 4},
-                                          {"] or <Q> then <Enter> to quit: ", 0}}};
-  for (int i = 0; i < count && i < static_cast<int>(list.size()); ++i)
-    shown.entries.push_back({list[i].Number, "  " + list[i].CourseName + "on " + list[i].Date});
-  int choice = toolkit::ShowSelectionList(con, shown);
-  return choice >= 1 && choice <= count ? choice : 0;
-}
 
 // The port typed, 1 or 2, or 0 when the golfer quit; a larger number is asked again.
 int AskPort(platform::Console& con) {
@@ -92,7 +77,7 @@ void ShowSendFailure(platform::Console& con, int port, const std::string& reason
 
 void PrintRecord(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
                  std::vector<store::GameListEntry>& list) {
-  int number = ChooseGame(con, state.GameCount, list);
+  int number = ChooseGame(con, list, CourseAndDateText);
   if (number == 0) return;
   buffer = store::RecordFile(state.GameFilePath, store::GameRecord::kLength).get<store::GameRecord>(number);
   for (;;) {

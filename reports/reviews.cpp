@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "reports/game_choice.h"
 #include "reports/game_view.h"
 #include "store/record_file.h"
 #include "toolkit/number_format.h"
-#include "toolkit/selection_list.h"
 
 namespace reports {
 
@@ -53,23 +53,16 @@ bool FollowsByScore(const GameListEntry& a, const GameListEntry& b) {
   return a.Number > b.Number;
 }
 
-std::string CourseEntryText(const GameListEntry& e) { return "  " + e.CourseName + "on " + e.Date; }
-
 // Two-digit scores get one blank more, so the scores end in one column.
 std::string ScoreEntryText(const GameListEntry& e) {
   return (e.Score > 99 ? " " : "  ") + toolkit::NumberItem(e.Score) + "  @  " + e.CourseName;
 }
 
-template <class EntryText>
 void Review(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-            const std::vector<GameListEntry>& list, EntryText entryText, ReviewHighlight highlight) {
-  int count = static_cast<int>(list.size());
-  toolkit::SelectionList screen;
-  for (const auto& e : list) screen.entries.push_back({e.Number, entryText(e)});
-  screen.prompt = {{"Select a Game Number [", 0}, {toolkit::RangeText(count), 4},
-                   {"] or <Q> then <Enter> to quit: ", 0}};
-  int chosen = toolkit::ShowSelectionList(con, screen);
-  if (chosen <= 0 || chosen > count) return;
+            const std::vector<GameListEntry>& list, std::string (*entryText)(const GameListEntry&),
+            ReviewHighlight highlight) {
+  int chosen = ChooseGame(con, list, entryText);
+  if (chosen == 0) return;
   store::RecordFile games(state.GameFilePath, store::GameRecord::kLength);
   buffer = games.get<store::GameRecord>(chosen);
   ShowGameRecord(con, buffer, chosen, highlight, state.GolferName);
@@ -84,7 +77,7 @@ void SortGamesByScore(std::vector<GameListEntry>& list) { ShellSort(list, Follow
 
 void ReviewByCourse(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
                     std::vector<GameListEntry>& list) {
-  Review(con, state, buffer, list, CourseEntryText, ReviewHighlight::Course);
+  Review(con, state, buffer, list, CourseAndDateText, ReviewHighlight::Course);
 }
 
 void ReviewByScore(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,

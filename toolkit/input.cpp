@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/keys.h"
+#include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {
@@ -68,6 +71,19 @@ std::string InputNumber(Console& con, std::string_view prompt) {
       }
     }
     return kept;
+  }
+}
+
+float InputSingle(Console& con, std::string_view prompt) {
+  double value = ParseNumber(InputNumber(con, prompt));
+  return static_cast<float>(std::min(value, static_cast<double>(std::numeric_limits<float>::max())));
+}
+
+bool WaitForSaveOrQuit(Console& con) {
+  for (;;) {
+    int k = con.waitKey();
+    if (k == key::Space) return true;
+    if (k == key::Esc) return false;
   }
 }
 

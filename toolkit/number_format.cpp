@@ -67,13 +67,11 @@ std::string RealDigits(float value) {
 }  // namespace
 
 std::string NumberText(std::int16_t value) {
-  std::string text(1, value < 0 ? '-' : ' ');
-  return text += std::to_string(std::abs(static_cast<int>(value)));
+  return (value < 0 ? "-" : " ") + std::to_string(std::abs(static_cast<int>(value)));
 }
 
 std::string NumberText(float value) {
-  std::string text(1, std::signbit(value) && value != 0.0f ? '-' : ' ');
-  return text += RealDigits(value);
+  return (std::signbit(value) && value != 0.0f ? "-" : " ") + RealDigits(value);
 }
 
 std::string NumberItem(std::int16_t value) { return NumberText(value) + " "; }
@@ -102,8 +100,7 @@ std::string FillField(int integerPlaces, int decimals, double value) {
     // exponent form, so a value read from a damaged file cannot run across the screen.
     if (std::fabs(rounded) < 1e7) return "%" + text;
     std::string full = NumberText(static_cast<float>(value));
-    full[0] = full[0] == ' ' ? '%' : '-';
-    return full[0] == '-' ? full.insert(0, 1, '%') : full;
+    return "%" + (full[0] == ' ' ? full.substr(1) : full);
   }
   return std::string(width - text.size(), ' ') + text;
 }

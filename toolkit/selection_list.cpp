@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/number_format.h"
+#include "toolkit/integer_answer.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {
@@ -60,20 +60,7 @@ int ShowSelectionList(platform::Console& con, const SelectionList& list) {
     s.setColor(part.foreground);
     s.print(part.text);
   }
-  int answerRow = s.cursorRow();
-  int answerCol = s.cursorCol();
-  for (;;) {
-    std::string digits = InputNumber(con, "");
-    if (auto n = ToInteger(ParseNumber(digits))) return *n;
-    // Too large to be a record number: blank what was typed and ask again in place.
-    int lastRow = std::min(s.cursorRow(), s.rows());
-    for (int row = answerRow; row <= lastRow; ++row) {
-      int from = row == answerRow ? answerCol : 1;
-      s.locate(row, from);
-      s.print(std::string(80 - from, ' '));
-    }
-    s.locate(answerRow, answerCol);
-  }
+  return InputInteger(con, "");
 }
 
 }  // namespace toolkit

@@ -25,6 +25,12 @@ std::string ReadLine(Console& con, int maxLength = 255);
 // Writes the prompt, reads a line and keeps only its digits and points (l and L read as
 // 1, o and O as 0). A line holding a comma is refused with "Redo from start".
 std::string InputNumber(Console& con, std::string_view prompt);
+// InputNumber's answer as a single-precision value (0 without digits); a run of digits
+// beyond the range of a single stays the largest single.
+float InputSingle(Console& con, std::string_view prompt);
+// Reads keys until Space (true: save) or Esc (false: quit without saving); every other
+// key is ignored.
+bool WaitForSaveOrQuit(Console& con);
 // Reads one key without echo, upper-cased when it is a letter.
 int ReadUpperKey(Console& con);
 void WaitForKey(Console& con);

@@ -1,4 +1,4 @@
-#include "entry/integer_answer.h"
+#include "toolkit/integer_answer.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
-namespace entry {
+namespace toolkit {
 
 namespace {
 
@@ -53,7 +53,7 @@ std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
   int col = s.cursorCol();
   RowsSnapshot before(s, row, kEchoRows);
   for (;;) {
-    auto value = toolkit::ToInteger(toolkit::ParseNumber(toolkit::InputNumber(con, prompt)));
+    auto value = ToInteger(ParseNumber(InputNumber(con, prompt)));
     if (value && (!acceptable || acceptable(*value))) return *value;
     before.restore(s);
     s.locate(row, col);
@@ -67,4 +67,4 @@ void ShowInPlace(platform::Screen& s, int row, int col, int width, std::string_v
   s.print(text);
 }
 
-}  // namespace entry
+}  // namespace toolkit

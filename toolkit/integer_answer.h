@@ -1,4 +1,4 @@
-// Answers at fixed places of a form: a whole number asked again in the same place until
+// Answers at fixed places of a screen: a whole number asked again in the same place until
 // it is acceptable, and a replacement shown where the typed answer stood.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 #include "platform/console.h"
 
-namespace entry {
+namespace toolkit {
 
 // Writes the prompt at the cursor and reads a number through InputNumber, rounded half to
 // even. An answer too large for a 16-bit integer, or one that `acceptable` refuses, is
@@ -20,4 +20,4 @@ std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
 // nothing of the typed answer stays beside the replacement.
 void ShowInPlace(platform::Screen& s, int row, int col, int width, std::string_view text);
 
-}  // namespace entry
+}  // namespace toolkit
