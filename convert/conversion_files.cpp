@@ -1,7 +1,6 @@
 #include "convert/conversion_files.h"
 
 #include "platform/data_path.h"
-#include "platform/file_error.h"
 #include "platform/file_system.h"
 #include "store/atomic_replace.h"
 #include "store/game_file_name.h"
@@ -22,14 +21,6 @@ std::filesystem::path Found(const std::filesystem::path& typed) {
 
 std::filesystem::path Comparable(const std::filesystem::path& p) {
   return std::filesystem::absolute(p).lexically_normal();
-}
-
-void RemoveQuietly(const std::filesystem::path& path) {
-  try {
-    if (platform::Files().exists(path)) platform::Files().remove(path);
-  } catch (const platform::FileError&) {
-    // The failure that led here is the one to report.
-  }
 }
 
 }  // namespace
@@ -77,12 +68,12 @@ void RemoveStaleWorkFiles(const ConversionFiles& f) {
 
 void ReplaceThroughWorkFile(const std::filesystem::path& target, const std::filesystem::path& work,
                             std::span<const std::uint8_t> contents) {
-  try {
-    store::ReplaceFileAtomically(target, work, contents);
-  } catch (const platform::FileError&) {
-    RemoveQuietly(work);
-    throw;
-  }
+  store::ReplaceFileAtomically(target, work.filename().string(), contents, store::LinkedTarget::kKeepLink);
+}
+
+void ReplaceBackupFile(const ConversionFiles& files, std::span<const std::uint8_t> contents) {
+  store::ReplaceFileAtomically(files.backup, files.backupWork.filename().string(), contents,
+                               store::LinkedTarget::kReplaceLink);
 }
 
 }  // namespace convert

@@ -39,9 +39,15 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 // Deletes working files left by an earlier run.
 void RemoveStaleWorkFiles(const ConversionFiles& files);
 
-// Writes contents to work, flushes it and renames it over target. When a step fails the
-// working file is removed again (so no leftover blocks the next run) and the error goes on.
+// Writes contents to a fresh working file named as `work`, flushes it and renames it over
+// target; a target that is a link stays one, and the file it leads to is replaced, with the
+// working file beside it. When a step fails the working file is removed again (so no
+// leftover blocks the next run) and the error goes on.
 void ReplaceThroughWorkFile(const std::filesystem::path& target, const std::filesystem::path& work,
                             std::span<const std::uint8_t> contents);
+
+// The same for the backup of the unconverted game file, which is the converter's own: a
+// link under its name is replaced by the backup, and nothing is written where it leads.
+void ReplaceBackupFile(const ConversionFiles& files, std::span<const std::uint8_t> contents);
 
 }  // namespace convert

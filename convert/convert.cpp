@@ -67,7 +67,7 @@ int RunHoplet(platform::Console& con, std::string_view commandLine) {
   // happens to the game file. The player file goes before the game file because a run
   // that stops between the two is completed by running again, which converts the game
   // file and rewrites the player record unchanged.
-  ReplaceThroughWorkFile(files.backup, files.backupWork, original);
+  ReplaceBackupFile(files, original);
   if (player) {
     auto bytes = player->Encode();
     ReplaceThroughWorkFile(files.player, files.playerWork, bytes);

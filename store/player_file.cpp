@@ -11,8 +11,10 @@ namespace store {
 
 namespace {
 
+constexpr const char* kPlayerWorkName = "PLAYER.$!$";
+
 std::filesystem::path PlayerWorkFile(const ShellState& state) {
-  return platform::ResolveDataFile(state.DataFolder / "PLAYER.$!$");
+  return platform::ResolveDataFile(state.DataFolder / kPlayerWorkName);
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ void SavePlayerRecord(const ShellState& state, const PlayerRecord& player) {
       contents.insert(contents.end(), record.begin(), record.end());
     }
   }
-  ReplaceFileAtomically(target, PlayerWorkFile(state), contents);
+  ReplaceFileAtomically(target, kPlayerWorkName, contents);
 }
 
 void DiscardInterruptedPlayerSave(const ShellState& state) {

@@ -77,9 +77,8 @@ void DeleteGameRecord(platform::Console& con, ShellState& state) {
                                          {"] to delete or <Q> then <Enter> to quit: ", 0}}};
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
-  MarkForDeletion(files, choice);
   ShowGameMessage(con);
-  state.GameCount = CompactDataFile(files);
+  state.GameCount = CompactDataFile(files, choice);
   state.NextGameNumber = state.GameCount + 1;
   LeaveMessageShowing(con);
 }
@@ -100,8 +99,7 @@ void DeleteCourseRecord(platform::Console& con, ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowCourseMessage(con);
-  MarkForDeletion(files, choice);
-  state.CourseCount = CompactDataFile(files);
+  state.CourseCount = CompactDataFile(files, choice);
   LeaveMessageShowing(con);
 }
 

@@ -1,5 +1,5 @@
-// Menu choices 6 and 7: a game or a course chosen from a list, marked, and its file
-// compacted without it.
+// Menu choices 6 and 7: a game or a course chosen from a list, and its file compacted
+// without it.
 #pragma once
 
 #include "platform/console.h"

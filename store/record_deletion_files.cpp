@@ -35,14 +35,7 @@ DeletionFiles CourseDeletionFiles(const ShellState& state) {
   return FilesBeside(state.CourseFilePath(), "COURSE.$!$", "XCOURSEX.!$!", CourseRecord::kLength);
 }
 
-void MarkForDeletion(const DeletionFiles& files, int n) {
-  RecordFile file(files.data, files.recordLength);
-  std::vector<std::uint8_t> record = file.read(n);
-  PutInt16(record, files.recordLength - 2, kMarkedForDeletion);
-  file.write(n, record);
-}
-
-int CompactDataFile(const DeletionFiles& files) {
+int CompactDataFile(const DeletionFiles& files, int chosen) {
   std::vector<std::uint8_t> kept;
   std::filesystem::path target;
   {
@@ -50,12 +43,13 @@ int CompactDataFile(const DeletionFiles& files) {
     target = file.path();
     int count = file.count();
     for (int n = 1; n <= count; ++n) {
+      if (n == chosen) continue;
       std::vector<std::uint8_t> record = file.read(n);
       if (GetInt16(record, files.recordLength - 2) < kMarkedForDeletion)
         kept.insert(kept.end(), record.begin(), record.end());
     }
   }
-  ReplaceFileAtomically(target, platform::ResolveDataFile(files.work), kept);
+  ReplaceFileAtomically(target, files.work.filename().string(), kept);
   return static_cast<int>(kept.size() / files.recordLength);
 }
 
