@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -206,23 +207,19 @@ TEST_F(RecordDeletionTest, LongListSwitchesTo50RowsAndKeepsEveryNumberChoosable)
   EXPECT_EQ(fileBytes("CARD_LAN.DAT").size(), 89u * 256);
 }
 
-// What a deletion leaves when the program dies at any operation on the files: the data
-// file holds every record other than the chosen one unchanged, and the chosen one either
-// still there (perhaps marked) or gone with the rest compacted; after the start-up
-// recovery no working file remains.
-void ExpectOldOrCompacted(const Bytes& data, const Bytes& old, std::size_t length, int chosen, int total) {
-  std::vector<int> others;
+std::vector<int> AllBut(int total, std::initializer_list<int> dropped) {
+  std::vector<int> kept;
   for (int n = 1; n <= total; ++n)
-    if (n != chosen) others.push_back(n);
-  if (data == Pick(old, length, others)) return;
-  ASSERT_EQ(data.size(), old.size());
-  Bytes chosenNow = Pick(data, length, {chosen});
-  Bytes chosenBefore = Pick(old, length, {chosen});
-  store::PutInt16(chosenBefore, length - 2, 2);
-  if (chosenNow != Pick(old, length, {chosen})) {
-    EXPECT_EQ(chosenNow, chosenBefore);
-  }
-  for (int n : others) EXPECT_EQ(Pick(data, length, {n}), Pick(old, length, {n})) << "record " << n;
+    if (std::find(dropped.begin(), dropped.end(), n) == dropped.end()) kept.push_back(n);
+  return kept;
+}
+
+// What a deletion leaves when the program dies at any operation on the files: the data
+// file byte for byte as it was (nothing is written to it before the one rename), or
+// without the chosen record and with every other one unchanged.
+void ExpectOldOrCompacted(const Bytes& data, const Bytes& old, std::size_t length, int chosen, int total) {
+  if (data == old) return;
+  EXPECT_EQ(data, Pick(old, length, AllBut(total, {chosen}))) << "neither as it was nor compacted";
 }
 
 struct KillCase {
@@ -256,13 +253,23 @@ TEST_F(RecordDeletionTest, KilledAtAnyStepNeverLosesOrDuplicatesARecord) {
       SCOPED_TRACE(faulty.failed() ? "failed at " + faulty.log().back() : "ran to the end");
       ExpectOldOrCompacted(fileBytes(k.file), old, k.length, 3, 5);
       store::RecoverInterruptedDeletion(state());
-      ExpectOldOrCompacted(fileBytes(k.file), old, k.length, 3, 5);
+      Bytes afterRestart = fileBytes(k.file);
+      ExpectOldOrCompacted(afterRestart, old, k.length, 3, 5);
       expectNoLeftovers();
+      // The next deletion, of the first record, takes that record alone.
+      {
+        platform::HeadlessConsole console;
+        console.line("1");
+        store::ShellState st = state();
+        k.screen(console, st);
+      }
+      std::size_t before = afterRestart.size() / k.length;
+      EXPECT_EQ(fileBytes(k.file), Pick(afterRestart, k.length, AllBut(static_cast<int>(before), {1})));
       if (HasFatalFailure() || HasFailure()) return;
     }
     EXPECT_TRUE(completed);
     EXPECT_GT(step, 20) << "the deletion should pass through many file operations";
-    EXPECT_EQ(fileBytes(k.file), Pick(old, k.length, {1, 2, 4, 5}));
+    EXPECT_EQ(fileBytes(k.file), Pick(old, k.length, {2, 4, 5}));
   }
 }
 
