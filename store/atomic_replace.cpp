@@ -60,7 +60,8 @@ void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
   } else if (!fs.readLink(target)) {
     attributes = fs.attributes(target);
   }
-  std::filesystem::path folder = replaced.parent_path();
+  // An explicit folder, so that a failure to read or flush it names it.
+  std::filesystem::path folder = replaced.has_parent_path() ? replaced.parent_path() : ".";
   std::filesystem::path work = platform::ResolveDataFile(folder / workName);
 
   fs.removeEntry(work);
