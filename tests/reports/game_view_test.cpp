@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "reports/game_fixture.h"
 #include "reports/screen_rows.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -72,6 +73,23 @@ TEST_F(ViewTest, RecordViewShowsEveryFieldWhereItBelongs) {
   EXPECT_EQ(AttrBackground(con.screen().cell(1, 1).attr), 3);
   EXPECT_EQ(AttrBackground(con.screen().cell(25, 80).attr), 3);
   EXPECT_EQ(AttrBackground(con.screen().cell(12, 40).attr), 7);
+}
+
+TEST_F(ViewTest, RecordViewWritesItsNumbersWithAPointUnderACommaLocale) {
+  testing_support::CommaLocale german;
+  if (!german.active()) GTEST_SKIP() << german.whyNot();
+  store::GameRecord g = SampleGame();
+  g.GreenFee = 30.5f;
+  g.CartFee = 7.25f;
+  g.TotalStrokes = 79.0f;
+  g.NetScore = 72.5f;
+  g.StrokesPerHole = 79.0f / 18.0f;
+  show(g);
+  EXPECT_EQ(RowOf(con, 7), FramedRow({{4, "Green Fee ...... $ 30.50"}, {43, "Cart Fee .... $ 7.25"}}));
+  EXPECT_EQ(RowOf(con, 11),
+            FramedRow({{4, "Score .......... 79 "}, {29, "Holes Played ....... 18 "}, {57, "NET Score ...... 72.5 "}}));
+  EXPECT_EQ(RowOf(con, 15),
+            FramedRow({{4, "Hole Avg ....... 4.4"}, {29, "NET Per Hole ....... 4.1"}, {57, "Total Putts .... 32 "}}));
 }
 
 TEST_F(ViewTest, RecordViewSwitchesBackTo25Rows) {
