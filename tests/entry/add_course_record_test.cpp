@@ -278,6 +278,14 @@ TEST_F(AddCourseRecordTest, CourseParMustFitASixteenBitInteger) {
   CourseRecord c = saved(t);
   EXPECT_EQ(c.BackPar, 767);
   EXPECT_EQ(c.CoursePar, 32767);
+
+  t.front = {"32767", "32766"};  // no room left for the back nine: the front par is asked again
+  t.back = {"2", "1"};
+  c = saved(t);
+  EXPECT_EQ(c.FrontPar, 32766);
+  EXPECT_EQ(c.BackPar, 1);
+  EXPECT_EQ(c.CoursePar, 32767);
+  EXPECT_EQ(text(6, 5, 20), "Front 9 Par: 32766  ");
 }
 
 TEST_F(AddCourseRecordTest, DecimalsAreReadWithAPointUnderACommaLocale) {
