@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -83,8 +82,11 @@ std::string RealDigits(float value) {
 
 }  // namespace
 
-std::string NumberText(std::int16_t value) {
-  return (value < 0 ? "-" : " ") + std::to_string(std::abs(static_cast<int>(value)));
+std::string NumberText(std::int16_t value) { return NumberText(static_cast<std::int64_t>(value)); }
+
+std::string NumberText(std::int64_t value) {
+  std::string digits = std::to_string(value);
+  return value < 0 ? digits : " " + digits;
 }
 
 std::string NumberText(float value) {
@@ -92,6 +94,8 @@ std::string NumberText(float value) {
 }
 
 std::string NumberItem(std::int16_t value) { return NumberText(value) + " "; }
+
+std::string NumberItem(std::int64_t value) { return NumberText(value) + " "; }
 
 std::string NumberItem(float value) { return NumberText(value) + " "; }
 
