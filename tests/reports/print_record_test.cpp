@@ -121,6 +121,17 @@ TEST(PrintedPage, FrontNine) {
   EXPECT_EQ(reports::PrintedPage(FrontNineGame(), 2, "Pat Golfer"), GoldenPage("front_nine_page.txt"));
 }
 
+TEST(PrintedPage, FiguresOfADamagedRecordAreShownInFull) {
+  store::GameRecord g = EighteenHoleGame();
+  g.HolesPlayed = 9;
+  g.GreensInReg = 32767;
+  g.FairwaysHit = 32767;
+  auto lines = Lines(reports::PrintedPage(g, 40000, "Pat Golfer"));
+  EXPECT_EQ(lines[2], " Game Record # 40000");
+  EXPECT_EQ(lines[14].substr(1, 25), "Greens Percent . 364078 %");
+  EXPECT_EQ(lines[15].substr(29, 25), "FairWay Percent. 364078 %");
+}
+
 TEST(PrintedPage, EndsWithAFormFeedAndNoLineEnd) {
   std::string page = reports::PrintedPage(EighteenHoleGame(), 7, "Pat Golfer");
   EXPECT_EQ(page.substr(page.size() - 3), "\r\n\x0C");
