@@ -1,5 +1,6 @@
 #include "convert/hoplet_screens.h"
 
+#include "convert/conversion_files.h"
 #include "toolkit/toolkit.h"
 
 namespace convert {

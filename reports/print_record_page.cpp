@@ -100,6 +100,8 @@ void AddHeader(Page& page, const store::GameRecord& g, int number, const std::st
 }
 
 void AddStatistics(Page& page, const store::GameRecord& g) {
+  // The printed fairway percentage takes the fairways hit of all the holes played, par 3s
+  // included, unlike the screens' FairwaysPercentage (of the fairway holes only).
   std::int16_t fairwayPercent = WholePercentage(g.FairwaysHit, g.HolesPlayed);
   page.add(Columns("Score .........." + NumberItem(g.TotalStrokes), "NET Score ......" + NumberItem(g.NetScore),
                    "Holes Played ..." + NumberItem(g.HolesPlayed)));
