@@ -7,6 +7,7 @@
 #include "platform/data_path.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
+#include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
@@ -17,9 +18,6 @@ namespace {
 using platform::Console;
 using store::CourseRecord;
 
-constexpr std::size_t kNameWidth = 18;
-constexpr std::size_t kCityWidth = 18;
-constexpr std::size_t kStateWidth = 2;
 constexpr float kDefaultSlope = 113.0f;
 constexpr float kLowestRating = 65.5f;
 constexpr float kDefaultRating = 70.5f;
@@ -28,8 +26,6 @@ constexpr int kLargestPar = 32767;
 struct Place {
   int row, col;
 };
-
-const std::string kDoubleLine(76, '\xCD');
 
 // Where the par of a hole is asked: three holes a row, the back nine two rows lower.
 Place HolePlace(int hole) {
@@ -79,13 +75,13 @@ std::string AskCourseName(Console& con) {
   s.showCursor(true);
   s.setCursorShape(3, 7);
   for (;;) {
-    std::string name = WithoutLeadingBlanks(AskText(con, {5, 5}, "Course Name: ", kNameWidth));
+    std::string name = WithoutLeadingBlanks(AskText(con, {5, 5}, "Course Name: ", store::kCourseNameWidth));
     if (!name.empty()) return platform::UpperName(name);
   }
 }
 
 bool IsOnFile(store::RecordFile& courses, int count, const std::string& name) {
-  const std::string wanted = store::Padded(name, kNameWidth);
+  const std::string wanted = store::Padded(name, store::kCourseNameWidth);
   for (int n = 1; n <= count; ++n)
     if (courses.get<CourseRecord>(n).CourseName == wanted) return true;
   return false;
@@ -101,10 +97,10 @@ void ShowAlreadyOnFile(Console& con, const std::string& name) {
 
 void AskWhereabouts(Console& con, CourseRecord& course) {
   std::string city;
-  while (city.empty()) city = store::Trim(AskText(con, {5, 41}, "City: ", kCityWidth));
-  course.City = store::Padded(toolkit::ProperCase(city), kCityWidth);
-  std::string state = store::Trim(platform::UpperName(AskText(con, {5, 68}, "State: ", kStateWidth)));
-  course.State = store::Padded(state, kStateWidth);
+  while (city.empty()) city = store::Trim(AskText(con, {5, 41}, "City: ", store::kCityWidth));
+  course.City = store::Padded(toolkit::ProperCase(city), store::kCityWidth);
+  std::string state = store::Trim(platform::UpperName(AskText(con, {5, 68}, "State: ", store::kStateWidth)));
+  course.State = store::Padded(state, store::kStateWidth);
 }
 
 void AskNinePars(Console& con, CourseRecord& course) {
@@ -117,9 +113,9 @@ void AskNinePars(Console& con, CourseRecord& course) {
 }
 
 void AskHolePars(Console& con, CourseRecord& course) {
-  toolkit::CenterText(con, 7, kDoubleLine);
+  toolkit::CenterText(con, 7, toolkit::DoubleRule(76));
   toolkit::CenterText(con, 8, " Enter Par for each hole on the course ");
-  toolkit::CenterText(con, 9, kDoubleLine);
+  toolkit::CenterText(con, 9, toolkit::DoubleRule(76));
   for (int hole = 1; hole <= 18; ++hole) {
     std::string prompt = "Hole #" + std::to_string(hole) + " - Par: ";
     bool zeroAllowed = hole != 1 && hole != 10;  // each nine starts with a real hole
@@ -129,7 +125,7 @@ void AskHolePars(Console& con, CourseRecord& course) {
 
 void AskSlopeAndRating(Console& con, CourseRecord& course) {
   auto& s = con.screen();
-  toolkit::CenterText(con, 17, kDoubleLine);
+  toolkit::CenterText(con, 17, toolkit::DoubleRule(76));
   s.setColor(7);
   toolkit::CenterText(con, 18, "*** Used to determine your Handicap Index ***");
   toolkit::CenterText(con, 19, "Default values are: 113 for Slope and 70.5 for Rating");
@@ -194,8 +190,8 @@ void AddCourseRecord(Console& con, store::ShellState& state) {
   AskSlopeAndRating(con, course);
   ShowParCheck(con, course);
   if (!AskToSave(con)) return;
-  course.CourseName = store::Padded(name, kNameWidth);
-  course.WriterTag = store::Padded(store::kCourseWriterTag, 38);
+  course.CourseName = store::Padded(name, store::kCourseNameWidth);
+  course.WriterTag = store::Padded(store::kCourseWriterTag, store::kCourseWriterTagWidth);
   course.SavedFlag = 1;
   courses.putDurably(count + 1, course);
 }

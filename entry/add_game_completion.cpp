@@ -13,7 +13,7 @@ namespace {
 void MarkSaved(store::GameRecord& game) {
   game.FairwayHoles = static_cast<std::int16_t>(static_cast<int>(game.HolesPlayed) - game.Par3Holes);
   game.NetPerHole = game.NetScore / game.HolesPlayed;
-  game.WriterTag = store::Padded(store::kGameWriterTag, 13);
+  game.WriterTag = store::Padded(store::kGameWriterTag, store::kGameWriterTagWidth);
   game.SavedFlag = 1;
 }
 

@@ -8,6 +8,7 @@
 #include "store/bytes.h"
 #include "store/player_file.h"
 #include "store/record_file.h"
+#include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
@@ -103,7 +104,7 @@ Answer Confirm(platform::Console& con) {
 }
 
 std::string AskCourseName(platform::Console& con) {
-  toolkit::CenterText(con, 9, std::string(76, '\xCD'));
+  toolkit::CenterText(con, 9, toolkit::DoubleRule(76));
   toolkit::CenterText(con, 10, "Course name must be EXACTLY as you entered it using Add Course");
   toolkit::CenterText(con, 11, "This should be your `home` course or the one most often played");
   auto& s = con.screen();
@@ -145,7 +146,7 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
   s.setColor(0);
   s.locate(17, 37);
   s.print("<== This is your new Handicap Index");
-  toolkit::CenterText(con, 18, std::string(76, '\xCD'));
+  toolkit::CenterText(con, 18, toolkit::DoubleRule(76));
   toolkit::CenterText(con, 19, "  A player does not play off his or her Index.  It's converted to a Course ");
   toolkit::CenterText(con, 20, "  Handicap by multiplying your  Index  by the  Slope Rating  of the Course ");
   toolkit::CenterText(con, 21, "  being played and dividing that figure by 113 and rounding off the result ");
@@ -158,7 +159,7 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
 void AskSave(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player) {
   if (!toolkit::WaitForSaveOrQuit(con)) return;
   player.IndexSaved = 1;
-  player.PlayerName = store::Padded(state.GolferName, 122);
+  player.PlayerName = store::Padded(state.GolferName, store::kPlayerNameWidth);
   store::SavePlayerRecord(state, player);
 }
 
