@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/colours.h"
 #include "toolkit/integer_answer.h"
 #include "platform/data_path.h"
 #include "store/bytes.h"
@@ -12,6 +13,8 @@
 #include "toolkit/toolkit.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -62,10 +65,10 @@ float AskFigure(Console& con, Place at, std::string_view prompt) {
 
 void DrawForm(Console& con) {
   auto& s = con.screen();
-  s.setColor(0, 2);
+  s.setColor(colour::Black, colour::Green);
   s.clear();
   toolkit::CenterText(con, 2, "Complete the following pressing <Enter> after each answer");
-  s.setColor(3, 0);
+  s.setColor(colour::Cyan, colour::Black);
   toolkit::DrawBox(con, 4, 2, 24, 79);
 }
 
@@ -88,7 +91,7 @@ bool IsOnFile(store::RecordFile& courses, int count, const std::string& name) {
 }
 
 void ShowAlreadyOnFile(Console& con, const std::string& name) {
-  con.screen().setColor(15, 4);
+  con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::DrawBox(con, 7, 15, 9, 65);
   toolkit::CenterText(con, 8, store::TrimRight(name) + " is already on file");
   toolkit::CenterText(con, 9, "[ Hit any Key ]");
@@ -126,7 +129,7 @@ void AskHolePars(Console& con, CourseRecord& course) {
 void AskSlopeAndRating(Console& con, CourseRecord& course) {
   auto& s = con.screen();
   toolkit::CenterText(con, 17, toolkit::DoubleRule(76));
-  s.setColor(7);
+  s.setColor(colour::Grey);
   toolkit::CenterText(con, 18, "*** Used to determine your Handicap Index ***");
   toolkit::CenterText(con, 19, "Default values are: 113 for Slope and 70.5 for Rating");
   course.Slope = AskFigure(con, {21, 16}, "USGA Slope: ");
@@ -152,7 +155,7 @@ int SumOfPars(const CourseRecord& course, int firstHole) {
 
 // Warns (saving stays possible) when the hole pars do not add up to a nine's par.
 void ShowParCheck(Console& con, const CourseRecord& course) {
-  con.screen().setColor(15, 4);
+  con.screen().setColor(colour::BrightWhite, colour::Red);
   if (SumOfPars(course, 1) != course.FrontPar) {
     toolkit::CenterText(con, 22, " Total for holes on Front 9 and Front 9 Par figure don't match ");
   } else if (SumOfPars(course, 10) != course.BackPar) {
@@ -161,7 +164,7 @@ void ShowParCheck(Console& con, const CourseRecord& course) {
 }
 
 bool AskToSave(Console& con) {
-  con.screen().setColor(15, 1);
+  con.screen().setColor(colour::BrightWhite, colour::Blue);
   toolkit::CenterText(con, 23, " Press <SpaceBar> to Save or <Esc> to Quit/NoSave ");
   return toolkit::WaitForSaveOrQuit(con);
 }

@@ -1,11 +1,13 @@
 #include "entry/add_game_completion.h"
 
-#include "entry/text_colours.h"
+#include "platform/colours.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 

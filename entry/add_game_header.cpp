@@ -4,13 +4,15 @@
 #include <limits>
 #include <string>
 
+#include "platform/colours.h"
 #include "toolkit/integer_answer.h"
-#include "entry/text_colours.h"
 #include "store/bytes.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 

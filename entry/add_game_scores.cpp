@@ -3,14 +3,16 @@
 #include <limits>
 #include <string>
 
+#include "platform/colours.h"
 #include "toolkit/integer_answer.h"
-#include "entry/text_colours.h"
 #include "reports/classify_hole.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 

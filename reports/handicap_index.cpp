@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/data_path.h"
 #include "store/bytes.h"
 #include "store/player_file.h"
@@ -13,6 +14,8 @@
 #include "toolkit/toolkit.h"
 
 namespace reports {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -46,15 +49,15 @@ struct Course {
 
 void DrawScoreScreen(platform::Console& con) {
   auto& s = con.screen();
-  s.setColor(0, 2);
+  s.setColor(colour::Black, colour::Green);
   s.clear();
-  s.setColor(0, 7);
+  s.setColor(colour::Black, colour::Grey);
   toolkit::DrawBox(con, 2, 2, 24, 79);
   toolkit::CenterText(con, 3, "Enter score from each of your last five (18 hole) games");
   toolkit::CenterText(con, 4, "Press <Enter> after each score");
-  s.setColor(1);
+  s.setColor(colour::Blue);
   toolkit::CenterText(con, 5, " Type 0 for 1st Score to Quit .... Min Score = 54 .... Max Score = 137 ");
-  s.setColor(0);
+  s.setColor(colour::Black);
 }
 
 // The typed score as a single-precision value; absurdly large entries are simply above
@@ -125,7 +128,7 @@ std::optional<Course> FindCourse(const store::ShellState& state, const std::stri
 }
 
 void ShowNoMatch(platform::Console& con) {
-  con.screen().setColor(0, 2);
+  con.screen().setColor(colour::Black, colour::Green);
   toolkit::DrawShadowBox(con, 15, 20, 18, 61);
   toolkit::CenterText(con, 16, "No matching Course Name found");
   toolkit::CenterText(con, 17, "Check your spelling");
@@ -140,10 +143,10 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
   s.locate(15, 40);
   s.print("USGA Course Slope:" + toolkit::NumberItem(SlopeUsed(course.slope)));
   s.endRow();
-  s.setColor(1);
+  s.setColor(colour::Blue);
   s.locate(17, 5);
   s.print(toolkit::Picture("Your Handicap Index is: ##.#", index));
-  s.setColor(0);
+  s.setColor(colour::Black);
   s.locate(17, 37);
   s.print("<== This is your new Handicap Index");
   toolkit::CenterText(con, 18, toolkit::DoubleRule(76));
@@ -151,7 +154,7 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
   toolkit::CenterText(con, 20, "  Handicap by multiplying your  Index  by the  Slope Rating  of the Course ");
   toolkit::CenterText(con, 21, "  being played and dividing that figure by 113 and rounding off the result ");
   toolkit::CenterText(con, 22, "  to a whole number (.5 is rounded upward).                                ");
-  s.setColor(15, 4);
+  s.setColor(colour::BrightWhite, colour::Red);
   toolkit::CenterText(con, 23, " Press <SpaceBar> to save or <Esc> to Quit/NoSave ");
 }
 

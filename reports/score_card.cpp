@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/colours.h"
 #include "reports/game_view.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace reports {
+
+namespace colour = platform::colour;
 
 using toolkit::NumberItem;
 
@@ -90,12 +93,12 @@ void DrawPlayedTotals(platform::Console& con, const store::GameRecord& g) {
 void ShowScoreCard(platform::Console& con, const store::GameRecord& game, int number,
                    const std::string& golferName) {
   auto& s = con.screen();
-  s.setColor(0, 7);
+  s.setColor(colour::Black, colour::Grey);
   s.clear();
   s.locate(2, 6);
   s.print("ScoreCard for: " + golferName);
   s.endRow();
-  s.setColor(1);
+  s.setColor(colour::Blue);
   toolkit::CenterText(con, 3, "Game Record #" + std::to_string(number));
   s.locate(3, 6);
   s.print("Date: " + game.GameDate);
@@ -104,11 +107,11 @@ void ShowScoreCard(platform::Console& con, const store::GameRecord& game, int nu
   s.print("Handicap:" + NumberItem(game.CourseHandicap));
   s.endRow();
   DrawFrame(s);
-  s.setColor(0);
+  s.setColor(colour::Black);
   DrawHoles(s, game);
   DrawNineTotals(s, game);
   DrawPlayedTotals(con, game);
-  s.setColor(1);
+  s.setColor(colour::Blue);
   toolkit::CenterText(con, 24, "[ Hit any Key for Menu ]");
   toolkit::WaitForKey(con);
 }
