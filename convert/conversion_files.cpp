@@ -11,7 +11,6 @@ namespace convert {
 namespace {
 
 constexpr const char* kWorkName = "CARD_LAN.$~$";
-constexpr const char* kBackupFile = "CARD_LAN.~!~";
 
 // Paths keep an explicit folder ("." for the current one), so that a failure to flush
 // a folder names the folder.
@@ -33,7 +32,7 @@ ConversionFiles ConversionFilesFor(std::string_view commandLine) {
   f.game = Found(named.path);
   // The working file must share the game file's folder for the final rename to be atomic.
   f.gameWork = Found(f.game.parent_path() / kWorkName);
-  f.backup = Found(kBackupFile);
+  f.backup = Found(kBackupName);
   f.backupWork = Found(kWorkName);
   f.player = Found("PLAYER.DAT");
   f.playerWork = Found("PLAYER.NEW");

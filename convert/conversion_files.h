@@ -12,6 +12,9 @@
 
 namespace convert {
 
+// The file the original game file is kept under, named on the completion screen.
+inline constexpr const char* kBackupName = "CARD_LAN.~!~";
+
 struct ConversionFiles {
   std::string gameName;                  // as shown: blanks removed, upper case
   std::filesystem::path game;            // the game file to convert (folder kept as typed)

@@ -10,9 +10,6 @@
 
 namespace convert {
 
-// The file the original game file is kept under, named on the completion screen.
-inline constexpr const char* kBackupName = "CARD_LAN.~!~";
-
 // Bright white on black, cleared, with the program's title lines and "Please wait".
 void ShowBanner(platform::Console& con);
 

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/colours.h"
 #include "reports/game_view.h"
 #include "store/record_file.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace reports {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -109,9 +112,9 @@ void DrawAverages(platform::Screen& s, const Averages& a, float index, int cours
           Picture("Per Hole Average ...... #.##", a.perHole) + std::string(5, ' ') +
               Picture("* NET Per Hole Average .. #.##", a.netPerHole));
   s.locate(10, 8);
-  s.setColor(1);
+  s.setColor(colour::Blue);
   s.print(Picture("Current Index ......... ##.#", index) + std::string(7, ' '));
-  s.setColor(0);
+  s.setColor(colour::Black);
   s.print("Courses On Record ....." + NumberItem(static_cast<std::int64_t>(courseCount)));
   s.endRow();
 }
@@ -150,12 +153,12 @@ void GameSummary(platform::Console& con, store::ShellState& state, store::GameRe
   Totals t = ReadTotals(state, buffer);
   Averages a = ComputeAverages(t, state.EighteenHoleCount);
   auto& s = con.screen();
-  s.setColor(0, 3);
+  s.setColor(colour::Black, colour::Cyan);
   s.clear();
-  s.setColor(1, 7);
+  s.setColor(colour::Blue, colour::Grey);
   toolkit::DrawBox(con, 2, 2, 24, 79);
   toolkit::CenterText(con, 24, "[ Hit any Key ]");
-  s.setColor(0);
+  s.setColor(colour::Black);
   DrawHeading(con, state);
   PutPair(s, 6, "Total Games Played ...." + NumberItem(static_cast<std::int64_t>(state.GameCount)),
           "18 Hole Games ........." + NumberItem(static_cast<std::int64_t>(state.EighteenHoleCount)));

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/cp437.h"
 #include "platform/printers.h"
 #include "reports/game_choice.h"
@@ -13,15 +14,17 @@
 
 namespace reports {
 
+namespace colour = platform::colour;
+
 namespace {
 
 // The port typed, 1 or 2, or 0 when the golfer quit; a larger number is asked again.
 int AskPort(platform::Console& con) {
   auto& s = con.screen();
   s.setRows(25);
-  s.setColor(0, 0);
+  s.setColor(colour::Black, colour::Black);
   s.clear();
-  s.setColor(7, 1);
+  s.setColor(colour::Grey, colour::Blue);
   toolkit::DrawBox(con, 2, 10, 15, 71);
   for (;;) {
     s.locate(3, 12);
@@ -35,7 +38,7 @@ int AskPort(platform::Console& con) {
 
 // True when the golfer pressed P, false for C.
 bool ConfirmPrint(platform::Console& con, int port) {
-  con.screen().setColor(0, 2);
+  con.screen().setColor(colour::Black, colour::Green);
   toolkit::DrawShadowBox(con, 5, 24, 11, 56);
   toolkit::CenterText(con, 6, "Check Printer and Paper");
   toolkit::CenterText(con, 8, "[P] to Print .. [C] to Cancel");
@@ -48,7 +51,7 @@ bool ConfirmPrint(platform::Console& con, int port) {
 }
 
 void ShowNotResponding(platform::Console& con, int port) {
-  con.screen().setColor(15, 4);
+  con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::DrawShadowBox(con, 6, 20, 9, 60);
   toolkit::CenterText(con, 7, "PRINTER NOT RESPONDING ON LPT" + std::to_string(port));
   toolkit::CenterText(con, 8, "Check switches/connections/paper");
@@ -56,7 +59,7 @@ void ShowNotResponding(platform::Console& con, int port) {
 }
 
 void ShowCompiling(platform::Console& con) {
-  con.screen().setColor(7, 4);
+  con.screen().setColor(colour::Grey, colour::Red);
   toolkit::DrawShadowBox(con, 8, 30, 10, 51);
   toolkit::CenterText(con, 9, "Compiling Data");
   con.present();
@@ -65,7 +68,7 @@ void ShowCompiling(platform::Console& con) {
 // A page that did not go out whole is never passed over in silence.
 void ShowSendFailure(platform::Console& con, int port, const std::string& reason) {
   constexpr std::size_t kReasonWidth = 56;
-  con.screen().setColor(15, 4);
+  con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::DrawShadowBox(con, 7, 10, 12, 70);
   toolkit::CenterText(con, 8, "THE PAGE WAS NOT PRINTED ON LPT" + std::to_string(port));
   toolkit::CenterText(con, 9, platform::Utf8ToCp437(reason).substr(0, kReasonWidth));

@@ -2,6 +2,7 @@
 
 #include "entry/add_course_record.h"
 #include "entry/add_game_record.h"
+#include "platform/colours.h"
 #include "reports/game_summary.h"
 #include "reports/handicap_index.h"
 #include "reports/print_record.h"
@@ -10,6 +11,8 @@
 #include "toolkit/toolkit.h"
 
 namespace shell {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -88,7 +91,7 @@ std::optional<Refusal> RefusalFor(int choice, const store::ShellState& state) {
 }
 
 void ShowRefusal(platform::Console& con, const Refusal& refusal) {
-  con.screen().setColor(15, 4);
+  con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::DrawShadowBox(con, refusal.top, refusal.left, refusal.bottom, refusal.right);
   for (const auto& line : refusal.lines) toolkit::CenterText(con, line.row, line.text);
   toolkit::WaitForKey(con);

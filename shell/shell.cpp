@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "platform/colours.h"
 #include "shell/clock_tick.h"
 #include "shell/data_files.h"
 #include "shell/dispatch.h"
@@ -12,13 +13,15 @@
 
 namespace shell {
 
+namespace colour = platform::colour;
+
 namespace {
 
 store::ShellState StartUp(platform::Console& con, std::string_view commandLine) {
   con.installTick([&con] { ClockTick(con); });
   auto& s = con.screen();
   s.setRows(25);
-  s.setColor(7, 0);
+  s.setColor(colour::Grey, colour::Black);
   s.clear();
   toolkit::KeyLocksOff(con);
 
@@ -35,7 +38,7 @@ store::ShellState StartUp(platform::Console& con, std::string_view commandLine) 
 void Quit(platform::Console& con) {
   con.stopTick();
   auto& s = con.screen();
-  s.setColor(7, 0);
+  s.setColor(colour::Grey, colour::Black);
   s.clear();
 }
 

@@ -39,9 +39,8 @@ void WaitForKey(Console& con);
 // comma, hyphen and slash. The argument takes the result too.
 std::string ProperCase(std::string& text);
 
-// Data-folder files, found whatever the case of their names (wildcards * and ? allowed).
-bool FileExists(std::string_view name);
-void DeleteFile(std::string_view name);  // failures ignored
+// Deletes a data-folder file, found whatever the case of its name; failures ignored.
+void DeleteFile(std::string_view name);
 
 void KeyLocksOff(Console& con);
 // Waits the given seconds, measured in elapsed time.
@@ -52,8 +51,5 @@ bool PrinterReady(int printer);
 std::string ClockText(Console& con);  // 9:05:07am
 std::string LongDate(Console& con);   // September 3, 1995
 std::string DayName(Console& con);    // "Sunday, "
-
-// The notice shown for a menu choice whose screen is not built yet.
-void NotAvailableYet(Console& con);
 
 }  // namespace toolkit
