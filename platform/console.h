@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +38,10 @@ class Console {
   virtual void keyLocksOff() {}
   // Shows the screen as it is now (front ends repaint; the headless console does nothing).
   virtual void present() {}
+  // For a long wait outside the key wait (a printer's): throws QuitRequested when the user
+  // has interrupted the program (a quit signal, Ctrl+C typed). Other keys typed meanwhile
+  // are kept, in order, for the next key waits.
+  void checkQuit();
 
   virtual ClockReading now() const = 0;
   // Milliseconds of a steady clock, for elapsed time across midnight.
@@ -57,9 +62,11 @@ class Console {
 
  private:
   void runDueTick();
+  std::optional<int> takeTypedAhead();
   int msUntilTick() const;
 
   Screen screen_;
+  std::deque<int> typedAhead_;
   std::function<void()> tick_;
   bool tickEnabled_ = false;
   std::int64_t tickDueMs_ = 0;

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/printers.h"
 #include "store/records.h"
 #include "store/shell_state.h"
 
 namespace reports {
 
+// No wait for the printer lasts longer than printerTimeLimitMs (shorter in tests).
 void PrintRecord(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-                 std::vector<store::GameListEntry>& list);
+                 std::vector<store::GameListEntry>& list, int printerTimeLimitMs = platform::kPrinterTimeLimitMs);
 
 }  // namespace reports
