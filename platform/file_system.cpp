@@ -72,8 +72,11 @@ class PosixFile : public OpenFile {
         if (::fchown(fd_, static_cast<uid_t>(-1), a.group) != 0 && errno != EPERM) Fail(path_, errno);
       }
     }
-    // After the owner: a change of owner may clear mode bits.
-    if (::fchmod(fd_, static_cast<mode_t>(a.mode & 07777)) != 0) Fail(path_, errno);
+    // After the owner: a change of owner may clear mode bits. A file system that gives all
+    // its files one mode (a DOS disk) may refuse any change, so none is asked needlessly.
+    if (::fstat(fd_, &st) != 0) Fail(path_, errno);
+    if ((st.st_mode & 07777) != (a.mode & 07777) && ::fchmod(fd_, static_cast<mode_t>(a.mode & 07777)) != 0)
+      Fail(path_, errno);
   }
 
  private:

@@ -11,9 +11,9 @@
 
 namespace store {
 
-// A record whose status word (its last two bytes) is 2 or more was marked for deletion by
-// the old program, which marked the record in place before compacting; it is dropped at
-// the next compaction.
+// A record whose status word (its last two bytes) is 2 or more was marked for deletion in
+// place by an earlier version, which compacted only afterwards; it is dropped at the next
+// compaction.
 inline constexpr std::int16_t kMarkedForDeletion = 2;
 
 struct DeletionFiles {

@@ -22,6 +22,7 @@
 #include "store/record_deletion.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
+#include "support/planting_file_system.h"
 #include "tests/shell/shell_files.h"
 
 namespace {
@@ -160,26 +161,6 @@ TEST_F(ReplaceSafetyTest, ALinkUnderTheWorkingNameIsNeverWrittenThrough) {
 // A link planted under the working name in the instant before the working file is made
 // (another user racing the program): the file is not made through it, the replace fails
 // and the data file is left as it was.
-class PlantingFileSystem : public testing_support::FaultyFileSystem {
- public:
-  PlantingFileSystem(fs::path link, fs::path target) : link_(std::move(link)), target_(std::move(target)) {}
-  std::unique_ptr<platform::OpenFile> open(const fs::path& path, bool create) override {
-    plantBefore(path);
-    return FaultyFileSystem::open(path, create);
-  }
-  std::unique_ptr<platform::OpenFile> createExclusive(const fs::path& path, std::uint32_t mode) override {
-    plantBefore(path);
-    return FaultyFileSystem::createExclusive(path, mode);
-  }
-
- private:
-  void plantBefore(const fs::path& path) {
-    if (path.filename() != link_.filename() || fs::exists(fs::symlink_status(link_))) return;
-    fs::create_symlink(target_, link_);
-  }
-  fs::path link_, target_;
-};
-
 TEST_F(ReplaceSafetyTest, ALinkPlantedJustBeforeTheWorkingFileIsMadeStopsTheReplace) {
   const Bytes precious(300, 0x42);
   for (const Replacement& r : kReplacements) {
@@ -188,11 +169,12 @@ TEST_F(ReplaceSafetyTest, ALinkPlantedJustBeforeTheWorkingFileIsMadeStopsTheRepl
     fs::path victim = outside_ / "victim";
     std::ofstream(victim, std::ios::binary).write(reinterpret_cast<const char*>(precious.data()), 300);
     const Bytes before = fileBytes(r.dataFile);
-    PlantingFileSystem planting(folder() / r.workName, victim);
+    testing_support::PlantingFileSystem planting(folder() / r.workName, victim);
     {
       testing_support::ScopedFileSystem use(planting);
       EXPECT_THROW(run(r), platform::FileError);
     }
+    EXPECT_TRUE(planting.planted());
     std::ifstream in(victim, std::ios::binary);
     EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), precious) << "the outside file was written";
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / r.dataFile)));
