@@ -33,10 +33,4 @@ void SavePlayerRecord(const ShellState& state, const PlayerRecord& player) {
   ReplaceFileAtomically(target, PlayerWorkFile(state), contents);
 }
 
-void DiscardInterruptedPlayerSave(const ShellState& state) {
-  auto& fs = platform::Files();
-  std::filesystem::path work = PlayerWorkFile(state);
-  if (fs.exists(work)) fs.remove(work);
-}
-
 }  // namespace store

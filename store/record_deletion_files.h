@@ -1,7 +1,7 @@
 // The files of one deletion and the steps that change them: marking a record in place,
 // compacting the data file through a flushed working file beside it (renamed over the data
-// file in one step, so the records are never only under another name), and putting right
-// what an interrupted run left behind.
+// file in one step, so the records are never only under another name). What an
+// interrupted run left behind is put right at start-up (store/leftover_files.h).
 #pragma once
 
 #include <cstddef>
@@ -30,10 +30,5 @@ void MarkForDeletion(const DeletionFiles& files, int n);
 // Rewrites the data file with only its whole records whose status is below 2, unchanged and
 // in their order, and returns how many it holds now.
 int CompactDataFile(const DeletionFiles& files);
-
-// After an interrupted run: a backup with no records beside it under the data file's name
-// is the only copy and is renamed back; otherwise it is an outdated copy and removed. A
-// working file is removed, unless nothing else holds any record.
-void RecoverDeletionFiles(const DeletionFiles& files);
 
 }  // namespace store
