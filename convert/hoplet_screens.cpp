@@ -54,11 +54,6 @@ void ShowLeftoverFile(platform::Console& con, std::string_view leftoverName) {
                      "Restore or remove it, then run again", kNothingChanged, kQuitPrompt});
 }
 
-void ShowNotAGameFile(platform::Console& con, std::string_view gameFileName) {
-  ShowErrorBox(con, {kErrorHeading, std::string(gameFileName) + " is a file of the conversion itself",
-                     "Name a version 5 game file", kNothingChanged, kQuitPrompt});
-}
-
 void ShowCompletion(platform::Console& con) {
   auto& s = con.screen();
   toolkit::CenterText(con, 10, std::string(60, ' '));

@@ -14,9 +14,11 @@
 namespace platform {
 
 // Thrown out of the key wait when the user interrupts the program (Ctrl+C, SIGTERM,
-// SIGHUP): the run ends between two steps, never inside a file write.
+// SIGHUP): the run ends between two steps, never inside a file write. `signal` is the
+// signal's number (SIGINT when none came, as for Ctrl+C read as a key).
 struct QuitRequested : std::runtime_error {
-  QuitRequested() : std::runtime_error("interrupted") {}
+  explicit QuitRequested(int signalNumber = 2) : std::runtime_error("interrupted"), signal(signalNumber) {}
+  int signal;
 };
 
 class Console {
@@ -42,6 +44,9 @@ class Console {
   // has interrupted the program (a quit signal, Ctrl+C typed). Other keys typed meanwhile
   // are kept, in order, for the next key waits.
   void checkQuit();
+  // The quit signal (SIGINT, SIGTERM, SIGHUP) that has arrived and is not yet acted on,
+  // else 0; for work that runs long between two key waits.
+  virtual int pendingQuitSignal() const { return 0; }
 
   virtual ClockReading now() const = 0;
   // Milliseconds of a steady clock, for elapsed time across midnight.

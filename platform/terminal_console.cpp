@@ -63,7 +63,7 @@ constexpr int kShapeUnderline = 4;
 constexpr int kBlockFromScanLine = 5;  // a cursor starting at or above this line is a block
 
 volatile std::sig_atomic_t gQuitSignal = 0;
-extern "C" void OnQuitSignal(int) { gQuitSignal = 1; }
+extern "C" void OnQuitSignal(int signal) { gQuitSignal = signal; }
 
 constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction gSavedActions[std::size(kQuitSignals)];
@@ -78,9 +78,14 @@ void CatchQuitSignals() {
   action.sa_handler = OnQuitSignal;
   sigemptyset(&action.sa_mask);
   // No SA_RESTART: a signal ends the wait for input at once.
+  sigset_t quitSignals;
+  sigemptyset(&quitSignals);
   for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
     sigaction(kQuitSignals[i], &action, &gSavedActions[i]);
+    sigaddset(&quitSignals, kQuitSignals[i]);
   }
+  // A signal blocked by whoever started the program would never end it.
+  sigprocmask(SIG_UNBLOCK, &quitSignals, nullptr);
 }
 
 void ReleaseQuitSignals() {
@@ -202,6 +207,8 @@ void TerminalConsole::restore() {
   // Without an alternate screen the last screen is still on the terminal as it was left.
   if (options_.keepFinalScreen && hasAlternateScreen_) WriteRaw(ScreenAsText(screen(), mode_));
 }
+
+int TerminalConsole::pendingQuitSignal() const { return gQuitSignal; }
 
 bool TerminalConsole::windowLargeEnough() const {
   return windowRows_ >= kNeededRows && windowCols_ >= kColumns;
@@ -346,14 +353,15 @@ bool TerminalConsole::scrollViewport(int rows) {
 std::optional<int> TerminalConsole::readKey(int timeoutMs) {
   const std::int64_t deadline = timeoutMs < 0 ? -1 : monotonicMs() + timeoutMs;
   for (;;) {
-    if (gQuitSignal) throw QuitRequested();
+    if (gQuitSignal) throw QuitRequested(gQuitSignal);
     int wait = kWaitSliceMs;
     if (deadline >= 0) wait = static_cast<int>(std::clamp<std::int64_t>(deadline - monotonicMs(), 0, wait));
     wtimeout(stdscr, wait);
     wint_t code = 0;
     const int status = wget_wch(stdscr, &code);
     if (status == ERR) {
-      if (gQuitSignal || InputHungUp()) throw QuitRequested();
+      if (gQuitSignal) throw QuitRequested(gQuitSignal);
+      if (InputHungUp()) throw QuitRequested(SIGHUP);
       if (deadline >= 0 && monotonicMs() >= deadline) return std::nullopt;
       continue;
     }

@@ -13,10 +13,6 @@ namespace {
 
 constexpr const char* kPlayerWorkName = "PLAYER.$!$";
 
-std::filesystem::path PlayerWorkFile(const ShellState& state) {
-  return platform::ResolveDataFile(state.DataFolder / kPlayerWorkName);
-}
-
 }  // namespace
 
 void SavePlayerRecord(const ShellState& state, const PlayerRecord& player) {
@@ -33,12 +29,6 @@ void SavePlayerRecord(const ShellState& state, const PlayerRecord& player) {
     }
   }
   ReplaceFileAtomically(target, kPlayerWorkName, contents);
-}
-
-void DiscardInterruptedPlayerSave(const ShellState& state) {
-  auto& fs = platform::Files();
-  std::filesystem::path work = PlayerWorkFile(state);
-  if (fs.exists(work)) fs.remove(work);
 }
 
 }  // namespace store

@@ -106,9 +106,4 @@ void DeleteCourseRecord(platform::Console& con, ShellState& state) {
   LeaveMessageShowing(con);
 }
 
-void RecoverInterruptedDeletion(const ShellState& state) {
-  RecoverDeletionFiles(GameDeletionFiles(state));
-  RecoverDeletionFiles(CourseDeletionFiles(state));
-}
-
 }  // namespace store

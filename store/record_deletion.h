@@ -10,8 +10,4 @@ namespace store {
 void DeleteGameRecord(platform::Console& con, ShellState& state);
 void DeleteCourseRecord(platform::Console& con, ShellState& state);
 
-// At start-up: working files left by an interrupted deletion are discarded, or restored
-// when they hold the only copy of the data.
-void RecoverInterruptedDeletion(const ShellState& state);
-
 }  // namespace store

@@ -1,6 +1,5 @@
 #include "store/record_deletion_files.h"
 
-#include <optional>
 #include <vector>
 
 #include "platform/data_path.h"
@@ -17,12 +16,6 @@ DeletionFiles FilesBeside(const std::filesystem::path& data, const char* work, c
                           std::size_t recordLength) {
   std::filesystem::path folder = data.parent_path();
   return {data, folder / work, folder / backup, recordLength};
-}
-
-std::optional<std::int64_t> FileLength(const std::filesystem::path& path) {
-  auto& fs = platform::Files();
-  if (!fs.exists(path)) return std::nullopt;
-  return fs.open(path, false)->size();
 }
 
 }  // namespace
@@ -51,33 +44,6 @@ int CompactDataFile(const DeletionFiles& files, int chosen) {
   }
   ReplaceFileAtomically(target, files.work.filename().string(), kept);
   return static_cast<int>(kept.size() / files.recordLength);
-}
-
-void RecoverDeletionFiles(const DeletionFiles& files) {
-  auto& fs = platform::Files();
-  std::filesystem::path data = platform::ResolveDataFile(files.data);
-  std::filesystem::path work = platform::ResolveDataFile(files.work);
-  std::filesystem::path backup = platform::ResolveDataFile(files.backup);
-  std::int64_t dataLength = FileLength(data).value_or(0);
-  // An empty data file beside a backup is the one a start made after the data had been
-  // moved away: the backup holds the records.
-  if (auto backupLength = FileLength(backup)) {
-    if (dataLength == 0) {
-      fs.rename(backup, data);
-      fs.syncFolder(data.parent_path());
-      dataLength = *backupLength;
-    } else {
-      fs.remove(backup);
-    }
-  }
-  if (auto workLength = FileLength(work)) {
-    if (dataLength == 0 && *workLength > 0) {
-      fs.rename(work, data);
-      fs.syncFolder(data.parent_path());
-    } else {
-      fs.remove(work);
-    }
-  }
 }
 
 }  // namespace store

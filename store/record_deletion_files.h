@@ -1,7 +1,8 @@
 // The files of one deletion and the steps that change them: compacting the data file
 // through a flushed working file beside it (renamed over the data file in one step, so the
 // records are never only under another name, and a deletion that does not finish changes
-// nothing), and putting right what an interrupted run left behind.
+// nothing). What an interrupted run left behind is put right at start-up
+// (store/leftover_files.h).
 #pragma once
 
 #include <cstddef>
@@ -30,10 +31,5 @@ DeletionFiles CourseDeletionFiles(const ShellState& state);
 // whose status is below 2, unchanged and in their order, and returns how many it holds now.
 // The data file itself is not written before the one rename.
 int CompactDataFile(const DeletionFiles& files, int chosen);
-
-// After an interrupted run: a backup with no records beside it under the data file's name
-// is the only copy and is renamed back; otherwise it is an outdated copy and removed. A
-// working file is removed, unless nothing else holds any record.
-void RecoverDeletionFiles(const DeletionFiles& files);
 
 }  // namespace store

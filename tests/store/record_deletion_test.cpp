@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "shell/shell.h"
 #include "store/bytes.h"
+#include "store/leftover_files.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
 
@@ -252,7 +253,7 @@ TEST_F(RecordDeletionTest, KilledAtAnyStepNeverLosesOrDuplicatesARecord) {
       }
       SCOPED_TRACE(faulty.failed() ? "failed at " + faulty.log().back() : "ran to the end");
       ExpectOldOrCompacted(fileBytes(k.file), old, k.length, 3, 5);
-      store::RecoverInterruptedDeletion(state());
+      store::RecoverLeftoverFiles(state());
       Bytes afterRestart = fileBytes(k.file);
       ExpectOldOrCompacted(afterRestart, old, k.length, 3, 5);
       expectNoLeftovers();
@@ -273,57 +274,6 @@ TEST_F(RecordDeletionTest, KilledAtAnyStepNeverLosesOrDuplicatesARecord) {
   }
 }
 
-struct RecoveryCase {
-  const char* name;
-  bool data, emptyData, work, backup;
-  const char* workName;  // as a DOS disk may have named it
-  char expected;         // what the data file holds afterwards: 'd' data, 'b' backup, 'w' work, '0' empty
-};
-
-const RecoveryCase kRecoveryCases[] = {
-    {"working file beside the data", true, false, true, false, "RECORD.$!$", 'd'},
-    {"working file in lower case", true, false, true, false, "record.$!$", 'd'},
-    {"backup, no data file", false, false, false, true, "RECORD.$!$", 'b'},
-    {"backup and working file, no data file", false, false, true, true, "RECORD.$!$", 'b'},
-    {"backup beside an empty data file", true, true, false, true, "RECORD.$!$", 'b'},
-    {"backup beside the data: an outdated copy", true, false, false, true, "RECORD.$!$", 'd'},
-    {"working file alone holds the only records", false, false, true, false, "RECORD.$!$", 'w'},
-    {"nothing left over", true, false, false, false, "RECORD.$!$", 'd'},
-    {"no files at all", false, false, false, false, "RECORD.$!$", '0'},
-};
-
-TEST_F(RecordDeletionTest, RecoveryOfLeftovers) {
-  Bytes data = Records(256, {1, 1});
-  Bytes backup = Records(256, {1, 2, 1});
-  Bytes work = Records(256, {1});
-  for (const auto& c : kRecoveryCases) {
-    SCOPED_TRACE(c.name);
-    for (const auto& name : {"CARD_LAN.DAT", "RECORD.$!$", "record.$!$", "XGAMESX.!$!"})
-      std::filesystem::remove(folder() / name);
-    if (c.data) writeFile("CARD_LAN.DAT", c.emptyData ? Bytes{} : data);
-    if (c.work) writeFile(c.workName, work);
-    if (c.backup) writeFile("XGAMESX.!$!", backup);
-
-    store::RecoverInterruptedDeletion(state());
-
-    Bytes expected = c.expected == 'd' ? data : c.expected == 'b' ? backup : c.expected == 'w' ? work : Bytes{};
-    EXPECT_EQ(fileBytes("CARD_LAN.DAT"), expected);
-    expectNoLeftovers();
-    EXPECT_FALSE(fileExists("record.$!$"));
-  }
-}
-
-TEST_F(RecordDeletionTest, RecoveryRestoresTheCourseBackup) {
-  Bytes courses = Records(128, {1, 1, 1});
-  writeFile("XCOURSEX.!$!", courses);
-  writeFile("COURSE.$!$", Records(128, {1}));
-
-  store::RecoverInterruptedDeletion(state());
-
-  EXPECT_EQ(fileBytes("COURSE.DAT"), courses);
-  expectNoLeftovers();
-}
-
 TEST_F(RecordDeletionTest, ThroughTheMenuTheOnlyGameGoesAndDeletingIsThenRefused) {
   writeFile("CARD_LAN.DAT", Records(256, {1}));
   con.keys({'6'}).line("1").keys({'6'});
@@ -331,16 +281,6 @@ TEST_F(RecordDeletionTest, ThroughTheMenuTheOnlyGameGoesAndDeletingIsThenRefused
   EXPECT_EQ(fileBytes("CARD_LAN.DAT").size(), 0u);
   EXPECT_EQ(text(7, 4, 17), "Game Records: 0  ");
   EXPECT_EQ(text(12, 17, 47), "You have not created any Game Records to delete");
-  expectNoLeftovers();
-}
-
-TEST_F(RecordDeletionTest, StartingAfterAnInterruptedRunRestoresTheRecords) {
-  Bytes old = Records(256, {1, 1, 1});
-  writeFile("XGAMESX.!$!", old);
-  writeFile("RECORD.$!$", Pick(old, 256, {1}));
-  con.keys({'q'});
-  shell::RunCardlan(con, "");
-  EXPECT_EQ(fileBytes("CARD_LAN.DAT"), old);
   expectNoLeftovers();
 }
 
