@@ -2,6 +2,7 @@
 // tick, and the beep. A terminal front end and a headless test console implement it.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,9 +14,11 @@
 namespace platform {
 
 // Thrown out of the key wait when the user interrupts the program (Ctrl+C, SIGTERM,
-// SIGHUP): the run ends between two steps, never inside a file write.
+// SIGHUP): the run ends between two steps, never inside a file write. `signal` is the
+// one that asked (SIGINT for Ctrl+C, SIGHUP when the terminal has gone).
 struct QuitRequested : std::runtime_error {
-  QuitRequested() : std::runtime_error("interrupted") {}
+  explicit QuitRequested(int signal = SIGINT) : std::runtime_error("interrupted"), signal(signal) {}
+  int signal;
 };
 
 class Console {

@@ -54,9 +54,9 @@ int RunInTerminal(int argc, char** argv, const AppInfo& app, const AppMain& run)
   } catch (const FileError& e) {
     console.reset();
     Complain(app, e.file() + ": " + e.reason());
-  } catch (const QuitRequested&) {
+  } catch (const QuitRequested& quit) {
     console.reset();
-    return kExitInterrupted;
+    return kExitSignalBase + quit.signal;
   } catch (const std::exception& e) {
     console.reset();
     Complain(app, e.what());

@@ -19,7 +19,8 @@ struct AppInfo {
 
 // Exit statuses beside the program's own.
 inline constexpr int kExitFailure = 1;
-inline constexpr int kExitInterrupted = 130;
+inline constexpr int kExitInterrupted = 130;  // Ctrl+C; a signal n ends with 128 + n, as shells report it
+inline constexpr int kExitSignalBase = 128;
 
 using AppMain = std::function<int(Console&, std::string_view commandLine)>;
 
