@@ -2,6 +2,7 @@
 // tick, and the beep. A terminal front end and a headless test console implement it.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -15,9 +16,9 @@ namespace platform {
 
 // Thrown out of the key wait when the user interrupts the program (Ctrl+C, SIGTERM,
 // SIGHUP): the run ends between two steps, never inside a file write. `signal` is the
-// signal's number (SIGINT when none came, as for Ctrl+C read as a key).
+// one that asked (SIGINT for Ctrl+C, SIGHUP when the terminal has gone).
 struct QuitRequested : std::runtime_error {
-  explicit QuitRequested(int signalNumber = 2) : std::runtime_error("interrupted"), signal(signalNumber) {}
+  explicit QuitRequested(int signal = SIGINT) : std::runtime_error("interrupted"), signal(signal) {}
   int signal;
 };
 
