@@ -4,7 +4,9 @@
 // files owned by the golfer while root runs the program.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "platform/keys.h"
 #include "reports/handicap_index.h"
 #include "shell/data_files.h"
+#include "store/player_file.h"
 #include "store/record_deletion.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
@@ -269,6 +272,45 @@ TEST_F(ReplaceSafetyTest, OwnerAndGroupSurviveAReplaceRunAsRoot) {
     EXPECT_EQ(st.st_gid, kGroup);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
   }
+}
+
+// In a group-shared folder a golfer who may not give the file back to its owner still
+// gives it the group and the group's write: the index saved by another member of the group.
+TEST_F(ReplaceSafetyTest, AGroupMemberSavingKeepsTheGroupAndItsWrite) {
+  if (geteuid() != 0) GTEST_SKIP() << "making a second user for the run needs root: not checked in this run";
+  constexpr uid_t kOwner = 65532, kMember = 65534;
+  constexpr gid_t kGroup = 65533;
+  layOut();
+  fs::permissions(folder(), static_cast<fs::perms>(0777));
+  ASSERT_EQ(chown((folder() / "PLAYER.DAT").c_str(), kOwner, kGroup), 0);
+  fs::permissions(folder() / "PLAYER.DAT", static_cast<fs::perms>(0664));
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The member of the group, in a process of its own, under the common umask.
+    gid_t groups[] = {kGroup};
+    if (setgroups(1, groups) != 0 || setgid(kMember) != 0 || setuid(kMember) != 0) _exit(2);
+    umask(022);
+    try {
+      store::PlayerRecord p;
+      p.Index = 9.5f;
+      p.IndexSaved = 1;
+      store::SavePlayerRecord(state(), p);
+    } catch (...) {
+      _exit(3);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the save failed in the member's process";
+  struct stat st{};
+  ASSERT_EQ(stat((folder() / "PLAYER.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kMember) << "only root gives a file away";
+  EXPECT_EQ(st.st_gid, kGroup);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
 }  // namespace
