@@ -37,7 +37,7 @@ std::string FitName(const std::string& utf8Name, std::size_t room) {
 
 std::string TriedText(const PrinterDestination& port, std::size_t width, const std::string& after = "") {
   std::string tried = port.kind == PrinterDestination::Kind::Queue ? "Tried: print queue " : "Tried: ";
-  if (port.name.empty()) return "Tried: the print spooler's default queue" + after;
+  if (port.name.empty()) return "Tried: default print queue" + after;
   return tried + FitName(port.name, width - tried.size() - after.size()) + after;
 }
 

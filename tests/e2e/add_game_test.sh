@@ -26,11 +26,7 @@ answer() {
     e2e_keys Enter
   done
 }
-expect_text() {  # ROW COL TEXT
-  local got
-  got=$(e2e_text "$1" "$2" "${#3}")
-  [ "$got" = "$3" ] || e2e_fail "row $1, column $2 shows \"$got\", not \"$3\""
-}
+expect_text() { e2e_expect_text "$@"; }  # ROW COL TEXT
 
 # --- the course ----------------------------------------------------------------------
 e2e_keys 2
