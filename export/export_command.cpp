@@ -16,6 +16,7 @@
 #include "export/field_table.h"
 #include "export/json_writer.h"
 #include "export/season_report.h"
+#include "platform/data_path.h"
 #include "platform/file_error.h"
 #include "store/game_file_name.h"
 
@@ -154,9 +155,14 @@ int RunExport(const ExportRequest& r) {
   return status;
 }
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+// The same file, or a name the program would take for it (data file names are matched
+// whatever their case).
+bool SameDataFile(const std::filesystem::path& data, const std::filesystem::path& page) {
   std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
+  if (std::filesystem::equivalent(data, page, error)) return true;
+  std::filesystem::path folder = std::filesystem::absolute(page, error).parent_path();
+  return std::filesystem::equivalent(data.parent_path(), folder, error) &&
+         platform::UpperName(data.filename().string()) == platform::UpperName(page.filename().string());
 }
 
 int RunReport(const ReportRequest& r) {
@@ -186,7 +192,7 @@ int RunReport(const ReportRequest& r) {
   std::string html = SeasonReportHtml(data);
   if (r.output == "-") return WriteToStandardOutput(html) ? status : kExitUnreadable;
   for (const auto& path : read)
-    if (SameFile(path, r.output)) return Usage("--report: " + r.output + " is a data file; name a new page to write");
+    if (SameDataFile(path, r.output)) return Usage("--report: " + r.output + " is a data file; name a new page to write");
   int fd = ::open(r.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     Complain(r.output + ": " + std::strerror(errno));

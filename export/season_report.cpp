@@ -87,7 +87,8 @@ std::string SummaryTable(const reports::SummaryFigures& f) {
 std::string Text(const std::string& stored) { return std::get<std::string>(TextValue(stored)); }
 
 std::string MarkTitle(int number, const GameRecord& g) {
-  return "Record " + std::to_string(number) + ", " + Text(g.GameDate) + ", " + Text(g.CourseName) + ": " +
+  return "Record " + std::to_string(number) + ", " + Text(g.GameDate) + ", " + Text(g.CourseName) + " with " +
+         Text(g.Partner) + ": " +
          Real(g.TotalStrokes) + " strokes, NET " + Real(g.NetScore);
 }
 
