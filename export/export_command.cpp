@@ -124,6 +124,12 @@ void AppendRow(std::string& out, Format format, const std::vector<std::string>& 
   else AppendJsonObject(out, names, row);
 }
 
+// A game file named as the course or player file would be read as games of nonsense.
+void RefuseOtherDataFiles(const std::filesystem::path& path) {
+  std::string name = platform::UpperName(path.filename().string());
+  if (name == "COURSE.DAT" || name == "PLAYER.DAT") throw platform::FileError(path.string(), "not a game file");
+}
+
 // One file at a time, so that a long export starts at once and holds little.
 int RunExport(const ExportRequest& r) {
   const auto& names = r.what == What::Games ? GameColumns() : CourseColumns();
@@ -136,6 +142,7 @@ int RunExport(const ExportRequest& r) {
   for (const auto& path : files) {
     try {
       if (r.what == What::Games) {
+        RefuseOtherDataFiles(path);
         auto file = ReadGameFile(path);
         for (std::size_t n = 0; n < file.records.size(); ++n)
           AppendRow(out, r.format, names, GameRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
@@ -173,6 +180,7 @@ int RunReport(const ReportRequest& r) {
     auto path = FoundDataFile(typed);
     read.push_back(path);
     try {
+      RefuseOtherDataFiles(path);
       data.seasons.push_back(ReadGameFile(path));
     } catch (const platform::FileError& e) {
       Complain(e.file() + ": " + e.reason());

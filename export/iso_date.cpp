@@ -46,7 +46,7 @@ std::optional<std::string> IsoDate(std::string_view stored) {
   int month = std::stoi(m), day = std::stoi(d), year = std::stoi(y);
   if (y.size() == 2) year += year >= 69 ? 1900 : 2000;
   if (month < 1 || month > 12 || day < 1 || day > DaysIn(month, year) || year == 0) return std::nullopt;
-  char text[11];
+  char text[32];  // room for any int, to keep the compiler's length check quiet
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   return std::string(text);
 }

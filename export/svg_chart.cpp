@@ -43,12 +43,12 @@ std::string SvgStart(double height, const std::string& label) {
          "\" role=\"img\" aria-label=\"" + EscapeHtml(label) + "\">\n";
 }
 
-// The horizontal grid with its values on the left, from 0 to top in quarters.
+// The horizontal grid with its values on the left, from 0 to top in fifths.
 std::string ValueGrid(double top, double plotTop, double plotHeight, double plotWidth) {
   std::string s;
-  for (int i = 0; i <= 4; ++i) {
-    double value = top * i / 4;
-    double y = plotTop + plotHeight - plotHeight * i / 4;
+  for (int i = 0; i <= 5; ++i) {
+    double value = top * i / 5;
+    double y = plotTop + plotHeight - plotHeight * i / 5;
     s += "<line class=\"grid\" x1=\"" + N(kLeft) + "\" y1=\"" + N(y) + "\" x2=\"" + N(kLeft + plotWidth) + "\" y2=\"" +
          N(y) + "\"/>";
     s += "<text class=\"axis\" x=\"" + N(kLeft - 6) + "\" y=\"" + N(y + 4) + "\" text-anchor=\"end\">" +
@@ -93,7 +93,7 @@ std::string GameScoreChart(const std::vector<GameMark>& games) {
 }
 
 std::string HorizontalBarChart(const std::vector<LabelledValue>& rows) {
-  const double rowHeight = 22, labelWidth = 230, valueWidth = 70;
+  const double rowHeight = 22, labelWidth = 230, valueWidth = 130;
   const double height = kTop * 2 + rowHeight * static_cast<double>(std::max<std::size_t>(rows.size(), 1));
   double largest = 1;
   for (const auto& r : rows) largest = std::max(largest, Finite(r.value));
