@@ -21,20 +21,25 @@ namespace {
   throw platform::FileError(path.string(), std::strerror(error));
 }
 
-// The file descriptor is closed on every way out.
-struct ReadOnlyFile {
+// Closes the file on every way out.
+struct Descriptor {
   int fd;
-  explicit ReadOnlyFile(const std::filesystem::path& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (fd < 0) Fail(path, errno);
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
   }
-  ~ReadOnlyFile() { ::close(fd); }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 };
 
+// Only a regular file is read: a pipe or a device named as a data file would never end
+// (and opening does not wait for a pipe's writer).
 std::vector<std::uint8_t> ReadWhole(const std::filesystem::path& path) {
-  ReadOnlyFile file(path);
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+  if (file.fd < 0) Fail(path, errno);
+  struct stat about {};
+  if (::fstat(file.fd, &about) != 0) Fail(path, errno);
+  if (S_ISDIR(about.st_mode)) Fail(path, EISDIR);
+  if (!S_ISREG(about.st_mode)) throw platform::FileError(path.string(), "not a regular file");
   std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(about.st_size));
   std::uint8_t chunk[65536];
   for (;;) {
     ssize_t n = ::read(file.fd, chunk, sizeof chunk);

@@ -117,7 +117,7 @@ template <class Record>
 std::vector<FieldValue> RowOf(const Fields<Record>& fields, std::string_view source, int number, const Record& r) {
   std::vector<FieldValue> row;
   row.reserve(fields.size() + 2);
-  row.emplace_back(std::string(source));
+  row.push_back(FileNameValue(source));
   row.emplace_back(std::int64_t{number});
   for (const auto& f : fields) row.push_back(f.value(r));
   return row;

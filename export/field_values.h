@@ -16,6 +16,9 @@ using FieldValue = std::variant<NoValue, std::int64_t, float, std::string>;
 
 FieldValue RealValue(float value);
 FieldValue TextValue(std::string_view storedCp437);
+// A file name as valid UTF-8: a byte that does not belong to a UTF-8 character (a name
+// from a system of another character set) becomes U+FFFD, so that JSON stays valid.
+FieldValue FileNameValue(std::string_view name);
 
 // The shortest text that reads back as the same single-precision value ("18", "12.8",
 // "1e+30"); only for finite values.

@@ -2,6 +2,8 @@
 // consumers: Python's csv, json and html.parser, SQLite's CSV import, headless chromium.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -168,15 +170,24 @@ TEST_F(ExportCommandTest, ReportParsesStrictlyShowsTextAsTextAndOpensInABrowser)
 
 TEST_F(ExportCommandTest, UnreadableFilesAreNamedAndTheOthersStillExported) {
   fs::create_directory(folder_ / "DIR.DAT");
-  auto run = cardlan("--export games CARD_LAN.DAT missing.dat dir.dat card2026.dat");
+  ASSERT_EQ(::mkfifo((folder_ / "PIPE.DAT").c_str(), 0600), 0);  // no writer: reading it would wait
+  auto run = cardlan("--export games CARD_LAN.DAT missing.dat dir.dat PIPE.DAT course.dat card2026.dat");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cardlan: " + (folder_ / "MISSING.DAT").string() + ": No such file or directory\n"),
             std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("cardlan: " + (folder_ / "DIR.DAT").string() + ": Is a directory\n"), std::string::npos)
       << run.err;
+  for (const char* named : {"PIPE.DAT: not a regular file\n", "COURSE.DAT: not a game file\n"})
+    EXPECT_NE(run.err.find("cardlan: " + (folder_ / named).string()), std::string::npos) << run.err;
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1 + 4 + 2);
   EXPECT_NE(run.out.find("\r\ncard2026.dat,2,"), std::string::npos);
+
+  // The report of no readable file at all is still a whole page.
+  auto report = cardlan("--report empty.html missing.dat");
+  EXPECT_EQ(report.status, 1);
+  auto parsed = RunIn(folder_, "python3 " + script("check_report.py") + " empty.html 0 'No games.'");
+  EXPECT_EQ(parsed.status, 0) << parsed.err;
 }
 
 TEST_F(ExportCommandTest, UsageErrorsExitWithTwoAndWriteNothing) {

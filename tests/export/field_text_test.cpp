@@ -66,6 +66,20 @@ TEST(JsonWriterTest, EscapesAndWritesNull) {
   EXPECT_EQ(out, "{\"a\":\"q\\\"\\\\\\u0001\",\"b\":null,\"c\":7,\"d\":1e+30}\n");
 }
 
+TEST(FileNameValueTest, InvalidUtf8BecomesTheReplacementCharacter) {
+  struct Case {
+    std::string name, shown;
+  } cases[] = {
+      {"CARD_LAN.DAT", "CARD_LAN.DAT"},
+      {"J\xC3\xBCrgen.dat", "J\xC3\xBCrgen.dat"},
+      {"J\x81rgen.dat", "J\xEF\xBF\xBDrgen.dat"},         // a CP437 name copied from DOS
+      {"\xC0\xAF.dat", "\xEF\xBF\xBD\xEF\xBF\xBD.dat"},  // an overlong slash
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+      {"end\xE2\x82", "end\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short
+  };
+  for (const auto& c : cases) EXPECT_EQ(std::get<std::string>(exporting::FileNameValue(c.name)), c.shown) << c.name;
+}
+
 TEST(FieldTableTest, GameRowDecodesEveryFieldUnderItsName) {
   store::GameRecord g;
   g.Partner = "J\x81rgen" + std::string(24, ' ');  // CP437 0x81 is u with diaeresis
