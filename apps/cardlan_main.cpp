@@ -1,5 +1,6 @@
 // cardlan: the golf score log, run on the terminal it was started in; --export and
 // --report read the data files for other programs and need no terminal.
+#include <cstdlib>
 #include <string>
 
 #include "export/export.h"
@@ -43,11 +44,19 @@ constexpr char kUsage[] =
     "  CARDLAN_LPT2    printer port LPT2, likewise (default /dev/lp1)\n"
     "  NO_COLOR        when set and not empty, the screens are shown without colours\n";
 
+// The usage text ends with the folder this run would use, and where that choice came from.
+std::string UsageWithDataFolder() {
+  const char* setting = std::getenv(platform::kDataFolderSetting);
+  bool set = setting != nullptr && *setting != '\0';
+  return std::string(kUsage) + "\nData folder: " + platform::DataFolder().string() +
+         (set ? " (from CARDLAN_DIR)\n" : " (the current directory)\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (auto status = exporting::RunExportCommand(argc, argv)) return *status;
-  const std::string usage = std::string(kUsage) + "\nData folder now: " + platform::DataFolder().string() + "\n";
+  const std::string usage = UsageWithDataFolder();
   const platform::AppInfo cardlan{"cardlan", "6.1", usage, false};
   return platform::RunInTerminal(argc, argv, cardlan, shell::RunCardlan);
 }

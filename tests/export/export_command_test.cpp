@@ -90,6 +90,25 @@ TEST_F(ExportCommandTest, CsvAndJsonReadBackInPythonAndSqliteAndAgreeWithTheSumm
   EXPECT_EQ(sqlite.out, summaryLines());
 }
 
+TEST_F(ExportCommandTest, GameColumnsKeepTheirNames) {
+  auto csv = cardlan("--export games card2026.dat");
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  std::string holes;
+  for (int h = 1; h <= 18; ++h) holes += "hole_" + std::to_string(h) + "_par,hole_" + std::to_string(h) + "_strokes,";
+  EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")),
+            "source_file,record_number,player_index,greens_in_reg,total_putts,par3_holes,fairway_holes,fairways_hit,"
+            "sand_saves,game_date,game_date_iso,course_name,city,state,partner,green_fee,cart_fee,nines_code,"
+            "holes_played,total_strokes,holes_in_one,double_eagles,eagles,birdies,pars,bogeys,double_bogeys,"
+            "triple_bogeys,others,strokes_per_hole,rate_greens,rate_fairways,rate_layout,rate_facilities,"
+            "rate_personnel,rate_overall," + holes +
+                "front_par,front_strokes,back_par,back_strokes,par_played,net_score,net_per_hole,course_handicap,"
+                "writer_tag,saved_flag");
+  EXPECT_NE(csv.out.find("\r\ncard2026.dat,2,0,5,17,4,10,6,0,06/05/95,1995-06-05,LINKS,Carmel,CA,None Listed,25,12.5,"
+                         "B@@09,9,41,0,0,0,0,6,8,0,0,0,4.5555553,3,3,3,3,3,3,4,4,4,5,4,6,"),
+            std::string::npos)
+      << csv.out;
+}
+
 TEST_F(ExportCommandTest, CoursesExportEveryFieldOfCourseDat) {
   auto csv = cardlan("--export courses");
   ASSERT_EQ(csv.status, 0) << csv.err;
@@ -229,7 +248,9 @@ TEST_F(ExportCommandTest, TheDataFolderComesFromCardlanDirAndNothingIsCreatedOrC
   EXPECT_NE(report.out.find("Courses On Record 0"), std::string::npos);
   EXPECT_EQ(Listing(folder_), before);
   auto help = RunIn(root_, inFolder + " " + Quoted(export_test::Cardlan()) + " --help");
-  EXPECT_NE(help.out.find("Data folder now: " + folder_.string() + "\n"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("\nData folder: " + folder_.string() + " (from CARDLAN_DIR)\n"), std::string::npos) << help.out;
+  auto here = RunIn(root_, Quoted(export_test::Cardlan()) + " --help");
+  EXPECT_NE(here.out.find("\nData folder: " + root_.string() + " (the current directory)\n"), std::string::npos);
 }
 
 }  // namespace
