@@ -29,7 +29,7 @@ constexpr char kUsage[] =
     "--export writes every game of the game files (default CARD_LAN.DAT), or every\n"
     "course of COURSE.DAT, to standard output: CSV with a header row (CR LF line ends)\n"
     "or, with --format json, one JSON object per line. --report writes one HTML page\n"
-    "with each game file's summary and charts (PAGE.html \"-\" is standard output).\n"
+    "with each game file's summary and charts (- as PAGE.html: standard output).\n"
     "Both only read the data files and need no terminal; a file that cannot be read\n"
     "is named and the others are still exported (exit status 1; 2 for a usage error).\n"
     "\n"

@@ -88,10 +88,18 @@ ExportRequest ParseExport(const std::vector<std::string_view>& args) {
   return r;
 }
 
+bool IsPageName(std::string_view name) {
+  std::string upper = platform::UpperName(name);
+  return upper.ends_with(".HTML") || upper.ends_with(".HTM");
+}
+
 ReportRequest ParseReport(const std::vector<std::string_view>& args) {
   ReportRequest r;
   if (args.empty() || args[0].empty()) throw UsageError{"--report needs the name of the page to write (FILE.html)"};
   r.output = args[0];
+  // A forgotten page name would otherwise take the first game file's place.
+  if (r.output != "-" && !IsPageName(r.output))
+    throw UsageError{"--report: the page's name must end in .html (or be - for standard output): " + r.output};
   bool options = true;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (options && args[i] == "--") options = false;
@@ -130,27 +138,32 @@ void RefuseOtherDataFiles(const std::filesystem::path& path) {
   if (name == "COURSE.DAT" || name == "PLAYER.DAT") throw platform::FileError(path.string(), "not a game file");
 }
 
+// Every record of one file, in the request's format.
+void AppendFile(std::string& out, const ExportRequest& r, const std::filesystem::path& path) {
+  const auto& names = r.what == What::Games ? GameColumns() : CourseColumns();
+  if (r.what == What::Games) {
+    RefuseOtherDataFiles(path);
+    auto file = ReadGameFile(path);
+    for (std::size_t n = 0; n < file.records.size(); ++n)
+      AppendRow(out, r.format, names, GameRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
+  } else {
+    auto file = ReadCourseFile(path);
+    for (std::size_t n = 0; n < file.records.size(); ++n)
+      AppendRow(out, r.format, names, CourseRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
+  }
+}
+
 // One file at a time, so that a long export starts at once and holds little.
 int RunExport(const ExportRequest& r) {
-  const auto& names = r.what == What::Games ? GameColumns() : CourseColumns();
   std::string out;
-  if (r.format == Format::Csv) AppendCsvHeader(out, names);
-  int status = 0;
+  if (r.format == Format::Csv) AppendCsvHeader(out, r.what == What::Games ? GameColumns() : CourseColumns());
   std::vector<std::filesystem::path> files;
   if (r.what == What::Courses) files.push_back(FoundDataFile("COURSE.DAT"));
   else for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
+  int status = 0;
   for (const auto& path : files) {
     try {
-      if (r.what == What::Games) {
-        RefuseOtherDataFiles(path);
-        auto file = ReadGameFile(path);
-        for (std::size_t n = 0; n < file.records.size(); ++n)
-          AppendRow(out, r.format, names, GameRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
-      } else {
-        auto file = ReadCourseFile(path);
-        for (std::size_t n = 0; n < file.records.size(); ++n)
-          AppendRow(out, r.format, names, CourseRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
-      }
+      AppendFile(out, r, path);
     } catch (const platform::FileError& e) {
       Complain(e.file() + ": " + e.reason());
       status = kExitUnreadable;
@@ -158,7 +171,6 @@ int RunExport(const ExportRequest& r) {
     if (!WriteToStandardOutput(out)) return kExitUnreadable;
     out.clear();
   }
-  if (out.size() > 0 && !WriteToStandardOutput(out)) return kExitUnreadable;
   return status;
 }
 
@@ -191,7 +203,8 @@ int RunReport(const ReportRequest& r) {
   read.push_back(courses);
   read.push_back(player);
   try {
-    if (std::filesystem::exists(courses)) data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
+    // A missing course file holds no course, as the program would create it empty.
+    if (::access(courses.c_str(), F_OK) == 0) data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
     data.currentIndex = ReadPlayerRecord(player).Index;
   } catch (const platform::FileError& e) {
     Complain(e.file() + ": " + e.reason());

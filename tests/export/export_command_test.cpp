@@ -212,12 +212,18 @@ TEST_F(ExportCommandTest, UnreadableFilesAreNamedAndTheOthersStillExported) {
 TEST_F(ExportCommandTest, UsageErrorsExitWithTwoAndWriteNothing) {
   for (const char* args : {"--export", "--export players", "--export games --format xml", "--export games --format",
                            "--export courses CARD_LAN.DAT", "--export games --verbose", "--report",
-                           "--report CARD_LAN.DAT", "--report course.dat CARD_LAN.DAT"}) {
+                           "--report CARD_LAN.DAT", "--report card2026.dat CARD_LAN.DAT", "--report --format"}) {
     auto run = cardlan(args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_EQ(run.out, "") << args;
     EXPECT_NE(run.err.find("cardlan: "), std::string::npos) << args;
   }
+  // A game file that happens to be named like a page is not overwritten either.
+  fs::copy_file(folder_ / "card2026.dat", folder_ / "old.html");
+  auto page = cardlan("--report OLD.HTML old.html");
+  EXPECT_EQ(page.status, 2);
+  EXPECT_EQ(export_test::ReadText(folder_ / "old.html"), export_test::ReadText(folder_ / "card2026.dat"));
+  EXPECT_EQ(export_test::ReadText(folder_ / "card2026.dat").size(), 2u * 256u + 100u);
   EXPECT_EQ(export_test::ReadText(folder_ / "CARD_LAN.DAT").size(), 4u * 256u);
   EXPECT_EQ(export_test::ReadText(folder_ / "COURSE.DAT").size(), 2u * 128u);
 }
