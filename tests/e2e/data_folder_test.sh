@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CARDLAN_DIR on a real terminal: the data files go to that folder whatever folder the
-# program starts in, a game file named without a folder too, and a file failure names the
-# folder with the file.
+# program starts in, a game file named without a folder too, the export reads them while
+# the program runs, and a file failure names the folder with the file.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
@@ -12,6 +12,9 @@ golf="$E2E_ROOT/golf"
 mkdir "$golf"
 e2e_start 80 25 env CARDLAN_DIR="$golf" "$cardlan" 1996.dat
 e2e_wait_for "Cardlan v6.1"
+# The export only reads, so it runs while the program has the folder open.
+exported=$(CARDLAN_DIR="$golf" "$cardlan" --export games --format json 1996.DAT) || e2e_fail "export beside the open program failed"
+[ -z "$exported" ] || e2e_fail "an empty game file exported as: $exported"
 e2e_keys q
 status=$(e2e_wait_exit 5)
 [ "$status" = 0 ] || e2e_fail "quit: exit status $status"
