@@ -12,9 +12,10 @@ TEST_DIR := build-test
 DATA_DIR := golf
 
 # Needed to build and run; the test and benchmark lists add what only they use (tmux for
-# the journeys, a print spooler of the tests' own for printing to a queue).
+# the journeys, a print spooler of the tests' own for printing to a queue, SQLite and a
+# browser to read the export and the report back).
 BUILD_PACKAGES := cmake g++ make ninja-build libncurses-dev libgtest-dev libcups2-dev
-TEST_PACKAGES := tmux python3 cups-daemon cups-client cups-core-drivers
+TEST_PACKAGES := tmux python3 cups-daemon cups-client cups-core-drivers sqlite3 chromium locales
 BENCH_PACKAGES := dialog
 
 GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
