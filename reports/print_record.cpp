@@ -78,8 +78,8 @@ void ShowSendFailure(platform::Console& con, int port, const std::string& reason
 
 }  // namespace
 
-void PrintRecord(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-                 std::vector<store::GameListEntry>& list) {
+void PrintRecord(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+                 const std::vector<store::GameListEntry>& list) {
   int number = ChooseGame(con, list, CourseAndDateText);
   if (number == 0) return;
   buffer = store::RecordFile(state.GameFilePath, store::GameRecord::kLength).get<store::GameRecord>(number);

@@ -9,7 +9,9 @@
 
 namespace reports {
 
-void PrintRecord(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-                 std::vector<store::GameListEntry>& list);
+// The game chosen from the list is read into buffer, where printing clears the par of
+// an unplayed nine.
+void PrintRecord(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+                 const std::vector<store::GameListEntry>& list);
 
 }  // namespace reports
