@@ -11,6 +11,8 @@
 #include "support/headless_fixture.h"
 #include "tests/convert/v5_fixture.h"
 
+using testing_support::Repeat;
+
 namespace convert {
 namespace {
 
@@ -76,9 +78,9 @@ TEST_F(HopletRun, ConvertsTheDefaultFilesAndShowsTheCompletionScreen) {
   EXPECT_EQ(text(4, 29, 23), "***** HOPLET v1.0 *****");
   EXPECT_EQ(text(6, 21, 39), "*** Cardlan v6.0 Conversion Utility ***");
   EXPECT_EQ(attr(4, 29), Attr(15, 0));
-  EXPECT_EQ(text(8, 25, 32), "\xD5" + std::string(30, '\xCD') + "\xB8");
+  EXPECT_EQ(picture(8, 25, 32), "╒" + Repeat("═", 30) + "╕");
   EXPECT_EQ(attr(8, 25), Attr(12, 0));
-  EXPECT_EQ(row(10), std::string(24, ' ') + "\xD4" + std::string(30, '\xCD') + "\xBE") << "Please wait erased";
+  EXPECT_EQ(store::TrimRight(picture(10)), std::string(24, ' ') + "╘" + Repeat("═", 30) + "╛") << "Please wait erased";
   EXPECT_EQ(text(9, 30, 22), "Conversion is complete");
   EXPECT_EQ(attr(9, 30), Attr(31, 0));
   EXPECT_EQ(text(14, 12, 57), "You may now use your existing datafiles with Cardlan v6.0");

@@ -129,7 +129,7 @@ TEST_F(RecordDeletionTest, GameListAndMessageAsShown) {
   store::DeleteGameRecord(con, st);
 
   // The list stays under the message: entries 1 to 6 on the left, 7 to 12 on the right.
-  EXPECT_EQ(text(6, 1, 40), "  [6]  06/06/95   @ COURSE 6           \xBA");
+  EXPECT_EQ(picture(6, 1, 40), "  [6]  06/06/95   @ COURSE 6           ║");
   EXPECT_EQ(text(1, 41, 38), "  [7]  06/07/95   @ COURSE 7          ");
   EXPECT_EQ(text(6, 41, 38), " [12]  06/02/95   @ COURSE 12         ");
   EXPECT_EQ(attr(1, 44), platform::MakeAttr(4, 7));
