@@ -41,8 +41,8 @@ class HopletRun : public testing_support::DataFolderTest {
   std::string row(int r) const { return store::TrimRight(con.screen().rowText(r)); }
   // The refusals' box: blue, rows 5 to 6 + lines, with these lines centred inside.
   void expectErrorBox(const std::vector<std::string>& lines) const {
-    EXPECT_EQ(con.screen().cell(5, 15).ch, 213);
-    EXPECT_EQ(con.screen().cell(6 + static_cast<int>(lines.size()), 65).ch, 190);
+    EXPECT_EQ(picture(5, 15, 1), "╒");
+    EXPECT_EQ(picture(6 + static_cast<int>(lines.size()), 65, 1), "╛");
     EXPECT_EQ(attr(5, 15), Attr(15, 1));
     for (std::size_t i = 0; i < lines.size(); ++i)
       EXPECT_EQ(store::Trim(text(6 + static_cast<int>(i), 16, 49)), lines[i]);

@@ -121,8 +121,8 @@ TEST_F(AddCourseRecordTest, FormShowsItsTextsColoursAndPlaces) {
   const std::string title = "Complete the following pressing <Enter> after each answer";
   EXPECT_EQ(text(2, column(title), static_cast<int>(title.size())), title);
   EXPECT_EQ(attr(1, 1), MakeAttr(0, 2));
-  EXPECT_EQ(con.screen().cell(4, 2).ch, 213);
-  EXPECT_EQ(con.screen().cell(24, 79).ch, 190);
+  EXPECT_EQ(picture(4, 2, 1), "╒");
+  EXPECT_EQ(picture(24, 79, 1), "╛");
   EXPECT_EQ(text(5, 5, 24), "Course Name: oak meadows");
   EXPECT_EQ(attr(5, 5), MakeAttr(3, 0));
   EXPECT_EQ(text(5, 41, 17), "City: springfield");
@@ -208,8 +208,8 @@ TEST_F(AddCourseRecordTest, DuplicateNamesAreRefusedInARedBox) {
       EXPECT_EQ(text(8, column(message), static_cast<int>(message.size())), message);
       EXPECT_EQ(attr(8, column(message)), MakeAttr(15, 4));
       EXPECT_EQ(text(9, 33, 15), "[ Hit any Key ]");
-      EXPECT_EQ(con.screen().cell(7, 15).ch, 213);
-      EXPECT_EQ(con.screen().cell(9, 65).ch, 190);
+      EXPECT_EQ(picture(7, 15, 1), "╒");
+      EXPECT_EQ(picture(9, 65, 1), "╛");
     } else {
       EXPECT_EQ(text(5, 41, 6), "City: ");
     }

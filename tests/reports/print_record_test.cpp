@@ -229,7 +229,7 @@ TEST_F(PrintRecordTest, PortAboveTwoIsBlankedAndAskedAgain) {
   run();
   EXPECT_EQ(text(3, 12, 40), " Using Printer Port [1 or 2]: 0         ");
   EXPECT_EQ(attr(3, 12), MakeAttr(7, 1));
-  EXPECT_EQ(con.screen().cell(2, 10).ch, 213);
+  EXPECT_EQ(picture(2, 10, 1), "╒");
   EXPECT_FALSE(fileExists("LPT1.PRN"));
 }
 

@@ -51,7 +51,7 @@ TEST(DrawShadowBox, ShadowColoursAndMonochrome) {
   s.setColor(15, 1);
   DrawShadowBox(con, 8, 27, 21, 54);
   EXPECT_EQ(ScreenPicture(s, 8, 27, 28), "╔" + Repeat("═", 26) + "╗");
-  EXPECT_EQ(s.cell(9, 27).ch, 0xBA);
+  EXPECT_EQ(ScreenPicture(s, 9, 27, 1), "║");
   for (int r = 9; r <= 22; ++r) {
     EXPECT_EQ(s.cell(r, 55).attr, 8) << r;
     EXPECT_EQ(s.cell(r, 56).attr, 8) << r;
