@@ -172,7 +172,7 @@ bool AskToSave(Console& con) {
 
 }  // namespace
 
-void AddCourseRecord(Console& con, store::ShellState& state) {
+void AddCourseRecord(Console& con, const store::ShellState& state) {
   store::RecordFile courses(state.CourseFilePath(), CourseRecord::kLength);
   const int count = courses.count();
   std::string name;

@@ -87,8 +87,8 @@ void DrawHeading(platform::Console& con, const store::ShellState& state) {
 
 }  // namespace
 
-void GameSummary(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-                 store::PlayerRecord& Player) {
+void GameSummary(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+                 const store::PlayerRecord& player) {
   SummaryTotals t = ReadTotals(state, buffer);
   SummaryAverages a = ComputeAverages(t, state.EighteenHoleCount);
   auto& s = con.screen();
@@ -102,7 +102,7 @@ void GameSummary(platform::Console& con, store::ShellState& state, store::GameRe
   PutPair(s, 6, "Total Games Played ...." + NumberItem(static_cast<std::int64_t>(state.GameCount)),
           "18 Hole Games ........." + NumberItem(static_cast<std::int64_t>(state.EighteenHoleCount)));
   PutPair(s, 7, "Total Holes Played ...." + NumberItem(t.holes), "Total Strokes ........." + NumberItem(t.strokes));
-  DrawAverages(s, a, Player.Index, state.CourseCount);
+  DrawAverages(s, a, player.Index, state.CourseCount);
   DrawCounts(s, t, a);
   PutLine(s, 23, 6, "* For 18 hole games only.");
   toolkit::WaitForKey(con);

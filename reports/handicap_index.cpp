@@ -168,7 +168,7 @@ void AskSave(platform::Console& con, const store::ShellState& state, store::Play
 
 }  // namespace
 
-void HandicapIndex(platform::Console& con, store::ShellState& state, store::PlayerRecord& Player) {
+void HandicapIndex(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player) {
   std::optional<float> low;
   for (;;) {
     DrawScoreScreen(con);
@@ -184,9 +184,9 @@ void HandicapIndex(platform::Console& con, store::ShellState& state, store::Play
     return;
   }
   float index = ComputeHandicapIndex(*low, course->rating, course->slope);
-  Player.Index = index;
+  player.Index = index;
   ShowResult(con, *course, index);
-  AskSave(con, state, Player);
+  AskSave(con, state, player);
 }
 
 }  // namespace reports

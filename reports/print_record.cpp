@@ -110,8 +110,8 @@ void ShowSendFailure(platform::Console& con, int port, const PrinterDestination&
 
 }  // namespace
 
-void PrintRecord(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-                 std::vector<store::GameListEntry>& list, int printerTimeLimitMs) {
+void PrintRecord(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+                 const std::vector<store::GameListEntry>& list, int printerTimeLimitMs) {
   int number = ChooseGame(con, list, CourseAndDateText);
   if (number == 0) return;
   buffer = store::RecordFile(state.GameFilePath, store::GameRecord::kLength).get<store::GameRecord>(number);

@@ -12,6 +12,8 @@
 #include "support/headless_fixture.h"
 #include "tests/convert/v5_fixture.h"
 
+using testing_support::Repeat;
+
 namespace convert {
 namespace {
 
@@ -40,8 +42,8 @@ class HopletRun : public testing_support::DataFolderTest {
   std::string row(int r) const { return store::TrimRight(con.screen().rowText(r)); }
   // The refusals' box: blue, rows 5 to 6 + lines, with these lines centred inside.
   void expectErrorBox(const std::vector<std::string>& lines) const {
-    EXPECT_EQ(con.screen().cell(5, 15).ch, 213);
-    EXPECT_EQ(con.screen().cell(6 + static_cast<int>(lines.size()), 65).ch, 190);
+    EXPECT_EQ(picture(5, 15, 1), "╒");
+    EXPECT_EQ(picture(6 + static_cast<int>(lines.size()), 65, 1), "╛");
     EXPECT_EQ(attr(5, 15), Attr(15, 1));
     for (std::size_t i = 0; i < lines.size(); ++i)
       EXPECT_EQ(store::Trim(text(6 + static_cast<int>(i), 16, 49)), lines[i]);
@@ -77,9 +79,9 @@ TEST_F(HopletRun, ConvertsTheDefaultFilesAndShowsTheCompletionScreen) {
   EXPECT_EQ(text(4, 29, 23), "***** HOPLET v1.0 *****");
   EXPECT_EQ(text(6, 21, 39), "*** Cardlan v6.0 Conversion Utility ***");
   EXPECT_EQ(attr(4, 29), Attr(15, 0));
-  EXPECT_EQ(text(8, 25, 32), "\xD5" + std::string(30, '\xCD') + "\xB8");
+  EXPECT_EQ(picture(8, 25, 32), "╒" + Repeat("═", 30) + "╕");
   EXPECT_EQ(attr(8, 25), Attr(12, 0));
-  EXPECT_EQ(row(10), std::string(24, ' ') + "\xD4" + std::string(30, '\xCD') + "\xBE") << "Please wait erased";
+  EXPECT_EQ(store::TrimRight(picture(10)), std::string(24, ' ') + "╘" + Repeat("═", 30) + "╛") << "Please wait erased";
   EXPECT_EQ(text(9, 30, 22), "Conversion is complete");
   EXPECT_EQ(attr(9, 30), Attr(31, 0));
   EXPECT_EQ(text(14, 12, 57), "You may now use your existing datafiles with Cardlan v6.0");

@@ -93,17 +93,36 @@ store::GameRecord FrontNineGame() {
   return g;
 }
 
+// Writes a printed page over its golden file, as UTF-8 lines ending in LF.
+void WriteGoldenPage(const std::filesystem::path& path, const std::string& page) {
+  std::ofstream out(path, std::ios::binary);
+  std::size_t start = 0;
+  for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2)
+    out << platform::Cp437ToUtf8(page.substr(start, end - start)) << '\n';
+}
+
+std::filesystem::path GoldenPath(const std::string& name) {
+  const char* source = std::getenv("CARDLAN_SOURCE_DIR");
+  std::filesystem::path tests = source ? std::filesystem::path(source) / "tests" : std::filesystem::path(__FILE__).parent_path().parent_path();
+  return tests / "reports/golden" / name;
+}
+
 // A golden page: UTF-8 lines for reading; the page itself is CP437 with CR LF line ends
 // and a closing form feed.
 std::string GoldenPage(const std::string& name) {
-  const char* source = std::getenv("CARDLAN_SOURCE_DIR");
-  std::filesystem::path tests = source ? std::filesystem::path(source) / "tests" : std::filesystem::path(__FILE__).parent_path().parent_path();
-  std::filesystem::path path = tests / "reports/golden" / name;
+  std::filesystem::path path = GoldenPath(name);
   std::ifstream in(path);
   EXPECT_TRUE(in) << path;
   std::string page, line;
   while (std::getline(in, line)) page += platform::Utf8ToCp437(line) + "\r\n";
   return page + "\x0C";
+}
+
+// The golden page a freshly printed page is compared with. With CARDLAN_REGENERATE_GOLDEN
+// set, the printed page is first written over it (the regenerate_golden_pages target).
+std::string GoldenPageFor(const std::string& name, const std::string& printed) {
+  if (std::getenv("CARDLAN_REGENERATE_GOLDEN")) WriteGoldenPage(GoldenPath(name), printed);
+  return GoldenPage(name);
 }
 
 std::vector<std::string> Lines(const std::string& page) {
@@ -115,11 +134,13 @@ std::vector<std::string> Lines(const std::string& page) {
 }
 
 TEST(PrintedPage, EighteenHolesWithTwoDigitScores) {
-  EXPECT_EQ(reports::PrintedPage(EighteenHoleGame(), 1, "Pat Golfer"), GoldenPage("eighteen_holes_page.txt"));
+  std::string page = reports::PrintedPage(EighteenHoleGame(), 1, "Pat Golfer");
+  EXPECT_EQ(page, GoldenPageFor("eighteen_holes_page.txt", page));
 }
 
 TEST(PrintedPage, FrontNine) {
-  EXPECT_EQ(reports::PrintedPage(FrontNineGame(), 2, "Pat Golfer"), GoldenPage("front_nine_page.txt"));
+  std::string page = reports::PrintedPage(FrontNineGame(), 2, "Pat Golfer");
+  EXPECT_EQ(page, GoldenPageFor("front_nine_page.txt", page));
 }
 
 TEST(PrintedPage, FiguresOfADamagedRecordAreShownInFull) {
@@ -144,14 +165,14 @@ TEST(PrintedPage, TotalsRowFollowsWhichNinesHaveStrokes) {
   store::GameRecord back = FrontNineGame();
   std::swap(back.FrontStrokes, back.BackStrokes);
   std::vector<std::string> lines = Lines(reports::PrintedPage(back, 1, ""));
-  EXPECT_EQ(lines[36], " \xBA  " + std::string(" Front  ") + " 0 " + "    " + " 0 " + std::string(17, ' ') + "\xBA   Back   " +
-                           " 36 " + "  " + " 45 " + std::string(18, ' ') + "\xBA");
+  EXPECT_EQ(platform::Cp437ToUtf8(lines[36]), " ║  " + std::string(" Front  ") + " 0 " + "    " + " 0 " + std::string(17, ' ') +
+                                                 "║   Back   " + " 36 " + "  " + " 45 " + std::string(18, ' ') + "║");
 
   store::GameRecord none = FrontNineGame();
   none.FrontStrokes = 0;
   lines = Lines(reports::PrintedPage(none, 1, ""));
   ASSERT_EQ(lines.size(), 40u);
-  EXPECT_EQ(lines[36].substr(0, 2), " \xC8") << "no totals row between the hole rows and the frame's foot";
+  EXPECT_EQ(platform::Cp437ToUtf8(lines[36].substr(0, 2)), " ╚") << "no totals row between the hole rows and the frame's foot";
 }
 
 // The screen run against a game file of the two fixture games.
@@ -206,7 +227,7 @@ TEST_F(PrintRecordTest, PrintsTheChosenGameToAFileDestination) {
 TEST_F(PrintRecordTest, ListShowsCourseThenDate) {
   con.line("q");
   run();
-  EXPECT_EQ(text(1, 1, 40), "  [1]  OAK HILL          on 06/05/95   \xBA");
+  EXPECT_EQ(picture(1, 1, 40), "  [1]  OAK HILL          on 06/05/95   ║");
   EXPECT_EQ(text(1, 41, 38), "  [2]  PINE VALLEY CLUB  on 7/4/96    ");
   EXPECT_EQ(attr(1, 44), MakeAttr(4, 7));
   EXPECT_EQ(attr(1, 45), MakeAttr(0, 7));
@@ -230,7 +251,7 @@ TEST_F(PrintRecordTest, PortAboveTwoIsBlankedAndAskedAgain) {
   run();
   EXPECT_EQ(text(3, 12, 40), " Using Printer Port [1 or 2]: 0         ");
   EXPECT_EQ(attr(3, 12), MakeAttr(7, 1));
-  EXPECT_EQ(con.screen().cell(2, 10).ch, 213);
+  EXPECT_EQ(picture(2, 10, 1), "╒");
   EXPECT_FALSE(fileExists("LPT1.PRN"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/cp437.h"
 #include "shell/start_up.h"
 #include "store/game_file_name.h"
 
@@ -59,7 +60,7 @@ TEST_F(GolferNameTest, WithoutTheSettingTheAccountNameIsUsed) {
 }
 
 TEST(SelectHint, FourteenCharactersWithArrowsAndEnterKey) {
-  EXPECT_EQ(shell::MakeSelectHint(), " Select \x18\x19 \x11\xC4\xD9");
+  EXPECT_EQ(platform::Cp437ToUtf8(shell::MakeSelectHint()), " Select ↑↓ ◄─┘");
   EXPECT_EQ(shell::MakeSelectHint().size(), 14u);
 }
 

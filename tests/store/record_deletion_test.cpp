@@ -131,7 +131,7 @@ TEST_F(RecordDeletionTest, GameListAndMessageAsShown) {
   store::DeleteGameRecord(con, st);
 
   // The list stays under the message: entries 1 to 6 on the left, 7 to 12 on the right.
-  EXPECT_EQ(text(6, 1, 40), "  [6]  06/06/95   @ COURSE 6           \xBA");
+  EXPECT_EQ(picture(6, 1, 40), "  [6]  06/06/95   @ COURSE 6           ║");
   EXPECT_EQ(text(1, 41, 38), "  [7]  06/07/95   @ COURSE 7          ");
   EXPECT_EQ(text(6, 41, 38), " [12]  06/02/95   @ COURSE 12         ");
   EXPECT_EQ(attr(1, 44), platform::MakeAttr(4, 7));
@@ -140,7 +140,7 @@ TEST_F(RecordDeletionTest, GameListAndMessageAsShown) {
   EXPECT_EQ(attr(8, 23), platform::MakeAttr(4, 7));
   EXPECT_EQ(attr(8, 30), platform::MakeAttr(0, 7));
   // The message box over the list, green on black with a bright white line.
-  EXPECT_EQ(con.screen().cell(12, 15).ch, 201);
+  EXPECT_EQ(picture(12, 15, 1), "╔");
   EXPECT_EQ(attr(12, 15), platform::MakeAttr(2, 0));
   EXPECT_EQ(text(13, 26, 29), "Updating Game Record DataFile");
   EXPECT_EQ(attr(13, 26), platform::MakeAttr(15, 0));
@@ -158,8 +158,8 @@ TEST_F(RecordDeletionTest, CourseListAndMessageAsShown) {
   // The screen is cleared for the message, which replaces the list.
   EXPECT_EQ(text(1, 1, 20), std::string(20, ' '));
   EXPECT_EQ(attr(1, 1), platform::MakeAttr(2, 0));
-  EXPECT_EQ(con.screen().cell(10, 10).ch, 213);
-  EXPECT_EQ(con.screen().cell(12, 71).ch, 190);
+  EXPECT_EQ(picture(10, 10, 1), "╒");
+  EXPECT_EQ(picture(12, 71, 1), "╛");
   EXPECT_EQ(text(11, 25, 31), "Updating Course Record DataFile");
   EXPECT_EQ(attr(11, 25), platform::MakeAttr(15, 0));
 }
