@@ -3,7 +3,6 @@
 // menu frame, the bytes of a highlight move, memory, wake-ups while idle, and the start and
 // the main-loop pass in a folder of 10 000 files. Every figure is printed with its target.
 // Usage: cardlan_bench PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR
-#include <signal.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -15,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "cardlan_sessions.h"
 #include "data_folders.h"
 #include "figure_table.h"
 #include "menu_changes.h"
 #include "proc_status.h"
 #include "program_starts.h"
-#include "session_figures.h"
 
 namespace bench {
 
@@ -29,21 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kStartRounds = 21;
-constexpr int kLoopPasses = 15;
-constexpr int kMoves = 3;
 constexpr int kOtherFiles = 10000;
-constexpr double kIdleSeconds = 3.0;
 constexpr long kPrintLimitKiB = 8 * 1024;
 const char* const kDialog = "/usr/bin/dialog";
-const std::string kQueue = "cardlan-bench-queue";
 
 const std::vector<std::string> kEnvironment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8",
                                                "CARDLAN_GOLFER=Bench Golfer", "NO_COLOR="};
-
-std::vector<std::string> With(std::vector<std::string> environment, const std::vector<std::string>& more) {
-  environment.insert(environment.end(), more.begin(), more.end());
-  return environment;
-}
 
 StartSpec CardlanSpec(const std::string& cardlan, const std::vector<std::string>& environment) {
   // The time of day at row 8, column 60 changes from start to start.
@@ -103,105 +93,6 @@ StartTimes TimeStarts(const StartSpec& cardlan, const StartSpec& dialog, const S
   return t;
 }
 
-void WaitForMenu(PtySession& session, const CapturedFrame& menu, const StartSpec& spec, const char* after) {
-  Burst burst;
-  if (!session.readUntil([&](const VtScreen& s) { return s.sameAs(menu.screen, spec.masks); }, 5000, burst)) {
-    throw std::runtime_error(std::string("the menu did not come back after ") + after + "; the terminal shows:\n" +
-                             session.screen().text());
-  }
-  session.settle(20, burst);
-}
-
-void WaitUntilGone(PtySession& session, std::u32string_view text, const char* what) {
-  Burst burst;
-  if (!session.readUntil([&](const VtScreen& s) { return !s.contains(text); }, 3000, burst)) {
-    throw std::runtime_error(std::string("the terminal kept showing ") + what + ":\n" + session.screen().text());
-  }
-}
-
-// Prints the first game on printer port `port` (1 or 2) and comes back to the menu; a port
-// whose printer is not ready is answered with a key and the port question with 0.
-void PrintFirstGame(PtySession& session, char port, bool ready) {
-  session.send("p");
-  WaitForText(session, U"Select a Game Number", "the game list of the printout");
-  session.send("1\r");
-  WaitForText(session, U"Using Printer Port", "the printer port question");
-  session.send(std::string(1, port) + "\r");
-  WaitForText(session, U"[P] to Print", "the print confirmation");
-  session.send("p");
-  if (ready) return;
-  WaitForText(session, U"PRINTER NOT RESPONDING", "the printer-not-ready box");
-  session.send(" ");
-  WaitUntilGone(session, U"PRINTER NOT RESPONDING", "the printer-not-ready box");
-  session.send("0\r");
-}
-
-struct SessionFigures {
-  std::vector<double> crowdedPasses, fewFilePasses;
-  std::vector<double> cardlanMoves, dialogMoves;
-  ProcStatus cardlanMenu, dialogMenu, summary, afterFilePrint, afterQueuePrint;
-  WakeUps menuIdle, dialogIdle, formIdle;
-  std::uintmax_t printedBytes = 0;
-};
-
-SessionFigures MeasureSessions(const StartSpec& cardlanSpec, const StartSpec& dialogSpec,
-                               const CapturedFrame& records, const Folders& folders) {
-  SessionFigures f;
-  constexpr char kRefused = 'h';  // the handicap needs five 18-hole games; there are three
-  const std::u32string kRefusal = U"You must have at least 5";
-  {
-    PtySession crowded(cardlanSpec.argv, cardlanSpec.environment, folders.crowded, kRows, kCols);
-    WaitForMenu(crowded, records, cardlanSpec, "the start");
-    f.crowdedPasses = LoopPasses(crowded, kRefused, kRefusal, records.screen, cardlanSpec.masks, kLoopPasses);
-    EndSession(crowded, cardlanSpec);
-  }
-  // Port 1 prints to a file; port 2 is a queue of a print spooler that is not running, so
-  // the print loads the spooler library and finds the printer not ready.
-  const std::string noSpooler = folders.scratch + "/no-spooler.sock";
-  StartSpec printing = cardlanSpec;
-  printing.environment =
-      With(cardlanSpec.environment, {"CARDLAN_LPT1=./printed.txt", "CARDLAN_LPT2=" + kQueue, "CUPS_SERVER=" + noSpooler});
-  PtySession cardlan(printing.argv, printing.environment, folders.records, kRows, kCols);
-  WaitForMenu(cardlan, records, cardlanSpec, "the start");
-  f.fewFilePasses = LoopPasses(cardlan, kRefused, kRefusal, records.screen, cardlanSpec.masks, kLoopPasses);
-  PtySession dialog(dialogSpec.argv, dialogSpec.environment, folders.scratch, kRows, kCols);
-  WaitForText(dialog, dialogSpec.readyText, "dialog's menu");
-  Burst rest;
-  dialog.settle(50, rest);
-  f.cardlanMenu = ReadProcStatus(cardlan.pid());
-  f.dialogMenu = ReadProcStatus(dialog.pid());
-  const std::vector<WakeUps> idle = CountWakeUps({&cardlan, &dialog}, kIdleSeconds);
-  f.menuIdle = idle[0];
-  f.dialogIdle = idle[1];
-  f.cardlanMoves = HighlightMoveBytes(cardlan, kMoves, true);
-  f.dialogMoves = HighlightMoveBytes(dialog, kMoves, false);
-
-  cardlan.send("5");
-  WaitForText(cardlan, U"[ Hit any Key ]", "the summary");
-  cardlan.settle(20, rest);
-  f.summary = ReadProcStatus(cardlan.pid());
-  cardlan.send(" ");
-  WaitForMenu(cardlan, records, cardlanSpec, "the summary");
-
-  PrintFirstGame(cardlan, '1', true);
-  WaitForMenu(cardlan, records, cardlanSpec, "a print to a file");
-  f.afterFilePrint = ReadProcStatus(cardlan.pid());
-  std::error_code error;
-  f.printedBytes = fs::file_size(folders.records + "/printed.txt", error);
-  if (error) f.printedBytes = 0;
-  PrintFirstGame(cardlan, '2', false);
-  WaitForMenu(cardlan, records, cardlanSpec, "a print to a queue");
-  f.afterQueuePrint = ReadProcStatus(cardlan.pid());
-
-  cardlan.send("2");
-  WaitForText(cardlan, U"Course Name:", "the course form");
-  cardlan.settle(50, rest);
-  f.formIdle = CountWakeUps({&cardlan}, kIdleSeconds)[0];
-  cardlan.signal(SIGTERM);
-  cardlan.waitForExit(3000);
-  return f;
-}
-
 std::string ShowWakeUps(const WakeUps& w) {
   char text[64];
   std::snprintf(text, sizeof text, "%.1f a second (%ld in %.1f s)", w.perSecond(), w.count, w.seconds);
@@ -213,42 +104,80 @@ bool AtMostOneASecond(const WakeUps& w) { return w.count <= std::lround(w.second
 
 std::string ShowMemoryAfter(const ProcStatus& s) { return ShowKiB(s.residentKiB) + " (peak " + ShowKiB(s.peakKiB) + ")"; }
 
-std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const CapturedFrame& empty,
-                            const CapturedFrame& dialogFrame, const MenuChanges& least) {
+const char* const kNotMeasured = "not measured";
+
+std::vector<Figure> StartFigures(const StartTimes& t) {
   const Spread cardlan = SpreadOf(t.cardlan), dialog = SpreadOf(t.dialog), floor = SpreadOf(t.floor),
                crowded = SpreadOf(t.crowded);
   const double toDialog = cardlan.median / dialog.median, toFloor = cardlan.median / floor.median;
-  const double moves = SpreadOf(f.cardlanMoves).median, dialogMoves = SpreadOf(f.dialogMoves).median;
   const double crowdedRatio = crowded.median / cardlan.median;
-  const Spread crowdedPass = SpreadOf(f.crowdedPasses);
   return {
       {"first full menu frame", Show(cardlan, "ms", 2), "dialog --menu " + Show(dialog, "ms", 2),
        "<= 0.8x dialog: " + Ratio(toDialog), toDialog <= 0.8},
       {"first full menu frame", Show(cardlan, "ms", 2), "floor " + Show(floor, "ms", 2),
        "<= 2x floor: " + Ratio(toFloor), toFloor <= 2.0},
-      {"bytes for a highlight move", Show(SpreadOf(f.cardlanMoves), "B", 0),
-       "dialog " + Show(SpreadOf(f.dialogMoves), "B", 0), "<= 0.85x dialog: " + Ratio(moves / dialogMoves),
-       moves <= 0.85 * dialogMoves},
-      {"peak memory at the menu", ShowKiB(f.cardlanMenu.peakKiB), "dialog " + ShowKiB(f.dialogMenu.peakKiB),
-       "below dialog's", f.cardlanMenu.peakKiB < f.dialogMenu.peakKiB},
-      {"peak memory in the summary", ShowKiB(f.summary.peakKiB), "dialog at its menu " + ShowKiB(f.dialogMenu.peakKiB),
-       "below dialog's", f.summary.peakKiB < f.dialogMenu.peakKiB},
-      {"memory after a print to a file", ShowMemoryAfter(f.afterFilePrint),
-       std::to_string(f.printedBytes) + " bytes printed", "resident under 8 MiB",
-       f.printedBytes > 0 && f.afterFilePrint.residentKiB < kPrintLimitKiB},
-      {"memory after a print to a queue", ShowMemoryAfter(f.afterQueuePrint), "spooler library loaded, no spooler",
-       "resident under 8 MiB", f.afterQueuePrint.residentKiB < kPrintLimitKiB},
-      {"idle wake-ups at the menu", ShowWakeUps(f.menuIdle), "dialog " + ShowWakeUps(f.dialogIdle),
-       "at most 1 a second", AtMostOneASecond(f.menuIdle)},
-      {"idle wake-ups in a form", ShowWakeUps(f.formIdle), "", "none", f.formIdle.count == 0},
       {"start with 10 000 files in the folder", Show(crowded, "ms", 2), "empty folder " + Show(cardlan, "ms", 2),
        "<= 1.5x empty: " + Ratio(crowdedRatio), crowdedRatio <= 1.5},
-      {"main-loop pass with 10 000 files", Show(crowdedPass, "ms", 2),
-       "few files " + Show(SpreadOf(f.fewFilePasses), "ms", 2), "under 2 ms", crowdedPass.median < 2.0},
-      {"bytes for the first frame", std::to_string(empty.bytes.size()) + " B",
-       "dialog " + std::to_string(dialogFrame.bytes.size()) + " B",
-       "(its changed cells alone: " + std::to_string(least.firstFrame.utf8Bytes) + " B)", std::nullopt},
   };
+}
+
+std::vector<Figure> MenuFigureRows(const std::optional<MenuFigures>& m) {
+  if (!m) {
+    return {{"bytes for a highlight move", kNotMeasured, "", "<= 0.85x dialog", false},
+            {"peak memory at the menu", kNotMeasured, "", "below dialog's", false},
+            {"idle wake-ups at the menu", kNotMeasured, "", "at most 1 a second", false}};
+  }
+  const double moves = SpreadOf(m->cardlanMoves).median, dialogMoves = SpreadOf(m->dialogMoves).median;
+  return {
+      {"bytes for a highlight move", Show(SpreadOf(m->cardlanMoves), "B", 0),
+       "dialog " + Show(SpreadOf(m->dialogMoves), "B", 0), "<= 0.85x dialog: " + Ratio(moves / dialogMoves),
+       moves <= 0.85 * dialogMoves},
+      {"peak memory at the menu", ShowKiB(m->cardlan.peakKiB), "dialog " + ShowKiB(m->dialog.peakKiB),
+       "below dialog's", m->cardlan.peakKiB < m->dialog.peakKiB},
+      {"idle wake-ups at the menu", ShowWakeUps(m->cardlanIdle), "dialog " + ShowWakeUps(m->dialogIdle),
+       "at most 1 a second", AtMostOneASecond(m->cardlanIdle)},
+  };
+}
+
+Figure PrintFigure(const char* name, const std::optional<PrintFigures>& p, const std::string& reference) {
+  if (!p) return {name, kNotMeasured, reference, "resident under 8 MiB", false};
+  return {name, ShowMemoryAfter(p->after), reference, "resident under 8 MiB", p->after.residentKiB < kPrintLimitKiB};
+}
+
+std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const CapturedFrame& empty,
+                            const CapturedFrame& dialogFrame, const MenuChanges& least) {
+  const std::vector<Figure> starts = StartFigures(t);
+  std::vector<Figure> rows(starts.begin(), starts.begin() + 2);
+  const std::vector<Figure> menu = MenuFigureRows(f.menu);
+  rows.push_back(menu[0]);
+  rows.push_back(menu[1]);
+  const long dialogPeak = f.menu ? f.menu->dialog.peakKiB : -1;
+  if (f.summary) {
+    rows.push_back({"peak memory in the summary", ShowKiB(f.summary->peakKiB), "dialog at its menu " + ShowKiB(dialogPeak),
+                    "below dialog's", dialogPeak > 0 && f.summary->peakKiB < dialogPeak});
+  } else {
+    rows.push_back({"peak memory in the summary", kNotMeasured, "", "below dialog's", false});
+  }
+  rows.push_back(PrintFigure("memory after a print to a file", f.filePrint,
+                             f.filePrint ? std::to_string(f.filePrint->printedBytes) + " bytes printed" : ""));
+  if (rows.back().met && f.filePrint->printedBytes == 0) rows.back().met = false;
+  rows.push_back(PrintFigure("memory after a print to a queue", f.queuePrint, "spooler library loaded, no spooler"));
+  rows.push_back(menu[2]);
+  rows.push_back(f.formIdle ? Figure{"idle wake-ups in a form", ShowWakeUps(*f.formIdle), "", "none", f.formIdle->count == 0}
+                            : Figure{"idle wake-ups in a form", kNotMeasured, "", "none", false});
+  rows.push_back(starts[2]);
+  if (f.crowdedPasses) {
+    const Spread pass = SpreadOf(*f.crowdedPasses);
+    rows.push_back({"main-loop pass with 10 000 files", Show(pass, "ms", 2),
+                    f.fewFilePasses ? "few files " + Show(SpreadOf(*f.fewFilePasses), "ms", 2) : "",
+                    "under 2 ms", pass.median < 2.0});
+  } else {
+    rows.push_back({"main-loop pass with 10 000 files", kNotMeasured, "", "under 2 ms", false});
+  }
+  rows.push_back({"bytes for the first frame", std::to_string(empty.bytes.size()) + " B",
+                  "dialog " + std::to_string(dialogFrame.bytes.size()) + " B",
+                  "(its changed cells alone: " + std::to_string(least.firstFrame.utf8Bytes) + " B)", std::nullopt});
+  return rows;
 }
 
 int Run(const std::string& cardlanPath, const std::string& floorPath) {
@@ -267,7 +196,8 @@ int Run(const std::string& cardlanPath, const std::string& floorPath) {
   const StartSpec floor = {{floorPath, frameFile}, kEnvironment, cardlan.readyText, cardlan.masks, ""};
 
   const StartTimes starts = TimeStarts(cardlan, dialog, floor, empty, records, dialogFrame, folders);
-  const SessionFigures sessions = MeasureSessions(cardlan, dialog, records, folders);
+  const SessionFigures sessions =
+      MeasureSessions(cardlan, dialog, records, {folders.scratch, folders.records, folders.crowded});
   const std::string headless = FreshFolder();
   const MenuChanges least = MeasureMenuChanges(headless);
   fs::remove_all(headless);
