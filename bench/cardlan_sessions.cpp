@@ -12,6 +12,7 @@ namespace bench {
 namespace {
 
 constexpr int kMoves = 3;
+constexpr int kSummaryStarts = 7;
 constexpr double kIdleSeconds = 3.0;
 constexpr char kRefusedKey = 'h';  // the handicap needs five 18-hole games; there are three
 constexpr const char32_t* kRefusal = U"You must have at least 5";
@@ -86,8 +87,6 @@ MenuFigures MeasureAtMenu(const StartSpec& cardlanSpec, const StartSpec& dialogS
   Burst rest;
   dialog.settle(50, rest);
   MenuFigures f;
-  f.cardlan = ReadProcStatus(cardlan->pid());
-  f.dialog = ReadProcStatus(dialog.pid());
   const std::vector<WakeUps> idle = CountWakeUps({&*cardlan, &dialog}, kIdleSeconds);
   f.cardlanIdle = idle[0];
   f.dialogIdle = idle[1];
@@ -96,13 +95,17 @@ MenuFigures MeasureAtMenu(const StartSpec& cardlanSpec, const StartSpec& dialogS
   return f;
 }
 
-ProcStatus MeasureSummary(const StartSpec& spec, const CapturedFrame& menu, const SessionFolders& folders) {
-  AtMenu cardlan(spec, menu, folders.records);
-  cardlan->send("5");
-  WaitForText(*cardlan, U"[ Hit any Key ]", "the summary");
-  Burst rest;
-  cardlan->settle(20, rest);
-  return ReadProcStatus(cardlan->pid());
+std::vector<double> MeasureSummary(const StartSpec& spec, const CapturedFrame& menu, const SessionFolders& folders) {
+  std::vector<double> peaks;
+  for (int i = 0; i < kSummaryStarts; ++i) {
+    AtMenu cardlan(spec, menu, folders.records);
+    cardlan->send("5");
+    WaitForText(*cardlan, U"[ Hit any Key ]", "the summary");
+    Burst rest;
+    cardlan->settle(20, rest);
+    peaks.push_back(static_cast<double>(ReadProcStatus(cardlan->pid()).peakKiB));
+  }
+  return peaks;
 }
 
 // Port 1 prints to a file; port 2 is a queue of a print spooler that is not running, so a
@@ -147,7 +150,7 @@ SessionFigures MeasureSessions(const StartSpec& cardlan, const StartSpec& dialog
                                const SessionFolders& folders) {
   SessionFigures f;
   f.menu = Measured<MenuFigures>("the menu", [&] { return MeasureAtMenu(cardlan, dialog, menu, folders); });
-  f.summary = Measured<ProcStatus>("the summary", [&] { return MeasureSummary(cardlan, menu, folders); });
+  f.summaryPeaks = Measured<std::vector<double>>("the summary", [&] { return MeasureSummary(cardlan, menu, folders); });
   f.filePrint = Measured<PrintFigures>("a print to a file", [&] { return MeasurePrint(cardlan, menu, folders, '1'); });
   f.queuePrint = Measured<PrintFigures>("a print to a queue", [&] { return MeasurePrint(cardlan, menu, folders, '2'); });
   f.formIdle = Measured<WakeUps>("the form", [&] { return MeasureFormIdle(cardlan, menu, folders); });

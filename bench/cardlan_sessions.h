@@ -24,7 +24,6 @@ struct SessionFolders {
 };
 
 struct MenuFigures {
-  ProcStatus cardlan, dialog;
   WakeUps cardlanIdle, dialogIdle;
   std::vector<double> cardlanMoves, dialogMoves;
 };
@@ -36,7 +35,7 @@ struct PrintFigures {
 
 struct SessionFigures {
   std::optional<MenuFigures> menu;
-  std::optional<ProcStatus> summary;
+  std::optional<std::vector<double>> summaryPeaks;  // KiB, from several starts
   std::optional<PrintFigures> filePrint, queuePrint;
   std::optional<WakeUps> formIdle;
   std::optional<std::vector<double>> crowdedPasses, fewFilePasses;

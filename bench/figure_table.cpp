@@ -27,6 +27,10 @@ std::string Show(const Spread& s, const char* unit, int decimals) {
 
 std::string ShowKiB(long kib) { return kib < 0 ? "?" : Show(static_cast<double>(kib) / 1024.0, "MiB"); }
 
+std::string ShowMiB(const Spread& kib) {
+  return Show(Spread{kib.median / 1024.0, kib.low / 1024.0, kib.high / 1024.0}, "MiB", 2);
+}
+
 std::string Ratio(double ratio) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2fx", ratio);

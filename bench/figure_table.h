@@ -18,6 +18,7 @@ Spread SpreadOf(std::vector<double> values);
 std::string Show(const Spread& s, const char* unit, int decimals = 1);
 std::string Show(double value, const char* unit, int decimals = 1);
 std::string ShowKiB(long kib);  // in MiB
+std::string ShowMiB(const Spread& kib);
 std::string Ratio(double ratio);  // "0.93x"
 
 struct Figure {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "proc_status.h"
+
 namespace bench {
 
 namespace {
@@ -50,15 +52,16 @@ CapturedFrame CaptureFrame(const StartSpec& spec, const std::string& folder) {
   return frame;
 }
 
-double TimeToFrame(const StartSpec& spec, const std::string& folder, const VtScreen& expected) {
+StartResult TimeToFrame(const StartSpec& spec, const std::string& folder, const VtScreen& expected) {
   PtySession session(spec.argv, spec.environment, folder, kRows, kCols);
   Burst frame;
   if (!session.readUntil([&](const VtScreen& s) { return s.sameAs(expected, spec.masks); }, kStartLimitMs, frame)) {
     throw std::runtime_error(spec.argv[0] + " did not show the same first frame as its settled start");
   }
-  const double ms = Ms(frame.last - session.started());
+  const StartResult result = {Ms(frame.last - session.started()),
+                               static_cast<double>(ReadProcStatus(session.pid()).peakKiB)};
   EndSession(session, spec);
-  return ms;
+  return result;
 }
 
 }  // namespace bench

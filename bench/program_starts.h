@@ -30,8 +30,12 @@ struct CapturedFrame {
 // A start left to settle: the frame the timed starts must reach, and its bytes.
 CapturedFrame CaptureFrame(const StartSpec& spec, const std::string& folder);
 
-// Milliseconds from one start until the terminal shows `expected`.
-double TimeToFrame(const StartSpec& spec, const std::string& folder, const VtScreen& expected);
+struct StartResult {
+  double ms = 0;     // from the start until the terminal showed the frame
+  double peakKiB = 0;  // the program's peak memory then
+};
+
+StartResult TimeToFrame(const StartSpec& spec, const std::string& folder, const VtScreen& expected);
 
 // Waits until the session's terminal shows `text`; throws, naming `what`, on a time-out.
 void WaitForText(PtySession& session, std::u32string_view text, const char* what, int limitMs = 3000);

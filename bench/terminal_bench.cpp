@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kStartRounds = 21;
+constexpr int kStartRounds = 31;
 constexpr int kOtherFiles = 10000;
 constexpr long kPrintLimitKiB = 8 * 1024;
 const char* const kDialog = "/usr/bin/dialog";
@@ -64,15 +64,20 @@ struct Folders {
   }
 };
 
-double TimeInFreshFolder(const StartSpec& spec, const VtScreen& expected) {
+StartResult StartInFreshFolder(const StartSpec& spec, const VtScreen& expected) {
   const std::string folder = FreshFolder();
-  const double ms = TimeToFrame(spec, folder, expected);
+  const StartResult result = TimeToFrame(spec, folder, expected);
   fs::remove_all(folder);
-  return ms;
+  return result;
 }
 
 struct StartTimes {
-  std::vector<double> cardlan, dialog, floor, crowded;
+  std::vector<double> cardlan, dialog, floor, crowded;  // milliseconds
+  std::vector<double> cardlanPeak, dialogPeak;           // KiB at the first frame
+  void add(std::vector<double>& times, std::vector<double>* peaks, const StartResult& r) {
+    times.push_back(r.ms);
+    if (peaks) peaks->push_back(r.peakKiB);
+  }
 };
 
 // The four kinds of start take turns, each round in another order, so that whatever the
@@ -82,10 +87,10 @@ StartTimes TimeStarts(const StartSpec& cardlan, const StartSpec& dialog, const S
                       const Folders& folders) {
   StartTimes t;
   const std::vector<std::function<void()>> kinds = {
-      [&] { t.cardlan.push_back(TimeInFreshFolder(cardlan, empty.screen)); },
-      [&] { t.dialog.push_back(TimeToFrame(dialog, folders.scratch, dialogFrame.screen)); },
-      [&] { t.floor.push_back(TimeToFrame(floor, folders.scratch, empty.screen)); },
-      [&] { t.crowded.push_back(TimeToFrame(cardlan, folders.crowded, records.screen)); },
+      [&] { t.add(t.cardlan, &t.cardlanPeak, StartInFreshFolder(cardlan, empty.screen)); },
+      [&] { t.add(t.dialog, &t.dialogPeak, TimeToFrame(dialog, folders.scratch, dialogFrame.screen)); },
+      [&] { t.add(t.floor, nullptr, TimeToFrame(floor, folders.scratch, empty.screen)); },
+      [&] { t.add(t.crowded, nullptr, TimeToFrame(cardlan, folders.crowded, records.screen)); },
   };
   for (int round = 0; round < kStartRounds; ++round) {
     for (std::size_t k = 0; k < kinds.size(); ++k) kinds[(k + static_cast<std::size_t>(round)) % kinds.size()]();
@@ -124,7 +129,6 @@ std::vector<Figure> StartFigures(const StartTimes& t) {
 std::vector<Figure> MenuFigureRows(const std::optional<MenuFigures>& m) {
   if (!m) {
     return {{"bytes for a highlight move", kNotMeasured, "", "<= 0.85x dialog", false},
-            {"peak memory at the menu", kNotMeasured, "", "below dialog's", false},
             {"idle wake-ups at the menu", kNotMeasured, "", "at most 1 a second", false}};
   }
   const double moves = SpreadOf(m->cardlanMoves).median, dialogMoves = SpreadOf(m->dialogMoves).median;
@@ -132,8 +136,6 @@ std::vector<Figure> MenuFigureRows(const std::optional<MenuFigures>& m) {
       {"bytes for a highlight move", Show(SpreadOf(m->cardlanMoves), "B", 0),
        "dialog " + Show(SpreadOf(m->dialogMoves), "B", 0), "<= 0.85x dialog: " + Ratio(moves / dialogMoves),
        moves <= 0.85 * dialogMoves},
-      {"peak memory at the menu", ShowKiB(m->cardlan.peakKiB), "dialog " + ShowKiB(m->dialog.peakKiB),
-       "below dialog's", m->cardlan.peakKiB < m->dialog.peakKiB},
       {"idle wake-ups at the menu", ShowWakeUps(m->cardlanIdle), "dialog " + ShowWakeUps(m->dialogIdle),
        "at most 1 a second", AtMostOneASecond(m->cardlanIdle)},
   };
@@ -150,11 +152,13 @@ std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const 
   std::vector<Figure> rows(starts.begin(), starts.begin() + 2);
   const std::vector<Figure> menu = MenuFigureRows(f.menu);
   rows.push_back(menu[0]);
-  rows.push_back(menu[1]);
-  const long dialogPeak = f.menu ? f.menu->dialog.peakKiB : -1;
-  if (f.summary) {
-    rows.push_back({"peak memory in the summary", ShowKiB(f.summary->peakKiB), "dialog at its menu " + ShowKiB(dialogPeak),
-                    "below dialog's", dialogPeak > 0 && f.summary->peakKiB < dialogPeak});
+  const Spread peak = SpreadOf(t.cardlanPeak), dialogPeak = SpreadOf(t.dialogPeak);
+  rows.push_back({"peak memory at the menu", ShowMiB(peak), "dialog " + ShowMiB(dialogPeak), "below dialog's",
+                  peak.median < dialogPeak.median});
+  if (f.summaryPeaks) {
+    const Spread summary = SpreadOf(*f.summaryPeaks);
+    rows.push_back({"peak memory in the summary", ShowMiB(summary), "dialog at its menu " + ShowMiB(dialogPeak),
+                    "below dialog's", summary.median < dialogPeak.median});
   } else {
     rows.push_back({"peak memory in the summary", kNotMeasured, "", "below dialog's", false});
   }
@@ -162,7 +166,7 @@ std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const 
                              f.filePrint ? std::to_string(f.filePrint->printedBytes) + " bytes printed" : ""));
   if (rows.back().met && f.filePrint->printedBytes == 0) rows.back().met = false;
   rows.push_back(PrintFigure("memory after a print to a queue", f.queuePrint, "spooler library loaded, no spooler"));
-  rows.push_back(menu[2]);
+  rows.push_back(menu[1]);
   rows.push_back(f.formIdle ? Figure{"idle wake-ups in a form", ShowWakeUps(*f.formIdle), "", "none", f.formIdle->count == 0}
                             : Figure{"idle wake-ups in a form", kNotMeasured, "", "none", false});
   rows.push_back(starts[2]);
