@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <thread>
 
 namespace bench {
 
@@ -124,9 +125,13 @@ PrintFigures MeasurePrint(const StartSpec& cardlanSpec, const CapturedFrame& men
   WaitForMenu(*cardlan, menu, spec, "a print");
   PrintFigures f;
   f.after = ReadProcStatus(cardlan->pid());
-  std::error_code error;
-  f.printedBytes = std::filesystem::file_size(printed, error);
-  if (error) f.printedBytes = 0;
+  // A print handed to another process may land a little after the menu is back.
+  for (int wait = 0; wait < 100 && f.printedBytes == 0 && port == '1'; ++wait) {
+    std::error_code error;
+    f.printedBytes = std::filesystem::file_size(printed, error);
+    if (error) f.printedBytes = 0;
+    if (f.printedBytes == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   return f;
 }
 
