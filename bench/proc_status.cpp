@@ -9,7 +9,6 @@ namespace bench {
 ProcStatus ReadProcStatus(pid_t pid) {
   ProcStatus status;
   std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  long voluntary = -1, involuntary = -1;
   for (std::string line; std::getline(in, line);) {
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos) continue;
@@ -17,10 +16,9 @@ ProcStatus ReadProcStatus(pid_t pid) {
     const long value = std::strtol(line.c_str() + colon + 1, nullptr, 10);
     if (name == "VmHWM") status.peakKiB = value;
     if (name == "VmRSS") status.residentKiB = value;
-    if (name == "voluntary_ctxt_switches") voluntary = value;
-    if (name == "nonvoluntary_ctxt_switches") involuntary = value;
+    if (name == "voluntary_ctxt_switches") status.voluntarySwitches = value;
+    if (name == "nonvoluntary_ctxt_switches") status.involuntarySwitches = value;
   }
-  if (voluntary >= 0 && involuntary >= 0) status.switches = voluntary + involuntary;
   return status;
 }
 

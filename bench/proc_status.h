@@ -8,7 +8,11 @@ namespace bench {
 struct ProcStatus {
   long peakKiB = -1;      // VmHWM: the most memory it has held resident
   long residentKiB = -1;  // VmRSS: what it holds now
-  long switches = -1;     // voluntary and involuntary context switches so far: its wake-ups
+  // Context switches so far. Every wake-up ends in a voluntary one, when the program goes
+  // back to sleep; an involuntary one is a preemption of a program already awake (it
+  // depends on what else the machine runs), not a wake-up.
+  long voluntarySwitches = -1;
+  long involuntarySwitches = -1;
 };
 
 ProcStatus ReadProcStatus(pid_t pid);

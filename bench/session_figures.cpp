@@ -29,17 +29,20 @@ std::vector<double> HighlightMoveBytes(PtySession& session, int count, bool afte
 }
 
 std::vector<WakeUps> CountWakeUps(const std::vector<const PtySession*>& sessions, double seconds) {
-  std::vector<long> before;
-  for (const PtySession* s : sessions) before.push_back(ReadProcStatus(s->pid()).switches);
+  std::vector<ProcStatus> before;
+  for (const PtySession* s : sessions) before.push_back(ReadProcStatus(s->pid()));
   const auto start = Clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  std::vector<long> after;
-  for (const PtySession* s : sessions) after.push_back(ReadProcStatus(s->pid()).switches);
+  std::vector<ProcStatus> after;
+  for (const PtySession* s : sessions) after.push_back(ReadProcStatus(s->pid()));
   const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
   std::vector<WakeUps> counted;
   for (std::size_t i = 0; i < sessions.size(); ++i) {
-    if (before[i] < 0 || after[i] < 0) throw std::runtime_error("cannot read a program's context switches");
-    counted.push_back({after[i] - before[i], elapsed});
+    if (before[i].voluntarySwitches < 0 || after[i].voluntarySwitches < 0 || after[i].involuntarySwitches < 0) {
+      throw std::runtime_error("cannot read a program's context switches");
+    }
+    counted.push_back({after[i].voluntarySwitches - before[i].voluntarySwitches,
+                       after[i].involuntarySwitches - before[i].involuntarySwitches, elapsed});
   }
   return counted;
 }

@@ -14,7 +14,8 @@ namespace bench {
 std::vector<double> HighlightMoveBytes(PtySession& session, int count, bool afterTick);
 
 struct WakeUps {
-  long count = 0;
+  long count = 0;      // voluntary context switches: one for each wake-up
+  long preempted = 0;  // involuntary ones, shown beside
   double seconds = 0;
   double perSecond() const { return static_cast<double>(count) / seconds; }
 };

@@ -99,8 +99,9 @@ StartTimes TimeStarts(const StartSpec& cardlan, const StartSpec& dialog, const S
 }
 
 std::string ShowWakeUps(const WakeUps& w) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f a second (%ld in %.1f s)", w.perSecond(), w.count, w.seconds);
+  char text[96];
+  std::snprintf(text, sizeof text, "%.1f a second (%ld in %.1f s; %ld preempted)", w.perSecond(), w.count, w.seconds,
+                w.preempted);
   return text;
 }
 
