@@ -207,8 +207,23 @@ int Run(const std::string& cardlanPath, const std::string& floorPath) {
   const MenuChanges least = MeasureMenuChanges(headless);
   fs::remove_all(headless);
 
+  // The emulation is checked against the program's own picture of its first frame; the
+  // headless console's calendar is its own, so the date and the time are left out.
+  int differing = 0;
+  for (int row = 1; row <= kRows && row <= static_cast<int>(least.firstFrameRows.size()); ++row) {
+    const std::u32string shown = empty.screen.rowText(row);
+    for (int col = 1; col <= kCols; ++col) {
+      const bool dateOrTime = (row == 7 || row == 8) && col >= 60;
+      if (!dateOrTime && shown[col - 1] != least.firstFrameRows[row - 1][col - 1]) ++differing;
+    }
+  }
+  if (differing > 0) {
+    std::printf("WARNING: the emulated terminal shows %d cells of the first frame otherwise than the program drew them\n\n",
+                differing);
+  }
   std::printf("Terminal %dx%d, TERM=xterm-256color. Starts: medians (ranges) of %d alternating rounds each;\n"
-              "a frame counts as complete when the emulated terminal shows every cell of a settled start.\n"
+              "a frame counts as complete when the emulated terminal (checked against the program's own screen)\n"
+              "shows every cell of a settled start.\n"
               "Loop pass: from the key that dismisses a refusal box to the whole menu again, %d times.\n\n",
               kCols, kRows, kStartRounds, kLoopPasses);
   PrintTable(Figures(starts, sessions, empty, dialogFrame, least));
