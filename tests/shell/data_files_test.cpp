@@ -111,4 +111,17 @@ TEST_F(DataFilesTest, EveryPassFindsTheFilesAsTheyAreNamedNow) {
   }
 }
 
+TEST_F(DataFilesTest, TheLargestFileIsCountedAndListedWhole) {
+  writeFile("CARD_LAN.DAT", GameFileBytes(32000, 767));
+  store::ShellState s = state();
+  shell::RereadDataFiles(s);
+  EXPECT_EQ(s.GameCount, 32767);
+  EXPECT_EQ(s.NextGameNumber, 32768);
+  EXPECT_EQ(s.EighteenHoleCount, 32000);
+  ASSERT_EQ(s.GameList.size(), 32767u);
+  EXPECT_EQ(s.GameList[32766].Number, 32767);
+  EXPECT_EQ(s.GameList[32766].Score, 70.0f + 32767);
+  EXPECT_EQ(s.GameBuffer.CourseName, "COURSE 32767      ");
+}
+
 }  // namespace
