@@ -46,7 +46,6 @@ for run in "$E2E_DATA|$cardlan" "$E2E_DATA|$cardlan|games.dat" "$E2E_DATA|$hople
     *) e2e_fail "${words[*]:1}: the message is \"$second_message\", not \"$expected\"" ;;
   esac
 done
-echo "refused: $second_message"
 [ "$(listing)" = "$before" ] || e2e_fail "a refused start changed the files"
 e2e_expect_text 4 35 "Cardlan v6.1"
 
@@ -57,4 +56,19 @@ e2e_start 80 25 "$cardlan"
 e2e_wait_for "Cardlan v6.1"
 e2e_keys q
 [ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "the folder stayed locked after the first cardlan quit"
+e2e_close
+
+# hoplet holds the folder too, here while its box waits for a key (no game file named
+# so exists).
+e2e_start 80 25 "$hoplet" missing.dat
+e2e_wait_for "not found"
+converter=$(pgrep -P "$(_e2e_tmux display -p -t e2e '#{pane_pid}')")
+second "$E2E_DATA" "$cardlan"
+[ "$second_status" = 1 ] || e2e_fail "cardlan beside a running hoplet: exit status $second_status"
+case "$second_message" in
+  *"$folder is in use by hoplet (process $converter)"*) ;;
+  *) e2e_fail "cardlan beside a running hoplet: \"$second_message\"" ;;
+esac
+e2e_keys Enter
+[ "$(e2e_wait_exit 5)" = 1 ] || e2e_fail "hoplet did not end after its box"
 echo "folder lock journey passed"
