@@ -1,10 +1,10 @@
 #include "convert/conversion_files.h"
 
+#include "convert/player_conversion.h"
 #include "platform/data_folder.h"
 #include "platform/data_path.h"
 #include "platform/file_system.h"
 #include "store/atomic_replace.h"
-#include "convert/player_conversion.h"
 #include "store/game_file_name.h"
 #include "store/leftover_files.h"
 

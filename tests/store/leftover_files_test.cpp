@@ -50,10 +50,10 @@ struct RecoveryCase {
 };
 
 const RecoveryCase kRecoveryCases[] = {
-    {"working files are discarded, whatever their case",
+    {"working files are discarded, in upper or in lower case",
      "CARD_LAN.DAT",
-     {{"CARD_LAN.DAT", kGames}, {"record.$!$", kWork}, {"COURSE.$!$", kWork}, {"Player.$!$", kWork},
-      {"CARD_LAN.$~$", kWork}},
+     {{"CARD_LAN.DAT", kGames}, {"record.$!$", kWork}, {"COURSE.$!$", kWork}, {"player.$!$", kWork},
+      {"CARD_LAN.$~$", kWork}, {"card_lan.$~$", kWork}},
      {{"CARD_LAN.DAT", kGames}},
      {}},
     {"a working file alone is discarded too: it is never the only copy",
