@@ -1,5 +1,6 @@
 #include "reports/print_record.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -27,7 +28,9 @@ platform::PrinterSettings Settings(platform::Console& con, int timeLimitMs) {
 
 // A name too long for its line keeps its end, where a path's file name is.
 std::string FitName(const std::string& utf8Name, std::size_t room) {
+  constexpr std::size_t kShortest = 8;
   std::string name = platform::Utf8ToCp437(utf8Name);
+  room = std::max(room, kShortest);
   if (name.size() <= room) return name;
   return "..." + name.substr(name.size() - (room - 3));
 }
@@ -101,7 +104,7 @@ void ShowCompiling(platform::Console& con) {
 // A page that did not go out whole is never passed over in silence.
 void ShowSendFailure(platform::Console& con, int port, const PrinterDestination& destination,
                      const std::string& reason) {
-  constexpr std::size_t kWidth = 57;
+  constexpr std::size_t kWidth = 56;
   con.screen().setColor(15, 4);
   toolkit::DrawShadowBox(con, 7, 10, 14, 70);
   toolkit::CenterText(con, 8, "THE PAGE WAS NOT PRINTED ON LPT" + std::to_string(port));
