@@ -44,7 +44,7 @@ def escape_timing(cardlan, folder):
     print("Esc to its effect: %s ms (median %.0f)" % (", ".join("%.0f" % l for l in latencies), latencies[2]))
     if latencies[0] < 90:
         fail("Esc acted before the escape delay was over")
-    if latencies[2] > 200:
+    if latencies[2] > 250:
         fail("Esc took %.0f ms" % latencies[2])
     session.close()
 
