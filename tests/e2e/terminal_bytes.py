@@ -2,6 +2,7 @@
 JOURNEY CARDLAN. Each journey runs the program in a fresh data folder."""
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -70,16 +71,46 @@ def no_color(cardlan, folder):
             fail("quit")
 
 
+def built_locale(folder, source, charset):
+    """A locale made with localedef in a folder of its own; the journey is skipped without one."""
+    locales = os.path.join(folder, "..", "locales")
+    name = "%s.%s" % (source, charset)
+    os.makedirs(locales, exist_ok=True)
+    subprocess.run(["localedef", "-i", source, "-f", charset, os.path.join(locales, name)],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not os.path.isdir(os.path.join(locales, name)):
+        print("could not build the locale %s with localedef: journey skipped" % name)
+        sys.exit(77)
+    return {"LOCPATH": locales, "LANG": name, "LC_ALL": name}
+
+
+def answer_course(session, first):
+    for answer in first + [b"springfield", b"il", b"36", b"36"] + [b"4"] * 18 + [b"125", b"71.5"]:
+        session.send(answer + b"\r")
+        time.sleep(0.02)
+    session.wait_for(b"Press <SpaceBar> to Save")
+    session.send(b" ")
+    session.wait_for(b"Course Records: 1")
+
+
+def german(cardlan, folder):
+    """In a German locale (a comma for the decimal point) a rating typed as 71.5 is 71.5."""
+    session = PtySession([cardlan], env=built_locale(folder, "de_DE", "UTF-8"), cwd=folder)
+    course_form(session)
+    answer_course(session, [b"oak ridge"])
+    with open(os.path.join(folder, "COURSE.DAT"), "rb") as f:
+        record = f.read()
+    if struct.pack("<f", 71.5) not in record:
+        fail("the rating 71.5 was not stored as 71.5")
+    session.send(b"q")
+    if session.wait_exit() != 0:
+        fail("quit")
+
+
 def latin1(cardlan, folder):
     """In an ISO-8859-1 locale the screen is sent in ISO-8859-1 and typed bytes read in it."""
-    locales = os.path.join(folder, "..", "locales")
-    os.makedirs(locales, exist_ok=True)
-    subprocess.run(["localedef", "-i", "fr_FR", "-f", "ISO-8859-1", os.path.join(locales, "fr_FR.ISO-8859-1")],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if not os.path.isdir(os.path.join(locales, "fr_FR.ISO-8859-1")):
-        print("could not build an ISO-8859-1 locale with localedef: journey skipped")
-        sys.exit(77)
-    env = {"LOCPATH": locales, "LANG": "fr_FR.ISO-8859-1", "LC_ALL": "fr_FR.ISO-8859-1", "TERM": "xterm"}
+    env = built_locale(folder, "fr_FR", "ISO-8859-1")
+    env["TERM"] = "xterm"
     session = PtySession([cardlan], env=env, cwd=folder)
     session.wait_for(MENU)
     session.settle()
@@ -97,12 +128,7 @@ def latin1(cardlan, folder):
     session.wait_for(b"City:", start=start)
     if b"\xe9" not in session.output[start:]:
         fail("the typed \xe9 was not echoed in ISO-8859-1")
-    for answer in [b"springfield", b"il", b"36", b"36"] + [b"4"] * 18 + [b"125", b"71.5"]:
-        session.send(answer + b"\r")
-        time.sleep(0.02)
-    session.wait_for(b"Press <SpaceBar> to Save")
-    session.send(b" ")
-    session.wait_for(b"Course Records: 1")
+    answer_course(session, [])
     with open(os.path.join(folder, "COURSE.DAT"), "rb") as f:
         name = f.read(18)
     if name[:4] not in (b"CAF\x82", b"CAF\x90"):
@@ -142,7 +168,8 @@ def main():
     folder = os.path.join(root, "data")
     os.makedirs(folder)
     try:
-        {"escape_timing": escape_timing, "no_color": no_color, "latin1": latin1, "idle": idle}[journey](cardlan, folder)
+        {"escape_timing": escape_timing, "no_color": no_color, "latin1": latin1, "german": german,
+         "idle": idle}[journey](cardlan, folder)
     finally:
         shutil.rmtree(root, ignore_errors=True)
     print(journey + " journey passed")
