@@ -12,6 +12,7 @@ cardlan=$(realpath "$1")
 e2e_start 80 25 "$cardlan"
 e2e_wait_for "Course Records: 0"
 _e2e_tmux pipe-pane -o -t e2e "cat >>'$E2E_ROOT/output'"
+sleep 0.5  # the pipe's reader starts on its own time
 
 bells() { tr -cd '\007' <"$E2E_ROOT/output" | wc -c; }
 raw() { _e2e_tmux send-keys -t e2e -H "$@"; }  # bytes in hex
@@ -22,7 +23,7 @@ still_asking() {  # WHAT: the save question is still up after WHAT
 
 # The extended keys at the menu: each one beeps, none acts.
 e2e_keys BTab C-Left C-Right C-Up C-Down F11 F12 S-Up
-sleep 0.5
+for _ in $(seq 20); do [ "$(bells)" -ge 7 ] && break; sleep 0.1; done
 [ "$(bells)" -ge 7 ] || e2e_fail "the menu beeped $(bells) times for seven extended keys"
 e2e_expect_text 7 4 "Game Records: 0 "
 
