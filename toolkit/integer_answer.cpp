@@ -40,20 +40,20 @@ class RowsSnapshot {
   std::vector<platform::Cell> cells_;
 };
 
-// Rows an echoed answer can reach in practice: its own, the next, and one more after a
-// "Redo from start".
+// Rows an answer can reach: its own, and after a "Redo from start" the message's row and
+// the row of the prompt written again.
 constexpr int kEchoRows = 3;
 
 }  // namespace
 
 std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
-                          const std::function<bool(std::int16_t)>& acceptable) {
+                          const std::function<bool(std::int16_t)>& acceptable, int lastColumn) {
   auto& s = con.screen();
   int row = s.cursorRow();
   int col = s.cursorCol();
   RowsSnapshot before(s, row, kEchoRows);
   for (;;) {
-    auto value = ToInteger(ParseNumber(InputNumber(con, prompt)));
+    auto value = ToInteger(ParseNumber(InputNumber(con, prompt, lastColumn)));
     if (value && (!acceptable || acceptable(*value))) return *value;
     before.restore(s);
     s.locate(row, col);
