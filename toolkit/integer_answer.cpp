@@ -40,10 +40,6 @@ class RowsSnapshot {
   std::vector<platform::Cell> cells_;
 };
 
-// Rows an answer can reach: its own, and after a "Redo from start" the message's row and
-// the row of the prompt written again.
-constexpr int kEchoRows = 3;
-
 }  // namespace
 
 std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
@@ -51,7 +47,9 @@ std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
   auto& s = con.screen();
   int row = s.cursorRow();
   int col = s.cursorCol();
-  RowsSnapshot before(s, row, kEchoRows);
+  // The whole screen: an answer given on the last row scrolls it with its line end (and a
+  // "Redo from start" with its message), and asking again undoes that too.
+  RowsSnapshot before(s, 1, s.rows());
   for (;;) {
     auto value = ToInteger(ParseNumber(InputNumber(con, prompt, lastColumn)));
     if (value && (!acceptable || acceptable(*value))) return *value;

@@ -9,8 +9,12 @@ namespace toolkit {
 
 int ListScreenRows(int count) {
   if (count <= 44) return 25;
-  int rows = (count + 1) / 2;
-  return rows + 2 <= 43 ? 43 : 50;
+  int rows = (std::min(count, kMostListEntries) + 1) / 2;
+  if (rows + 2 <= 43) return 43;
+  if (rows + 2 <= 50) return 50;
+  // Beyond the display modes the screen is as tall as the list, with a row below the
+  // prompt for the answer's line end, so nothing scrolls off.
+  return rows + 3;
 }
 
 std::string RangeText(int count) { return "1 - " + std::to_string(count); }
@@ -37,7 +41,7 @@ void DrawEntry(platform::Screen& s, const SelectionList& list, const ListEntry& 
 
 int ShowSelectionList(platform::Console& con, const SelectionList& list) {
   auto& s = con.screen();
-  int count = static_cast<int>(list.entries.size());
+  int count = std::min(static_cast<int>(list.entries.size()), kMostListEntries);
   s.setColor(list.foreground, list.background);
   s.setRows(ListScreenRows(count));
   s.clear();
