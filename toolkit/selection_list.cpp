@@ -26,14 +26,18 @@ namespace {
 void DrawEntry(platform::Screen& s, const SelectionList& list, const ListEntry& e, int width) {
   std::string open = e.number < 10 ? "  [" : " [";
   std::string number = std::to_string(e.number);
-  int room = std::max(0, width - static_cast<int>(open.size() + number.size()) - 1);
+  auto room = static_cast<std::size_t>(std::max(0, width - static_cast<int>(open.size() + number.size()) - 1));
+  // A record number of four digits or more takes the place of the text's leading blanks
+  // (one stays) before the text itself is cut.
+  std::string_view text = e.text;
+  while (text.size() > room && text.starts_with("  ")) text.remove_prefix(1);
   s.setColor(list.foreground);
   s.print(open);
   s.setColor(list.numberForeground);
   s.print(number);
   s.setColor(list.foreground);
   s.print("]");
-  s.print(std::string_view(e.text).substr(0, room));
+  s.print(text.substr(0, room));
   s.endRow();
 }
 

@@ -231,6 +231,18 @@ TEST(SelectionList, TooLargeOnTheLastRowIsAskedAgainOverTheWholeList) {
   EXPECT_EQ(s.cursorCol(), 60);
 }
 
+TEST(SelectionList, LongRecordNumbersTakeTheBlanksBeforeTheText) {
+  HeadlessConsole con;
+  toolkit::SelectionList list = GameList(2001);
+  for (auto& e : list.entries) e.text = "  OAK HILL          on 06/05/95  ";  // as the game lists make it
+  con.line("0");
+  toolkit::ShowSelectionList(con, list);
+  auto& s = con.screen();
+  EXPECT_EQ(s.rowText(999).substr(0, 40), " [999]  OAK HILL          on 06/05/95  \xBA");
+  EXPECT_EQ(s.rowText(1000).substr(0, 40), " [1000] OAK HILL          on 06/05/95  \xBA");
+  EXPECT_EQ(s.rowText(1000).substr(40), " [2001]  OAK HILL          on 06/05/95  ");
+}
+
 TEST(SelectionList, OverlongEntriesStayInTheirColumn) {
   HeadlessConsole con;
   toolkit::SelectionList list = GameList(3);
