@@ -26,17 +26,21 @@ constexpr float kLowestRating = 65.5f;
 constexpr float kDefaultRating = 70.5f;
 constexpr int kLargestPar = 32767;
 
+// Where an answer is asked: the prompt's row and column, and the last column its echo
+// may use (the one before the next prompt on the row, or inside the frame).
 struct Place {
-  int row, col;
+  int row, col, last;
 };
+
+constexpr int kInsideFrame = 78;
 
 // Where the par of a hole is asked: three holes a row, the back nine two rows lower.
 Place HolePlace(int hole) {
-  constexpr std::array<int, 3> kFrontColumns{5, 31, 56};
-  constexpr std::array<int, 3> kBackColumns{5, 30, 55};
+  constexpr std::array<int, 4> kFrontColumns{5, 31, 56, kInsideFrame + 1};
+  constexpr std::array<int, 4> kBackColumns{5, 30, 55, kInsideFrame + 1};
   int index = (hole - 1) % 9;
-  bool front = hole <= 9;
-  return {(front ? 10 : 14) + index / 3, (front ? kFrontColumns : kBackColumns)[index % 3]};
+  const auto& columns = hole <= 9 ? kFrontColumns : kBackColumns;
+  return {(hole <= 9 ? 10 : 14) + index / 3, columns[index % 3], columns[index % 3 + 1] - 1};
 }
 
 std::string WithoutLeadingBlanks(const std::string& text) {
@@ -48,19 +52,20 @@ std::string WithoutLeadingBlanks(const std::string& text) {
 std::string AskText(Console& con, Place at, std::string_view prompt, std::size_t width) {
   con.screen().locate(at.row, at.col);
   con.screen().print(prompt);
-  return toolkit::ReadLine(con).substr(0, width);
+  return toolkit::ReadLine(con, 255, at.last).substr(0, width);
 }
 
 // A par typed at a place, asked again there while it is 0 (unless allowed), above
 // `largest`, or too large for a 16-bit integer.
 std::int16_t AskPar(Console& con, Place at, std::string_view prompt, bool zeroAllowed, int largest = kLargestPar) {
   con.screen().locate(at.row, at.col);
-  return toolkit::InputInteger(con, prompt, [&](std::int16_t par) { return par <= largest && (par != 0 || zeroAllowed); });
+  return toolkit::InputInteger(
+      con, prompt, [&](std::int16_t par) { return par <= largest && (par != 0 || zeroAllowed); }, at.last);
 }
 
 float AskFigure(Console& con, Place at, std::string_view prompt) {
   con.screen().locate(at.row, at.col);
-  return toolkit::InputSingle(con, prompt);
+  return toolkit::InputSingle(con, prompt, at.last);
 }
 
 void DrawForm(Console& con) {
@@ -78,7 +83,7 @@ std::string AskCourseName(Console& con) {
   s.showCursor(true);
   s.setCursorShape(3, 7);
   for (;;) {
-    std::string name = WithoutLeadingBlanks(AskText(con, {5, 5}, "Course Name: ", store::kCourseNameWidth));
+    std::string name = WithoutLeadingBlanks(AskText(con, {5, 5, 40}, "Course Name: ", store::kCourseNameWidth));
     if (!name.empty()) return platform::UpperName(name);
   }
 }
@@ -100,17 +105,18 @@ void ShowAlreadyOnFile(Console& con, const std::string& name) {
 
 void AskWhereabouts(Console& con, CourseRecord& course) {
   std::string city;
-  while (city.empty()) city = store::Trim(AskText(con, {5, 41}, "City: ", store::kCityWidth));
+  while (city.empty()) city = store::Trim(AskText(con, {5, 41, 67}, "City: ", store::kCityWidth));
   course.City = store::Padded(toolkit::ProperCase(city), store::kCityWidth);
-  std::string state = store::Trim(platform::UpperName(AskText(con, {5, 68}, "State: ", store::kStateWidth)));
+  std::string state =
+      store::Trim(platform::UpperName(AskText(con, {5, 68, kInsideFrame}, "State: ", store::kStateWidth)));
   course.State = store::Padded(state, store::kStateWidth);
 }
 
 void AskNinePars(Console& con, CourseRecord& course) {
   // The course par is their sum, which must fit a 16-bit integer too; a front par that
   // leaves no room for a back nine of at least 1 is asked again itself.
-  course.FrontPar = AskPar(con, {6, 5}, "Front 9 Par: ", false, kLargestPar - 1);
-  course.BackPar = AskPar(con, {6, 35}, "Back 9 Par: ", false, kLargestPar - course.FrontPar);
+  course.FrontPar = AskPar(con, {6, 5, 34}, "Front 9 Par: ", false, kLargestPar - 1);
+  course.BackPar = AskPar(con, {6, 35, 62}, "Back 9 Par: ", false, kLargestPar - course.FrontPar);
   course.CoursePar = static_cast<std::int16_t>(course.FrontPar + course.BackPar);
   con.screen().locate(6, 63);
   con.screen().print("Course Par:" + toolkit::NumberItem(course.CoursePar));
@@ -133,14 +139,15 @@ void AskSlopeAndRating(Console& con, CourseRecord& course) {
   s.setColor(colour::Grey);
   toolkit::CenterText(con, 18, "*** Used to determine your Handicap Index ***");
   toolkit::CenterText(con, 19, "Default values are: 113 for Slope and 70.5 for Rating");
-  course.Slope = AskFigure(con, {21, 16}, "USGA Slope: ");
+  // Each answer's room is that of its default text, which then covers any answer typed.
+  course.Slope = AskFigure(con, {21, 16, 40}, "USGA Slope: ");
   if (course.Slope < kDefaultSlope) {
     course.Slope = kDefaultSlope;
     s.locate(21, 28);
     s.print("113 (Default)");
   }
   s.setCursorShape(7, 7);
-  course.Rating = AskFigure(con, {21, 49}, "USGA Rating: ");
+  course.Rating = AskFigure(con, {21, 49, 75}, "USGA Rating: ");
   if (course.Rating < kLowestRating) {
     course.Rating = kDefaultRating;
     s.locate(21, 62);

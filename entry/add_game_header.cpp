@@ -41,7 +41,8 @@ std::optional<std::string> AskGameDate(platform::Console& con) {
     s.showCursor(true);
     s.setCursorShape(3, 7);
     s.print("Game Date [MM/DD/YY] ");
-    std::string date = store::Trim(toolkit::ReadLine(con, static_cast<int>(store::kGameDateWidth)));
+    // The partner is asked at column 35.
+    std::string date = store::Trim(toolkit::ReadLine(con, static_cast<int>(store::kGameDateWidth), 34));
     if (date.empty()) continue;
     if (date == "Q" || date == "q") return std::nullopt;
     return date;
@@ -54,21 +55,22 @@ std::string AskPartner(platform::Console& con) {
   s.showCursor(true);
   s.setCursorShape(7, 7);
   s.print("Partner: ");
-  std::string partner = toolkit::ReadLine(con, static_cast<int>(store::kPartnerWidth));
+  std::string partner = toolkit::ReadLine(con, static_cast<int>(store::kPartnerWidth), 79);
   if (store::Trim(partner).empty()) return "None Listed";
   return toolkit::ProperCase(partner);
 }
 
-float AskAmount(platform::Console& con, int row, int col, std::string_view prompt) {
+// The answer's echo ends at `lastColumn`, before the next prompt on the row.
+float AskAmount(platform::Console& con, int row, int col, std::string_view prompt, int lastColumn) {
   con.screen().locate(row, col);
-  return toolkit::InputSingle(con, prompt);
+  return toolkit::InputSingle(con, prompt, lastColumn);
 }
 
 // 9 or 18: an empty answer or anything but 1 to 9 means 18, 1 to 8 mean 9.
 float AskHolesPlayed(platform::Console& con) {
-  float holes = AskAmount(con, 4, 35, "Holes Played [9/18] ");
   // The answer's field runs up to the index at column 67.
   constexpr int kAnswerWidth = 12;
+  float holes = AskAmount(con, 4, 35, "Holes Played [9/18] ", 55 + kAnswerWidth - 1);
   if (holes <= 0 || (holes > 9 && holes != 18)) {
     holes = 18;
     toolkit::ShowInPlace(con.screen(), 4, 55, kAnswerWidth, "18");
@@ -127,8 +129,8 @@ std::optional<NinesAnswer> EnterGameHeader(platform::Console& con, const store::
   if (!date) return std::nullopt;
   game.GameDate = store::Padded(*date, store::kGameDateWidth);
   game.Partner = store::Padded(AskPartner(con), store::kPartnerWidth);
-  game.GreenFee = AskAmount(con, 4, 2, "GreenFee $");
-  game.CartFee = AskAmount(con, 4, 19, "CartFee $");
+  game.GreenFee = AskAmount(con, 4, 2, "GreenFee $", 18);
+  game.CartFee = AskAmount(con, 4, 19, "CartFee $", 34);
   game.HolesPlayed = AskHolesPlayed(con);
   ShowHandicaps(con.screen(), game);
 

@@ -79,9 +79,12 @@ std::int16_t EnterNine(platform::Console& con, const store::CourseRecord& course
       s.setCursorShape(5, 7);
     }
     int holesAfter = nine.firstHole + 8 - h;
+    // The echo may run over the box lines up to the next hole's box (4.5 and 100 fit),
+    // and up to the totals box after hole 9.
+    int lastColumn = s.cursorCol() + 5;
     std::int16_t strokes = toolkit::InputInteger(con, "", [total, holesAfter](std::int16_t n) {
       return n > 0 && total + n + holesAfter <= std::numeric_limits<std::int16_t>::max();
-    });
+    }, lastColumn);
     std::int16_t par = course.HolePar[h - 1];
     game.Holes[h - 1] = {par, strokes};
     reports::ClassifyHole(game, par, strokes);

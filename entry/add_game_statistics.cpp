@@ -18,9 +18,12 @@ void ShowReplacement(platform::Screen& s, int row, int col, int fieldWidth, cons
   if (!checked.shown.empty()) toolkit::ShowInPlace(s, row, col, fieldWidth, checked.shown);
 }
 
-std::int16_t AskStatistic(platform::Console& con, int row, int col, std::string_view prompt) {
+// The answer's echo stays within the field its replacement is shown in, from `fieldCol`
+// on for `fieldWidth` columns, so a replacement always covers it.
+std::int16_t AskStatistic(platform::Console& con, int row, int col, std::string_view prompt, int fieldCol,
+                          int fieldWidth) {
   con.screen().locate(row, col);
-  return toolkit::InputInteger(con, prompt);
+  return toolkit::InputInteger(con, prompt, {}, fieldCol + fieldWidth - 1);
 }
 
 int FairwayHoles(const store::GameRecord& game) { return static_cast<int>(game.HolesPlayed) - game.Par3Holes; }
@@ -63,22 +66,22 @@ void EnterGameStatistics(platform::Console& con, store::GameRecord& game) {
 
   s.showCursor(true);
   s.setCursorShape(7, 7);
-  auto greens = CheckGreensInReg(AskStatistic(con, 21, 2, "Greens in Regulation: "), game.HolesPlayed);
+  auto greens = CheckGreensInReg(AskStatistic(con, 21, 2, "Greens in Regulation: ", 23, 10), game.HolesPlayed);
   ShowReplacement(s, 21, 23, 10, greens);
   game.GreensInReg = greens.value;
 
-  auto putts = CheckTotalPutts(AskStatistic(con, 21, 45, "Total Putts: "), game.HolesPlayed);
+  auto putts = CheckTotalPutts(AskStatistic(con, 21, 45, "Total Putts: ", 58, 20), game.HolesPlayed);
   ShowReplacement(s, 21, 58, 20, putts);
   game.TotalPutts = putts.value;
 
   s.locate(22, 2);
   s.print("Total FairWays:" + toolkit::NumberItem(static_cast<std::int16_t>(FairwayHoles(game))));
   s.showCursor(false);
-  auto fairways = CheckFairwaysHit(AskStatistic(con, 22, 45, "Fairways Hit: "), FairwayHoles(game));
+  auto fairways = CheckFairwaysHit(AskStatistic(con, 22, 45, "Fairways Hit: ", 59, 20), FairwayHoles(game));
   ShowReplacement(s, 22, 59, 20, fairways);
   game.FairwaysHit = fairways.value;
 
-  auto sand = CheckSandSaves(AskStatistic(con, 23, 2, "Sand Saves: "), game.HolesPlayed);
+  auto sand = CheckSandSaves(AskStatistic(con, 23, 2, "Sand Saves: ", 14, 20), game.HolesPlayed);
   ShowReplacement(s, 23, 14, 20, sand);
   game.SandSaves = sand.value;
 }

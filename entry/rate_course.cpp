@@ -36,9 +36,11 @@ void DrawRatingScreen(platform::Console& con) {
   toolkit::DrawBox(con, 7, 1, 11, 80);
 }
 
+// Items of the left column end before the right one at column 40; the right ones inside
+// the frame.
 std::int16_t AskRating(platform::Console& con, int row, int col, std::string_view prompt) {
   con.screen().locate(row, col);
-  return RatingFromAnswer(toolkit::InputNumber(con, prompt));
+  return RatingFromAnswer(toolkit::InputNumber(con, prompt, col < 40 ? 39 : 79));
 }
 
 }  // namespace

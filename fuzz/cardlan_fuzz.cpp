@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fuzzing::TraceScreen(con.screen());
   const auto& screen = con.screen();
-  fuzzing::Check(screen.rows() == 25 || screen.rows() == 43 || screen.rows() == 50, "the screen has 25, 43 or 50 rows");
+  fuzzing::Check(screen.rows() == 25 || screen.rows() == 43 || screen.rows() >= 50,
+                 "the screen has 25, 43 or 50 rows, or more for a long list");
   fuzzing::Check(screen.cursorRow() >= 1 && screen.cursorRow() <= screen.rows() && screen.cursorCol() >= 1 &&
                      screen.cursorCol() <= 80,
                  "the cursor stays on the screen");

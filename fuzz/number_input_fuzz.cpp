@@ -16,22 +16,50 @@ namespace {
 
 using fuzzing::Check;
 
-// The lines the typed keys make, read as the line input reads them (Enter ends a line,
-// Backspace erases, Esc clears; at most 255 characters kept).
-std::vector<std::string> TypedLines(std::span<const std::uint8_t> keys) {
+// The room of an answer: every line is asked from column 1 (the start, or the row after
+// the last answer) behind the prompt, up to column 80; a prompt that fills its row puts
+// the answer on the next one.
+std::size_t Room(std::size_t promptLength) {
+  std::size_t used = promptLength % 80;
+  return used == 0 ? 80 : 80 - used;
+}
+
+// The lines the typed keys make, read as the line input reads them: Enter ends a line;
+// typing inserts at the cursor, at most `room` characters; Left, Right, Home and End move;
+// Backspace erases before the cursor, Del at it, Ctrl+U all before it, Esc the line.
+std::vector<std::string> TypedLines(std::span<const std::uint8_t> keys, std::size_t room) {
+  namespace key = platform::key;
   std::vector<std::string> lines;
   std::string line;
+  std::size_t at = 0;
   for (std::uint8_t b : keys) {
-    if (b == 0 || (b >= 0x80 && b <= 0xBF)) continue;  // clock steps and extended keys
-    if (b == platform::key::Enter) {
+    if (b == 0) continue;  // clock steps
+    int k = b;
+    if (b >= 0x80 && b <= 0xBF) k = fuzzing::ExtendedKey(b);
+    if (k == key::Enter) {
       lines.push_back(line);
       line.clear();
-    } else if (b == platform::key::Backspace) {
-      if (!line.empty()) line.pop_back();
-    } else if (b == platform::key::Esc) {
+      at = 0;
+    } else if (k == key::Backspace) {
+      if (at > 0) line.erase(--at, 1);
+    } else if (k == key::Del) {
+      if (at < line.size()) line.erase(at, 1);
+    } else if (k == 21) {
+      line.erase(0, at);
+      at = 0;
+    } else if (k == key::Esc) {
       line.clear();
-    } else if (b >= 32 && line.size() < 255) {
-      line.push_back(static_cast<char>(b));
+      at = 0;
+    } else if (k == key::Left) {
+      if (at > 0) --at;
+    } else if (k == key::Right) {
+      if (at < line.size()) ++at;
+    } else if (k == key::Home) {
+      at = 0;
+    } else if (k == key::End) {
+      at = line.size();
+    } else if (k >= 32 && line.size() < room) {
+      line.insert(at++, 1, static_cast<char>(k));
     }
   }
   return lines;
@@ -106,9 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   std::vector<std::string> expected;
-  for (const auto& line : TypedLines(keys))
+  for (const auto& line : TypedLines(keys, Room(prompt.size())))
     if (line.find(',') == std::string::npos) expected.push_back(KeptDigits(line));
-  Check(answers == expected, "InputNumber keeps the digits and points of every line without a comma");
+  Check(answers == expected, "InputNumber keeps the digits and points of every line without a comma, as edited");
   for (const auto& digits : answers) CheckValue(digits);
   return 0;
 }

@@ -8,7 +8,7 @@ namespace platform {
 Screen::Screen() { setRows(25); }
 
 void Screen::setRows(int rows) {
-  if (rows != 25 && rows != 43 && rows != 50) throw std::invalid_argument("screen rows");
+  if (rows < 25 || rows > kMaxRows) throw std::invalid_argument("screen rows");
   rows_ = rows;
   cells_.assign(static_cast<std::size_t>(rows_) * kColumns, Cell{' ', attr_});
   chars_.assign(cells_.size(), ' ');

@@ -12,6 +12,9 @@
 namespace platform {
 
 inline constexpr int kColumns = 80;
+// The tallest screen: a list of 32767 entries in two columns (16384 rows), its separator,
+// its prompt and the row the answer's line end moves to.
+inline constexpr int kMaxRows = 16387;
 
 struct Cell {
   std::uint8_t ch = ' ';
@@ -32,7 +35,8 @@ class Screen {
   Screen();
 
   int rows() const { return rows_; }
-  // Switches to 25, 43 or 50 rows; the grid is cleared in the current colour.
+  // Switches to 25, 43 or 50 rows, or to a taller screen (up to kMaxRows) for a long
+  // list; the grid is cleared in the current colour.
   void setRows(int rows);
 
   // Colour as the screens set it: a foreground 0-31 (16 and up blink) and an optional

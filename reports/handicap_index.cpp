@@ -61,10 +61,11 @@ void DrawScoreScreen(platform::Console& con) {
 }
 
 // The typed score as a single-precision value; absurdly large entries are simply above
-// the maximum.
+// the maximum. A score of the left column ends before the right one at column 40, one of
+// the right column inside the frame.
 float ReadScore(platform::Console& con, int row, int col, const char* prompt) {
   con.screen().locate(row, col);
-  return toolkit::InputSingle(con, prompt);
+  return toolkit::InputSingle(con, prompt, col < 40 ? 39 : 78);
 }
 
 // The five scores, below and above the bounds replaced silently; nullopt when the first
@@ -113,7 +114,7 @@ std::string AskCourseName(platform::Console& con) {
   auto& s = con.screen();
   s.locate(13, 5);
   s.print("Name of Course to be used: ");
-  return platform::UpperName(store::Trim(toolkit::ReadLine(con)));
+  return platform::UpperName(store::Trim(toolkit::ReadLine(con, 255, 78)));
 }
 
 // The first course of COURSE.DAT whose name, without its trailing blanks, is `name`.

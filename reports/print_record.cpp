@@ -49,7 +49,8 @@ int AskPort(platform::Console& con) {
   toolkit::DrawBox(con, 2, 10, 15, 71);
   for (;;) {
     s.locate(3, 12);
-    double port = toolkit::RoundHalfEven(toolkit::ParseNumber(toolkit::InputNumber(con, " Using Printer Port [1 or 2]: ")));
+    // The answer stays within the 10 columns that are blanked to ask again.
+    double port = toolkit::RoundHalfEven(toolkit::ParseNumber(toolkit::InputNumber(con, " Using Printer Port [1 or 2]: ", 51)));
     if (port < 1) return 0;
     if (port <= 2) return static_cast<int>(port);
     s.locate(3, 42);

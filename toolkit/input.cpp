@@ -10,51 +10,11 @@ namespace toolkit {
 
 namespace key = platform::key;
 
-namespace {
-
-// Blanks the character echoed last and puts the cursor on it.
-void EraseLastEcho(platform::Screen& s) {
-  int row = s.cursorRow();
-  int col = s.cursorCol();
-  if (s.pendingWrap()) {
-  } else if (col > 1) {
-    --col;
-  } else if (row > 1) {
-    --row;
-    col = 80;
-  }
-  s.locate(row, col);
-  s.putChar(' ');
-  s.locate(row, col);
-}
-
-}  // namespace
-
-std::string ReadLine(Console& con, int maxLength) {
-  auto& s = con.screen();
-  std::string text;
-  for (;;) {
-    int k = con.waitKey();
-    if (k == key::Enter) break;
-    if (k == key::Backspace && !text.empty()) {
-      text.pop_back();
-      EraseLastEcho(s);
-    } else if (k == key::Esc) {
-      for (; !text.empty(); text.pop_back()) EraseLastEcho(s);
-    } else if (k >= 32 && k <= 255 && static_cast<int>(text.size()) < maxLength) {
-      text.push_back(static_cast<char>(k));
-      s.putChar(static_cast<unsigned char>(k));
-    }
-  }
-  s.endRow();
-  return text;
-}
-
-std::string InputNumber(Console& con, std::string_view prompt) {
+std::string InputNumber(Console& con, std::string_view prompt, int lastColumn) {
   auto& s = con.screen();
   for (;;) {
     s.print(prompt);
-    std::string line = ReadLine(con);
+    std::string line = ReadLine(con, 255, lastColumn);
     if (line.find(',') != std::string::npos) {
       s.print("Redo from start");
       s.endRow();
@@ -74,8 +34,8 @@ std::string InputNumber(Console& con, std::string_view prompt) {
   }
 }
 
-float InputSingle(Console& con, std::string_view prompt) {
-  double value = ParseNumber(InputNumber(con, prompt));
+float InputSingle(Console& con, std::string_view prompt, int lastColumn) {
+  double value = ParseNumber(InputNumber(con, prompt, lastColumn));
   return static_cast<float>(std::min(value, static_cast<double>(std::numeric_limits<float>::max())));
 }
 

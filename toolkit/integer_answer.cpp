@@ -40,20 +40,18 @@ class RowsSnapshot {
   std::vector<platform::Cell> cells_;
 };
 
-// Rows an echoed answer can reach in practice: its own, the next, and one more after a
-// "Redo from start".
-constexpr int kEchoRows = 3;
-
 }  // namespace
 
 std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
-                          const std::function<bool(std::int16_t)>& acceptable) {
+                          const std::function<bool(std::int16_t)>& acceptable, int lastColumn) {
   auto& s = con.screen();
   int row = s.cursorRow();
   int col = s.cursorCol();
-  RowsSnapshot before(s, row, kEchoRows);
+  // The whole screen: an answer given on the last row scrolls it with its line end (and a
+  // "Redo from start" with its message), and asking again undoes that too.
+  RowsSnapshot before(s, 1, s.rows());
   for (;;) {
-    auto value = ToInteger(ParseNumber(InputNumber(con, prompt)));
+    auto value = ToInteger(ParseNumber(InputNumber(con, prompt, lastColumn)));
     if (value && (!acceptable || acceptable(*value))) return *value;
     before.restore(s);
     s.locate(row, col);

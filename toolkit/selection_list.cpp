@@ -10,8 +10,12 @@ namespace toolkit {
 
 int ListScreenRows(int count) {
   if (count <= 44) return 25;
-  int rows = (count + 1) / 2;
-  return rows + 2 <= 43 ? 43 : 50;
+  int rows = (std::min(count, kMostListEntries) + 1) / 2;
+  if (rows + 2 <= 43) return 43;
+  if (rows + 2 <= 50) return 50;
+  // Beyond the display modes the screen is as tall as the list, with a row below the
+  // prompt for the answer's line end, so nothing scrolls off.
+  return rows + 3;
 }
 
 std::string RangeText(int count) { return "1 - " + std::to_string(count); }
@@ -23,14 +27,18 @@ namespace {
 void DrawEntry(platform::Screen& s, const SelectionList& list, const ListEntry& e, int width) {
   std::string open = e.number < 10 ? "  [" : " [";
   std::string number = std::to_string(e.number);
-  int room = std::max(0, width - static_cast<int>(open.size() + number.size()) - 1);
+  auto room = static_cast<std::size_t>(std::max(0, width - static_cast<int>(open.size() + number.size()) - 1));
+  // A record number of four digits or more takes the place of the text's leading blanks
+  // (one stays) before the text itself is cut.
+  std::string_view text = e.text;
+  while (text.size() > room && text.starts_with("  ")) text.remove_prefix(1);
   s.setColor(list.foreground);
   s.print(open);
   s.setColor(list.numberForeground);
   s.print(number);
   s.setColor(list.foreground);
   s.print("]");
-  s.print(std::string_view(e.text).substr(0, room));
+  s.print(text.substr(0, room));
   s.endRow();
 }
 
@@ -38,7 +46,7 @@ void DrawEntry(platform::Screen& s, const SelectionList& list, const ListEntry& 
 
 int ShowSelectionList(platform::Console& con, const SelectionList& list) {
   auto& s = con.screen();
-  int count = static_cast<int>(list.entries.size());
+  int count = std::min(static_cast<int>(list.entries.size()), kMostListEntries);
   s.setColor(list.foreground, list.background);
   s.setRows(ListScreenRows(count));
   s.clear();

@@ -30,8 +30,12 @@ struct SelectionList {
   std::vector<PromptPart> prompt;
 };
 
+// Entries a list shows at most: record numbers are 16-bit.
+inline constexpr int kMostListEntries = 32767;
+
 // Rows of the display for a list of `count` entries: 25 up to 44 entries, 43 while the
-// list with its separator and prompt fits, 50 beyond (so every number stays visible).
+// list with its separator and prompt fits, then 50, and beyond 96 entries a screen as tall
+// as the list with its separator, its prompt and one row for the answer's line end.
 int ListScreenRows(int count);
 
 // Draws the list in the screen's colours, writes the prompt and reads the answer: the

@@ -21,14 +21,18 @@ void DrawBox(Console& con, int top, int left, int bottom, int right);
 void DrawShadowBox(Console& con, int top, int left, int bottom, int right);
 
 // Reads a line typed with echo, ended by Enter (the cursor then moves to the next row).
-// At most maxLength characters are taken; Backspace erases, Esc clears the line.
-std::string ReadLine(Console& con, int maxLength = 255);
-// Writes the prompt, reads a line and keeps only its digits and points (l and L read as
-// 1, o and O as 0). A line holding a comma is refused with "Redo from start".
-std::string InputNumber(Console& con, std::string_view prompt);
+// The echo stays on the cursor's row up to `lastColumn` (the column before the next
+// prompt or frame): at most that room, and at most maxLength characters, are taken.
+// Left, Right, Home and End move in the line and typing inserts at the cursor;
+// Backspace erases before the cursor, Del at it, Ctrl+U all before it, Esc the line.
+std::string ReadLine(Console& con, int maxLength = 255, int lastColumn = platform::kColumns);
+// Writes the prompt, reads a line (its echo up to `lastColumn`) and keeps only its digits
+// and points (l and L read as 1, o and O as 0). A line holding a comma is refused with
+// "Redo from start".
+std::string InputNumber(Console& con, std::string_view prompt, int lastColumn = platform::kColumns);
 // InputNumber's answer as a single-precision value (0 without digits); a run of digits
 // beyond the range of a single stays the largest single.
-float InputSingle(Console& con, std::string_view prompt);
+float InputSingle(Console& con, std::string_view prompt, int lastColumn = platform::kColumns);
 // Reads keys until Space (true: save) or Esc (false: quit without saving); every other
 // key is ignored.
 bool WaitForSaveOrQuit(Console& con);

@@ -34,11 +34,13 @@ constexpr std::array<int, 20> kExtendedKeys = {
 
 }  // namespace
 
+int ExtendedKey(std::uint8_t b) { return kExtendedKeys[(b - 0x80) % kExtendedKeys.size()]; }
+
 void ScriptKey(platform::HeadlessConsole& con, std::uint8_t b) {
   if (b == 0) {
     con.advance(1000);
   } else if (b >= 0x80 && b <= 0xBF) {
-    con.keys({kExtendedKeys[(b - 0x80) % kExtendedKeys.size()]});
+    con.keys({ExtendedKey(b)});
   } else {
     con.keys({b});
   }

@@ -34,6 +34,8 @@ class FuzzInput {
 // second so the menu's clock ticks; 0x80-0xBF are the extended keys; every other byte is
 // the character of that code.
 void ScriptKey(platform::HeadlessConsole& con, std::uint8_t b);
+// The extended key that a byte from 0x80 to 0xBF stands for in a key script.
+int ExtendedKey(std::uint8_t b);
 // At most maxKeys keys of the bytes scripted in order.
 void ScriptKeys(platform::HeadlessConsole& con, std::span<const std::uint8_t> bytes, std::size_t maxKeys);
 

@@ -153,6 +153,53 @@ TEST_F(AddCourseRecordTest, FormShowsItsTextsColoursAndPlaces) {
   EXPECT_EQ(fileBytes("COURSE.DAT").size(), 0u);
 }
 
+// A pasted line is echoed only up to the next prompt or the frame; what is stored is the
+// field's part of it, as from any line that fits.
+TEST_F(AddCourseRecordTest, LongAnswersStayInTheirRoomOnTheForm) {
+  CourseTyping t;
+  std::string paste;
+  for (int i = 0; i < 5000; ++i) paste.push_back(static_cast<char>('a' + i % 26));
+  t.name = {paste};
+  t.city = {std::string(500, 'x')};
+  t.state = {"nyxxxxxxxx"};
+  t.holes[8] = {std::string(300, '4')};  // too large: asked again
+  t.holes[8].push_back("4");
+  t.rating = {std::string(40, '7')};
+  CourseRecord c = saved(t);
+  EXPECT_EQ(c.CourseName, "ABCDEFGHIJKLMNOPQR");
+  EXPECT_EQ(c.City, std::string(1, 'X') + std::string(17, 'x'));
+  EXPECT_EQ(c.State, "NY");
+  EXPECT_EQ(c.HolePar[8], 4);
+  EXPECT_EQ(text(5, 5, 36), "Course Name: " + paste.substr(0, 23));
+  EXPECT_EQ(text(5, 41, 27), "City: " + std::string(21, 'x'));
+  EXPECT_EQ(text(5, 68, 12), "State: nyxx\xB3");
+  EXPECT_EQ(text(12, 56, 24), "Hole #9 - Par: 4       \xB3");  // the refused answer is wiped
+  EXPECT_EQ(text(21, 49, 31), "USGA Rating: " + std::string(14, '7') + "   \xB3");  // the room of "70.5 (Default)"
+  EXPECT_EQ(text(6, 1, 4), std::string(1, ' ') + "\xB3  ");  // the rows below are as drawn
+  EXPECT_EQ(con.screen().cell(4, 2).ch, 213);                // nothing scrolled
+}
+
+TEST_F(AddCourseRecordTest, AnswersAreEditedAtTheCursor) {
+  writeFile("COURSE.DAT", {});
+  con.type("oak medows").keys({key::Left, key::Left, key::Left, key::Left});
+  con.type("a").keys({key::Home, key::Del, key::Del, key::Del});
+  con.type("elm").keys({key::Enter});
+  con.line("springfield").line("il");
+  con.type("63").keys({key::Left, key::Backspace, key::End}).type("6").keys({key::Enter});  // 3, then 36
+  CourseTyping rest;
+  rest.name = rest.city = rest.state = rest.front = {};
+  type(rest);
+  con.keys({key::Space});
+  run();
+  auto bytes = fileBytes("COURSE.DAT");
+  ASSERT_EQ(bytes.size(), 128u);
+  CourseRecord c = CourseRecord::Decode(bytes);
+  EXPECT_EQ(c.CourseName, store::Padded("ELM MEADOWS", 18));
+  EXPECT_EQ(c.FrontPar, 36);
+  EXPECT_EQ(text(5, 5, 26), "Course Name: elm meadows  ");
+  EXPECT_EQ(text(6, 5, 17), "Front 9 Par: 36  ");
+}
+
 TEST_F(AddCourseRecordTest, NameIsAskedWithABlockCursorAndAgainWhenEmpty) {
   con.line("").line("   ");
   EXPECT_THROW(run(), platform::ScriptExhausted);

@@ -53,6 +53,24 @@ TEST_F(GameHeader, EntriesIndexAndCourseIndex) {
   EXPECT_EQ(attr(5, 74), MakeAttr(1, 7));
 }
 
+// Every answer of the header stays before the next prompt on its row.
+TEST_F(GameHeader, LongAnswersStopBeforeTheNextPrompt) {
+  writeCourses(1);
+  chooseCourse("1");
+  const std::string paste(200, '9');
+  con.line("06/05/1995 and more").line(std::string(100, 'p'));
+  con.line("1234.50 dollars").line(paste).line(paste);
+  EXPECT_THROW(runAddGame(), ScriptExhausted);  // the score grid asks next
+  auto expectRow = [&](int row, int col, const std::string& shown) {
+    EXPECT_EQ(text(row, col, static_cast<int>(shown.size())), shown) << row << ", " << col;
+  };
+  expectRow(3, 2, "Game Date [MM/DD/YY] 06/05/1995  Partner: ");
+  expectRow(3, 44, std::string(30, 'p') + "      \xB3");
+  expectRow(4, 2, "GreenFee $1234.50CartFee $9999999Holes");
+  expectRow(4, 35, "Holes Played [9/18] 18          Index");
+  EXPECT_EQ(text(5, 2, 10), "          ");  // nothing wrapped onto the next row
+}
+
 TEST_F(GameHeader, IndexZeroShowsZeroAndQuitAtTheDateLeaves) {
   writeCourses(1);
   chooseCourse("1");

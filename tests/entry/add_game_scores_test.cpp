@@ -96,6 +96,23 @@ TEST_F(ScoreGrid, ANineTotalCanReachTheLargestScoreTheRecordHolds) {
   EXPECT_EQ(text(12, 74, 7), " 32767 ");
 }
 
+// A score's echo may run over its box lines (4.5 and 100 still fit) but stops before the
+// next hole's box and, after hole 9, before the totals box.
+TEST_F(ScoreGrid, LongScoresStopBeforeTheNextBox) {
+  header("06/05/95", "", "9");
+  con.keys({'F'});
+  con.line("4.5").line(std::string(5000, '1')).line("100");  // hole 2: 111111 is asked again
+  scores({4, 4, 4, 4, 4, 4});
+  con.line(std::string(3000, '9') + "5").line("5");  // hole 9
+  EXPECT_THROW(runAddGame(), ScriptExhausted);
+  EXPECT_EQ(picture(12, 10, 15), "│4.5---│100---│");
+  EXPECT_EQ(picture(12, 66, 8), "│5 │===║");
+  EXPECT_EQ(picture(11, 2, 78), kBoxTop + " ");
+  EXPECT_EQ(picture(13, 2, 78), kBoxBottom + " ");
+  EXPECT_EQ(picture(1, 1, 1), "╒");  // nothing scrolled
+  EXPECT_EQ(text(21, 2, 22), "Greens in Regulation: ");
+}
+
 TEST_F(ScoreGrid, BackNineGameDrawsOnlyTheBackGrid) {
   header("06/05/95", "", "9");
   con.keys({'B'});

@@ -62,6 +62,23 @@ TEST_F(GameStatistics, ReplacementsAreShownInPlaceOfTheAnswers) {
   EXPECT_FALSE(con.screen().cursorVisible());
 }
 
+// Each answer's echo stays within the field its replacement is shown in.
+TEST_F(GameStatistics, LongAnswersStayInTheirFields) {
+  const std::string digits(3000, '1');
+  con.line(digits).line("30");                       // greens: 111111111 is asked again
+  con.line(std::string(3000, '3')).line("33");      // putts: 20 digits taken, asked again
+  con.line("00000000000000000000000016");            // fairways: 0, as its 20 digits say
+  con.line(std::string(3000, '2'));                  // sand saves: asked again
+  con.line("1");
+  EXPECT_THROW(runAddGame(), ScriptExhausted);  // the rating question waits
+  EXPECT_EQ(text(21, 2, 43), "Greens in Regulation:18" + std::string(20, ' '));
+  EXPECT_EQ(text(21, 45, 36), "Total Putts: 33" + std::string(20, ' ') + "\xB3");
+  EXPECT_EQ(text(22, 45, 35), "Fairways Hit:  0 " + std::string(18, ' '));
+  EXPECT_EQ(text(23, 2, 40), "Sand Saves: 1" + std::string(27, ' '));
+  EXPECT_EQ(text(2, 2, 16), "Course: COURSE 1");  // nothing scrolled
+  EXPECT_EQ(text(25, 1, 1), "\xD4");
+}
+
 TEST_F(GameStatistics, EmptyAnswersShowZeroWhereZeroIsKept) {
   statistics("", "12", "", "");
   EXPECT_THROW(runAddGame(), ScriptExhausted);

@@ -67,6 +67,19 @@ TEST_F(CourseRating, QuestionRepeatsUntilAnsweredAndEnterShowsTheRatingScreen) {
   EXPECT_EQ(g.RateOverall, 5);
 }
 
+// A long answer in the left column stops before the right column's prompt, one in the
+// right column before the frame.
+TEST_F(CourseRating, LongAnswersStayInTheirColumn) {
+  con.keys({'Y'});
+  con.line(std::string(100, '0') + "8").line(std::string(100, '7')).line("9").line("6").line("5");
+  con.keys({Esc});
+  runAddGame();
+  EXPECT_EQ(text(8, 3, 37), "Greens: " + std::string(29, '0'));
+  EXPECT_EQ(text(8, 40, 41), "FairWays: " + std::string(30, '7') + "\xB3");
+  EXPECT_EQ(text(9, 3, 16), "Course Layout: 9");
+  EXPECT_EQ(text(10, 40, 18), "Overall Rating: 6 ");  // (3 + 10 + 9 + 6 + 5) \ 5
+}
+
 TEST_F(CourseRating, OverallDropsTheFraction) {
   con.keys({'Y'});
   con.line("10").line("9").line("8").line("7").line("7");

@@ -76,6 +76,24 @@ TEST(Screen, ModeChangeClearsGrid) {
   EXPECT_EQ(s.cell(1, 1).ch, ' ');
 }
 
+TEST(Screen, AnyHeightFromTwentyFiveRowsToTheTallestList) {
+  Screen s;
+  for (int rows : {25, 43, 50, 51, 103, platform::kMaxRows}) {
+    s.setRows(rows);
+    EXPECT_EQ(s.rows(), rows);
+    s.locate(rows, 1);
+    s.print("last");
+    EXPECT_EQ(s.rowText(rows).substr(0, 4), "last") << rows;
+    s.locate(rows + 5, 90);  // clamped to the screen
+    EXPECT_EQ(s.cursorRow(), rows);
+    EXPECT_EQ(s.cursorCol(), 80);
+    s.endRow();  // a line end on the last row scrolls
+    EXPECT_EQ(s.rowText(rows - 1).substr(0, 4), "last") << rows;
+  }
+  EXPECT_THROW(s.setRows(24), std::invalid_argument);
+  EXPECT_THROW(s.setRows(platform::kMaxRows + 1), std::invalid_argument);
+}
+
 TEST(HeadlessConsole, TickIsHeldWhileStoppedAndRunsInsideKeyWait) {
   platform::HeadlessConsole con;
   int ticks = 0;

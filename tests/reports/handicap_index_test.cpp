@@ -137,6 +137,21 @@ TEST_F(HandicapTest, ScoresAreHeldToTheirBounds) {
   EXPECT_EQ(text(17, 5, 28), "Your Handicap Index is: 38.4");  // low 137, capped
 }
 
+// Scores of the left column stop before the right column's prompts, those of the right
+// column and the course name before the frame.
+TEST_F(HandicapTest, LongAnswersStayInTheirColumn) {
+  const std::string nines(100, '9');
+  scores({nines.c_str(), nines.c_str(), "90", "90", nines.c_str()});
+  con.keys({'Y'}).line(std::string(100, 'x')).keys({key::Enter});
+  run();
+  EXPECT_EQ(text(6, 5, 35), "1st Score: " + std::string(24, '9'));
+  EXPECT_EQ(text(6, 40, 40), "2nd Score: " + std::string(28, '9') + "\xB3");
+  EXPECT_EQ(text(8, 5, 35), "5th Score: " + std::string(24, '9'));
+  EXPECT_EQ(text(8, 40, 30), "Are these correct  [Y/N/Quit] ");
+  EXPECT_EQ(text(13, 5, 75), "Name of Course to be used: " + std::string(47, 'x') + "\xB3");
+  EXPECT_EQ(text(16, 26, 29), "No matching Course Name found");
+}
+
 TEST_F(HandicapTest, FirstScoreBelowTheMinimumLeavesAtOnce) {
   for (const char* typed : {"0", "", "53.9", "Q"}) {
     con.line(typed);

@@ -198,4 +198,21 @@ TEST_F(ReviewTest, NinetyGamesAllStayVisibleAndChoosable) {
   EXPECT_EQ(text(47, 1, 29), "Select a Game Number [1 - 90]");
 }
 
+// A file of 200 games (two seasons joined): the list gets a screen as tall as it needs.
+TEST_F(ReviewTest, TwoHundredGamesEachHaveTheirRow) {
+  writeGames(200);
+  con.line("Q");
+  reports::ReviewByCourse(con, shell, buffer, list);
+  EXPECT_EQ(con.screen().rows(), 103);
+  EXPECT_EQ(text(1, 1, 5), "  [1]");
+  EXPECT_EQ(text(1, 41, 6), " [101]");
+  EXPECT_EQ(text(100, 1, 6), " [100]");
+  EXPECT_EQ(text(100, 41, 6), " [200]");
+  EXPECT_EQ(text(101, 40, 1), "\xCA");
+  EXPECT_EQ(text(102, 1, 30), "Select a Game Number [1 - 200]");
+  con.line("200").keys({' ', ' '});
+  reports::ReviewByCourse(con, shell, buffer, list);
+  EXPECT_EQ(buffer.SandSaves, static_cast<std::int16_t>(200));
+}
+
 }  // namespace
