@@ -44,6 +44,8 @@ class StrictParser(html.parser.HTMLParser):
 
     def handle_startendtag(self, tag, attrs):
         self.tags.append(tag)
+        if "game-mark" in (dict(attrs).get("class") or "").split():
+            self.marks += 1
         if tag not in VOID and tag not in ("line", "circle", "rect", "path", "polyline"):
             fail(f"<{tag}/> closed by itself at {self.getpos()}")
 
