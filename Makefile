@@ -31,9 +31,11 @@ test: deps-test
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The release build (static C++ runtime and curses) against dialog and the floor, every
+# figure beside its target; then the main loop on the headless console.
 bench: deps-bench build
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan_bench cardlan_loop_bench
-	$(BUILD_DIR)/bench/cardlan_bench $(BUILD_DIR)/cardlan
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan_bench cardlan_frame_floor cardlan_loop_bench
+	$(BUILD_DIR)/bench/cardlan_bench $(BUILD_DIR)/cardlan $(BUILD_DIR)/bench/cardlan_frame_floor
 	$(BUILD_DIR)/bench/cardlan_loop_bench
 
 # Long fuzz runs (not part of the tests): FUZZ_SECONDS per target, FUZZ_JOBS processes each.

@@ -44,8 +44,7 @@ svg.chart { width: 100%; height: auto; background: #fafcfa; border: 1px solid #d
 
 // The figures as the summary screen writes them, without the blanks of their columns.
 std::string Shown(const std::string& text) { return store::Trim(text); }
-std::string Count(int value) { return std::to_string(value); }
-std::string Count(std::int16_t value) { return Shown(toolkit::NumberText(value)); }
+std::string Count(std::int64_t value) { return Shown(toolkit::NumberText(value)); }
 std::string Real(float value) { return Shown(toolkit::NumberText(value)); }
 std::string Decimals(std::string_view picture, float value) { return Shown(toolkit::Picture(picture, value)); }
 
@@ -68,8 +67,8 @@ std::vector<std::pair<Figure, Figure>> SummaryRows(const reports::SummaryFigures
       {{"Double Bogey", Count(t.doubleBogeys)}, {"Triple Bogey", Count(t.tripleBogeys)}},
       {{"Others", Count(t.others)}, {"Sand Saves", Count(t.sandSaves)}},
       {{"Total Putts", Count(t.putts)}, {"Putting Average", Decimals("#.##", a.putting)}},
-      {{"Greens in Regulation", Count(t.greens)}, {"Percent Greens in Reg.", Count(a.greensPercent) + "%"}},
-      {{"FairWays Hit", Count(t.fairwaysHit)}, {"Percent FairWays Hit", Count(a.fairwaysPercent) + "%"}},
+      {{"Greens in Regulation", Count(t.greens)}, {"Percent Greens in Reg.", Real(a.greensPercent) + "%"}},
+      {{"FairWays Hit", Count(t.fairwaysHit)}, {"Percent FairWays Hit", Real(a.fairwaysPercent) + "%"}},
       {{"Total Green Fee", "$" + Decimals("####.##", t.greenFees)}, {"Total Cart Fee", "$" + Decimals("###.##", t.cartFees)}},
   };
 }
@@ -155,8 +154,8 @@ std::string ComparisonSection(const SeasonReportData& data, const std::vector<re
   for (std::size_t i = 0; i < figures.size(); ++i) {
     const auto& a = figures[i].averages;
     SeasonGroup group{data.seasons[i].fileName(),
-                      {{series[0], static_cast<double>(a.greensPercent), Count(a.greensPercent) + "%"},
-                       {series[1], static_cast<double>(a.fairwaysPercent), Count(a.fairwaysPercent) + "%"},
+                      {{series[0], static_cast<double>(a.greensPercent), Real(a.greensPercent) + "%"},
+                       {series[1], static_cast<double>(a.fairwaysPercent), Real(a.fairwaysPercent) + "%"},
                        {series[2], a.putting, Decimals("#.##", a.putting)}}};
     legend += "<tr><td><span class=\"key\" style=\"background:" + SeasonColour(i) + "\"></span>" +
               std::to_string(i + 1) + "</td><td>" + EscapeHtml(group.name) + "</td>";

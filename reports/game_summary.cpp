@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/colours.h"
 #include "reports/summary_figures.h"
 #include "store/record_file.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace reports {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -48,10 +51,10 @@ void DrawAverages(platform::Screen& s, const SummaryAverages& a, float index, in
           Picture("Per Hole Average ...... #.##", a.perHole) + std::string(5, ' ') +
               Picture("* NET Per Hole Average .. #.##", a.netPerHole));
   s.locate(10, 8);
-  s.setColor(1);
+  s.setColor(colour::Blue);
   s.print(Picture("Current Index ......... ##.#", index) + std::string(7, ' '));
-  s.setColor(0);
-  s.print("Courses On Record ....." + NumberItem(static_cast<std::int16_t>(courseCount)));
+  s.setColor(colour::Black);
+  s.print("Courses On Record ....." + NumberItem(static_cast<std::int64_t>(courseCount)));
   s.endRow();
 }
 
@@ -84,22 +87,22 @@ void DrawHeading(platform::Console& con, const store::ShellState& state) {
 
 }  // namespace
 
-void GameSummary(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-                 store::PlayerRecord& Player) {
+void GameSummary(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+                 const store::PlayerRecord& player) {
   SummaryTotals t = ReadTotals(state, buffer);
   SummaryAverages a = ComputeAverages(t, state.EighteenHoleCount);
   auto& s = con.screen();
-  s.setColor(0, 3);
+  s.setColor(colour::Black, colour::Cyan);
   s.clear();
-  s.setColor(1, 7);
+  s.setColor(colour::Blue, colour::Grey);
   toolkit::DrawBox(con, 2, 2, 24, 79);
   toolkit::CenterText(con, 24, "[ Hit any Key ]");
-  s.setColor(0);
+  s.setColor(colour::Black);
   DrawHeading(con, state);
-  PutPair(s, 6, "Total Games Played ...." + NumberItem(static_cast<std::int16_t>(state.GameCount)),
-          "18 Hole Games ........." + NumberItem(static_cast<std::int16_t>(state.EighteenHoleCount)));
+  PutPair(s, 6, "Total Games Played ...." + NumberItem(static_cast<std::int64_t>(state.GameCount)),
+          "18 Hole Games ........." + NumberItem(static_cast<std::int64_t>(state.EighteenHoleCount)));
   PutPair(s, 7, "Total Holes Played ...." + NumberItem(t.holes), "Total Strokes ........." + NumberItem(t.strokes));
-  DrawAverages(s, a, Player.Index, state.CourseCount);
+  DrawAverages(s, a, player.Index, state.CourseCount);
   DrawCounts(s, t, a);
   PutLine(s, 23, 6, "* For 18 hole games only.");
   toolkit::WaitForKey(con);

@@ -6,10 +6,6 @@ namespace reports {
 
 namespace {
 
-// The counts are summed in 16 bits like the fields they add up; no file this program
-// writes comes near the limit.
-void AddTo(std::int16_t& sum, std::int16_t value) { sum = static_cast<std::int16_t>(sum + value); }
-
 // A quotient of the summary, in single precision; 0 without a divisor.
 float Average(float sum, float count) { return count == 0.0f ? 0.0f : sum / count; }
 
@@ -24,20 +20,20 @@ void SummaryTotals::add(const store::GameRecord& g) {
   }
   greenFees += g.GreenFee;
   cartFees += g.CartFee;
-  AddTo(holesInOne, g.HolesInOne);
-  AddTo(doubleEagles, g.DoubleEagles);
-  AddTo(eagles, g.Eagles);
-  AddTo(birdies, g.Birdies);
-  AddTo(pars, g.Pars);
-  AddTo(bogeys, g.Bogeys);
-  AddTo(doubleBogeys, g.DoubleBogeys);
-  AddTo(tripleBogeys, g.TripleBogeys);
-  AddTo(others, g.Others);
-  AddTo(putts, g.TotalPutts);
-  AddTo(fairwayHoles, g.FairwayHoles);
-  AddTo(greens, g.GreensInReg);
-  AddTo(fairwaysHit, g.FairwaysHit);
-  AddTo(sandSaves, g.SandSaves);
+  holesInOne += g.HolesInOne;
+  doubleEagles += g.DoubleEagles;
+  eagles += g.Eagles;
+  birdies += g.Birdies;
+  pars += g.Pars;
+  bogeys += g.Bogeys;
+  doubleBogeys += g.DoubleBogeys;
+  tripleBogeys += g.TripleBogeys;
+  others += g.Others;
+  putts += g.TotalPutts;
+  fairwayHoles += g.FairwayHoles;
+  greens += g.GreensInReg;
+  fairwaysHit += g.FairwaysHit;
+  sandSaves += g.SandSaves;
 }
 
 SummaryAverages ComputeAverages(const SummaryTotals& t, int eighteenHoleCount) {
@@ -49,9 +45,9 @@ SummaryAverages ComputeAverages(const SummaryTotals& t, int eighteenHoleCount) {
     a.netPerHole = t.net18 / holes18;
   }
   a.perHole = Average(t.strokes, t.holes);
-  a.greensPercent = WholePercentage(t.greens, t.holes);
-  a.fairwaysPercent = WholePercentage(t.fairwaysHit, t.fairwayHoles);
-  a.putting = Average(t.putts, t.holes);
+  a.greensPercent = WholePercentage(static_cast<double>(t.greens), t.holes);
+  a.fairwaysPercent = WholePercentage(static_cast<double>(t.fairwaysHit), static_cast<double>(t.fairwayHoles));
+  a.putting = Average(static_cast<float>(t.putts), t.holes);
   return a;
 }
 

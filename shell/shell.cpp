@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "platform/colours.h"
 #include "platform/data_folder.h"
 #include "shell/clock_tick.h"
 #include "shell/data_files.h"
@@ -7,11 +8,12 @@
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 #include "store/game_file_name.h"
-#include "store/player_file.h"
-#include "store/record_deletion.h"
+#include "store/leftover_files.h"
 #include "toolkit/toolkit.h"
 
 namespace shell {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -19,7 +21,7 @@ store::ShellState StartUp(platform::Console& con, std::string_view commandLine) 
   con.installTick([&con] { ClockTick(con); });
   auto& s = con.screen();
   s.setRows(25);
-  s.setColor(7, 0);
+  s.setColor(colour::Grey, colour::Black);
   s.clear();
   toolkit::KeyLocksOff(con);
 
@@ -36,7 +38,7 @@ store::ShellState StartUp(platform::Console& con, std::string_view commandLine) 
 void Quit(platform::Console& con) {
   con.stopTick();
   auto& s = con.screen();
-  s.setColor(7, 0);
+  s.setColor(colour::Grey, colour::Black);
   s.clear();
 }
 
@@ -44,8 +46,8 @@ void Quit(platform::Console& con) {
 
 int RunCardlan(platform::Console& con, std::string_view commandLine) {
   store::ShellState state = StartUp(con, commandLine);
-  store::RecoverInterruptedDeletion(state);
-  store::DiscardInterruptedPlayerSave(state);
+  const platform::FolderLock lock = TakeDataFolders(state);
+  if (auto kept = store::RecoverLeftoverFiles(state); !kept.empty()) ShowKeptBackups(con, kept);
   for (;;) {
     RereadDataFiles(state);
     int choice = MainMenu(con, state);

@@ -24,9 +24,10 @@ done
 [ -z "$(ls -A "$E2E_DATA")" ] || e2e_fail "files were made in the current folder: $(ls -A "$E2E_DATA")"
 e2e_close
 
-mkdir "$golf/CARD_LAN.DAT"
+rm -f "$golf/PLAYER.DAT"
+mkdir "$golf/PLAYER.DAT"
 e2e_start 80 25 env CARDLAN_DIR="$golf" "$cardlan"
-e2e_wait_for "cardlan: $golf/CARD_LAN.DAT: Is a directory" 5
+e2e_wait_for "cardlan: $golf/PLAYER.DAT: Is a directory" 5
 status=$(e2e_wait_exit 5)
 [ "$status" = 1 ] || e2e_fail "file failure: exit status $status"
 echo "data folder journey passed"

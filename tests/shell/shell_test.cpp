@@ -93,10 +93,10 @@ TEST_F(RunCardlanTest, RefusalBoxesOverTheMenu) {
     con.keys({c.key});
     runUntilScriptEnds();
     const auto& s = con.screen();
-    EXPECT_EQ(s.cell(c.top, c.left).ch, 201);
-    EXPECT_EQ(s.cell(c.top, c.right).ch, 187);
-    EXPECT_EQ(s.cell(c.bottom, c.left).ch, 200);
-    EXPECT_EQ(s.cell(c.bottom, c.right).ch, 188);
+    EXPECT_EQ(picture(c.top, c.left, 1), "╔");
+    EXPECT_EQ(picture(c.top, c.right, 1), "╗");
+    EXPECT_EQ(picture(c.bottom, c.left, 1), "╚");
+    EXPECT_EQ(picture(c.bottom, c.right, 1), "╝");
     EXPECT_EQ(s.cell(c.bottom + 1, c.right + 1).attr & 0xF0, 0);  // the shadow
     for (const auto& [row, line] : c.lines) {
       EXPECT_EQ(text(row, column(line), static_cast<int>(line.size())), line) << row;

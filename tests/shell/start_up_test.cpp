@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/cp437.h"
 #include "shell/start_up.h"
 #include "store/game_file_name.h"
 
@@ -41,7 +42,7 @@ TEST_F(GolferNameTest, SettingIsCutToThirtyCp437CharactersWithoutTrailingBlanks)
       {"Pat Golfer", "Pat Golfer"},
       {"  Pat Golfer   ", "  Pat Golfer"},
       {"", ""},
-      {"Jos\xC3\xA9 Mar\xC3\xAD" "a \xE2\x82\xAC Olaz\xC3\xA1" "bal", "Jos\x82 Mar\xA1" "a  Olaz\xA0" "bal"},  // no euro sign in CP437
+      {"Jos\xC3\xA9 Mar\xC3\xAD" "a \xE2\x82\xAC Olaz\xC3\xA1" "bal", "Jos\x82 Mar\xA1" "a E Olaz\xA0" "bal"},  // no euro sign in CP437: E
       {"Abcdefghijklmnopqrstuvwxyz1234567890", "Abcdefghijklmnopqrstuvwxyz1234"},
       {"Abcdefghijklmnopqrstuvwxy     tail", "Abcdefghijklmnopqrstuvwxy"},
   };
@@ -59,7 +60,7 @@ TEST_F(GolferNameTest, WithoutTheSettingTheAccountNameIsUsed) {
 }
 
 TEST(SelectHint, FourteenCharactersWithArrowsAndEnterKey) {
-  EXPECT_EQ(shell::MakeSelectHint(), " Select \x18\x19 \x11\xC4\xD9");
+  EXPECT_EQ(platform::Cp437ToUtf8(shell::MakeSelectHint()), " Select ↑↓ ◄─┘");
   EXPECT_EQ(shell::MakeSelectHint().size(), 14u);
 }
 
