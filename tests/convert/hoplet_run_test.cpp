@@ -290,6 +290,18 @@ TEST_F(HopletRun, CardlanDirHoldsTheFilesAndItsCourseFileIsNeverTakenForAGameFil
   EXPECT_EQ(fileBytes("golf/CARD_LAN.DAT"), ConvertGameFile(v5Games, 3.0f));
   EXPECT_EQ(fileBytes("golf/CARD_LAN.~!~"), v5Games);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1) << "only golf/";
+
+  // A game file in another folder: the backup and its stale working file are the data
+  // folder's, and a file of that name in the current folder is none of hoplet's business.
+  std::filesystem::create_directory(folder() / "golf/old");
+  writeFile("golf/old/GAMES.DAT", v5Games);
+  writeFile("golf/CARD_LAN.$~$", Bytes(10, 0x42));
+  writeFile("CARD_LAN.$~$", Bytes(10, 0x43));
+  con = platform::HeadlessConsole();
+  ASSERT_EQ(RunHoplet(con, (folder() / "golf/old/games.dat").string()), 0);
+  EXPECT_EQ(fileBytes("golf/CARD_LAN.~!~"), v5Games);
+  EXPECT_FALSE(fileExists("golf/CARD_LAN.$~$"));
+  EXPECT_EQ(fileBytes("CARD_LAN.$~$"), Bytes(10, 0x43));
 }
 
 }  // namespace
