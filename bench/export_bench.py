@@ -4,11 +4,13 @@
 Usage: export_bench.py CARDLAN [RUNS]
 Writes the files into a temporary folder, runs CARDLAN --export (CSV and JSON) and
 --report over all 30 files RUNS times (default 20) and prints the fastest and the
-median wall time of each, the start of the process included. Not a test: the figure to
+median wall time of each, the start of the process included, and the median CPU time
+(which a busy machine changes less). Not a test: the figure to
 stay under is 100 ms for the export.
 """
 import os
 import random
+import resource
 import statistics
 import struct
 import subprocess
@@ -48,12 +50,16 @@ def game(rng, season, number):
 
 
 def timed(command, runs):
-    times = []
+    """Wall times and the CPU time (user + system) of the runs, in ms."""
+    times, cpu = [], []
     for _ in range(runs):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         start = time.perf_counter()
         subprocess.run(command, stdout=subprocess.DEVNULL, check=True)
         times.append((time.perf_counter() - start) * 1000)
-    return min(times), statistics.median(times)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu.append((after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime) * 1000)
+    return min(times), statistics.median(times), statistics.median(cpu)
 
 
 def main():
@@ -72,8 +78,8 @@ def main():
         for label, args in [("export CSV", ["--export", "games"]),
                             ("export JSON", ["--export", "games", "--format", "json"]),
                             ("report", ["--report", os.path.join(folder, "season.html")])]:
-            fastest, median = timed([cardlan] + args + names, runs)
-            print(f"  {label:12} fastest {fastest:6.1f} ms  median {median:6.1f} ms")
+            fastest, median, cpu = timed([cardlan] + args + names, runs)
+            print(f"  {label:12} fastest {fastest:6.1f} ms  median {median:6.1f} ms  CPU (median) {cpu:6.1f} ms")
 
 
 main()

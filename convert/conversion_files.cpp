@@ -57,7 +57,7 @@ void RecoverInterruptedRun(const ConversionFiles& f) {
     fs.syncFolder(f.player.parent_path());
   }
   store::DiscardPlayerConversionWork(f.player.parent_path());
-  store::DiscardEntriesNamed(std::filesystem::path(".") / kWorkName);
+  store::DiscardEntriesNamed(f.backupWork.parent_path() / kWorkName);
   store::DiscardEntriesNamed(f.game.parent_path() / kWorkName);
 }
 

@@ -20,7 +20,7 @@ struct ConversionFiles {
   std::string typedName;                 // as named on the command line
   std::filesystem::path game;            // the game file to convert (folder kept as typed)
   std::filesystem::path gameWork;        // receives the converted records, beside the game file
-  std::filesystem::path backup;          // keeps the unconverted game file, current directory
+  std::filesystem::path backup;          // keeps the unconverted game file, in the data folder
   std::filesystem::path backupWork;      // receives the backup copy before its rename
   std::filesystem::path player;          // PLAYER.DAT
   std::filesystem::path playerWork;      // PLAYER.NEW

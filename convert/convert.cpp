@@ -9,6 +9,7 @@
 #include "convert/game_conversion.h"
 #include "convert/hoplet_screens.h"
 #include "convert/player_conversion.h"
+#include "platform/data_folder.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/run_refused.h"
@@ -44,12 +45,14 @@ std::optional<store::PlayerRecord> ConvertedPlayer(const ConversionFiles& files)
   return ConvertPlayerRecord(old);
 }
 
-// Locks the current folder and the game file's for the run, after refusing a game file
+// Locks the data folder and the game file's for the run, after refusing a game file
 // that cannot be one or is too large; each refusal comes before anything is touched.
 platform::FolderLock TakeFolders(const ConversionFiles& files) {
-  const store::GameFile named = store::GameFileFromCommandLine(files.typedName);
-  if (auto refusal = store::GameFileRefusal(named, ".")) throw platform::RunRefused(*refusal);
-  platform::FolderLock lock = platform::FolderLock::Take({".", files.game.parent_path()});
+  store::GameFile named = store::GameFileFromCommandLine(files.typedName);
+  named.path = platform::InDataFolder(named.path);  // a name without a folder lies in the data folder
+  const std::filesystem::path dataFolder = platform::DataFolder();
+  if (auto refusal = store::GameFileRefusal(named, dataFolder)) throw platform::RunRefused(*refusal);
+  platform::FolderLock lock = platform::FolderLock::Take({dataFolder, files.game.parent_path()});
   if (auto refusal = store::OversizeRefusal(files.game, store::GameRecord::kLength)) throw platform::RunRefused(*refusal);
   return lock;
 }

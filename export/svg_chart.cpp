@@ -20,8 +20,14 @@ std::string N(double v) {
   return std::string(buffer, result.ptr);
 }
 
-// A value on an axis: whole ones without decimals.
+// A value on an axis: whole ones without decimals, huge ones (from a damaged file) in
+// exponent form.
 std::string AxisLabel(double v) {
+  if (std::fabs(v) >= 1e15) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+  }
   return std::floor(v) == v ? std::to_string(static_cast<long long>(v)) : N(v);
 }
 

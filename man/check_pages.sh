@@ -11,7 +11,11 @@ for page in "$folder"/*.1; do
     echo "$page: $warnings"
     status=1
   fi
-  for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "EXIT STATUS" "SEE ALSO"; do
+  sections='NAME SYNOPSIS DESCRIPTION OPTIONS FILES "EXIT STATUS" "SEE ALSO"'
+  # The golf log's page also shows its settings and how it is used day to day.
+  case $page in */cardlan.1) sections="$sections ENVIRONMENT EXAMPLES" ;; esac
+  eval "set -- $sections"
+  for section in "$@"; do
     grep -q "^\.SH \"*$section\"*\$" "$page" || { echo "$page: no $section section"; status=1; }
   done
 done

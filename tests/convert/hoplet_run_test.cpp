@@ -10,6 +10,7 @@
 #include "platform/run_refused.h"
 #include "store/bytes.h"
 #include "support/headless_fixture.h"
+#include "support/scoped_environment.h"
 #include "tests/convert/v5_fixture.h"
 
 using testing_support::Repeat;
@@ -279,6 +280,44 @@ TEST_F(HopletRun, AGameFileOfMoreThan32767RecordsIsRefusedBeforeAnyChange) {
                                          "records of 256 bytes");
   }
   EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(HopletRun, CardlanDirHoldsTheFilesAndItsCourseFileIsNeverTakenForAGameFile) {
+  std::filesystem::create_directory(folder() / "golf");
+  writeFile("golf/CARD_LAN.DAT", v5Games);
+  writeFile("golf/PLAYER.DAT", PlayerV5(3.0f));
+  writeFile("golf/COURSE.DAT", Bytes(128, 0x41));
+  std::filesystem::create_hard_link(folder() / "golf/COURSE.DAT", folder() / "golf/SEASON.DAT");
+  testing_support::ScopedEnvironment env;
+  env.set("CARDLAN_DIR", (folder() / "golf").string());
+
+  Snapshot before = snapshot();
+  try {
+    RunHoplet(con, "season.dat");
+    ADD_FAILURE() << "the course file under another name was taken for a game file";
+  } catch (const platform::RunRefused& e) {
+    EXPECT_NE(std::string(e.what()).find("the data folder's COURSE.DAT under another name"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(snapshot(), before);
+
+  con = platform::HeadlessConsole();
+  ASSERT_EQ(RunHoplet(con, ""), 0);
+  EXPECT_EQ(fileBytes("golf/CARD_LAN.DAT"), ConvertGameFile(v5Games, 3.0f));
+  EXPECT_EQ(fileBytes("golf/CARD_LAN.~!~"), v5Games);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1) << "only golf/";
+
+  // A game file in another folder: the backup and its stale working file are the data
+  // folder's, and a file of that name in the current folder is none of hoplet's business.
+  std::filesystem::create_directory(folder() / "golf/old");
+  writeFile("golf/old/GAMES.DAT", v5Games);
+  writeFile("golf/CARD_LAN.$~$", Bytes(10, 0x42));
+  writeFile("CARD_LAN.$~$", Bytes(10, 0x43));
+  con = platform::HeadlessConsole();
+  ASSERT_EQ(RunHoplet(con, (folder() / "golf/old/games.dat").string()), 0);
+  EXPECT_EQ(fileBytes("golf/CARD_LAN.~!~"), v5Games);
+  EXPECT_FALSE(fileExists("golf/CARD_LAN.$~$"));
+  EXPECT_EQ(fileBytes("CARD_LAN.$~$"), Bytes(10, 0x43));
 }
 
 }  // namespace

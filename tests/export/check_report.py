@@ -5,8 +5,8 @@ Usage: check_report.py PAGE.html GAMES TEXT [CHROMIUM]
 The page must parse in html.parser with every element closed in order (void elements
 apart), hold GAMES marks of class game-mark, show TEXT as text (not as markup), and
 load no resource from elsewhere. With CHROMIUM (a browser binary) the page is also
-opened headless: the dumped DOM must hold the same marks and the screenshot must not
-be blank. Exit 0 when all holds, 1 with the reason otherwise.
+opened headless: the dumped DOM must hold the same marks, the screenshot must not
+be blank and the page must print. Exit 0 when all holds, 1 with the reason otherwise.
 """
 import html.parser
 import os
@@ -44,6 +44,8 @@ class StrictParser(html.parser.HTMLParser):
 
     def handle_startendtag(self, tag, attrs):
         self.tags.append(tag)
+        if "game-mark" in (dict(attrs).get("class") or "").split():
+            self.marks += 1
         if tag not in VOID and tag not in ("line", "circle", "rect", "path", "polyline"):
             fail(f"<{tag}/> closed by itself at {self.getpos()}")
 
@@ -129,7 +131,13 @@ def check_in_browser(chromium, page, games):
     colours = png_colours(shot)
     if len(colours) < 8:
         fail(f"the screenshot has only {len(colours)} colours")
-    print(f"browser: {marks} marks, {len(colours)} colours in the screenshot")
+    pdf = os.path.join(profile, "report.pdf")
+    run = subprocess.run(flags + ["--no-pdf-header-footer", f"--print-to-pdf={pdf}", url],
+                         capture_output=True, text=True, timeout=120)
+    pages = len(re.findall(rb"/Type\s*/Page\b", open(pdf, "rb").read())) if os.path.exists(pdf) else 0
+    if run.returncode != 0 or pages == 0:
+        fail(f"chromium --print-to-pdf ended with {run.returncode} and {pages} pages")
+    print(f"browser: {marks} marks, {len(colours)} colours in the screenshot, {pages} printed pages")
 
 
 def main():
