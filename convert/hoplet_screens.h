@@ -20,7 +20,6 @@ void ShowErrorBox(platform::Console& con, const std::vector<std::string>& lines)
 void ShowGameFileMissing(platform::Console& con, std::string_view gameFileName);
 void ShowAlreadyConverted(platform::Console& con, std::string_view gameFileName);
 void ShowLeftoverFile(platform::Console& con, std::string_view leftoverName);
-void ShowNotAGameFile(platform::Console& con, std::string_view gameFileName);
 
 // Replaces "Please wait" by the framed, blinking completion notice under the banner.
 void ShowCompletion(platform::Console& con);

@@ -107,8 +107,9 @@ void AskWhereabouts(Console& con, CourseRecord& course) {
 }
 
 void AskNinePars(Console& con, CourseRecord& course) {
-  course.FrontPar = AskPar(con, {6, 5}, "Front 9 Par: ", false);
-  // The course par is their sum, which must fit a 16-bit integer too.
+  // The course par is their sum, which must fit a 16-bit integer too; a front par that
+  // leaves no room for a back nine of at least 1 is asked again itself.
+  course.FrontPar = AskPar(con, {6, 5}, "Front 9 Par: ", false, kLargestPar - 1);
   course.BackPar = AskPar(con, {6, 35}, "Back 9 Par: ", false, kLargestPar - course.FrontPar);
   course.CoursePar = static_cast<std::int16_t>(course.FrontPar + course.BackPar);
   con.screen().locate(6, 63);

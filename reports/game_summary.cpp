@@ -22,16 +22,14 @@ using toolkit::Picture;
 // single precision, as the figures have always been added up.
 struct Totals {
   float holes = 0, strokes = 0, strokes18 = 0, net18 = 0, greenFees = 0, cartFees = 0;
-  std::int16_t holesInOne = 0, doubleEagles = 0, eagles = 0, birdies = 0, pars = 0;
-  std::int16_t bogeys = 0, doubleBogeys = 0, tripleBogeys = 0, others = 0;
-  std::int16_t putts = 0, fairwayHoles = 0, greens = 0, fairwaysHit = 0, sandSaves = 0;
+  // The counts are summed in 64 bits: two games of 20000 putts already pass the 16 bits
+  // of the fields they add up.
+  std::int64_t holesInOne = 0, doubleEagles = 0, eagles = 0, birdies = 0, pars = 0;
+  std::int64_t bogeys = 0, doubleBogeys = 0, tripleBogeys = 0, others = 0;
+  std::int64_t putts = 0, fairwayHoles = 0, greens = 0, fairwaysHit = 0, sandSaves = 0;
 
   void add(const store::GameRecord& g);
 };
-
-// The counts are summed in 16 bits like the fields they add up; no file this program
-// writes comes near the limit.
-void AddTo(std::int16_t& sum, std::int16_t value) { sum = static_cast<std::int16_t>(sum + value); }
 
 void Totals::add(const store::GameRecord& g) {
   holes += g.HolesPlayed;
@@ -42,20 +40,20 @@ void Totals::add(const store::GameRecord& g) {
   }
   greenFees += g.GreenFee;
   cartFees += g.CartFee;
-  AddTo(holesInOne, g.HolesInOne);
-  AddTo(doubleEagles, g.DoubleEagles);
-  AddTo(eagles, g.Eagles);
-  AddTo(birdies, g.Birdies);
-  AddTo(pars, g.Pars);
-  AddTo(bogeys, g.Bogeys);
-  AddTo(doubleBogeys, g.DoubleBogeys);
-  AddTo(tripleBogeys, g.TripleBogeys);
-  AddTo(others, g.Others);
-  AddTo(putts, g.TotalPutts);
-  AddTo(fairwayHoles, g.FairwayHoles);
-  AddTo(greens, g.GreensInReg);
-  AddTo(fairwaysHit, g.FairwaysHit);
-  AddTo(sandSaves, g.SandSaves);
+  holesInOne += g.HolesInOne;
+  doubleEagles += g.DoubleEagles;
+  eagles += g.Eagles;
+  birdies += g.Birdies;
+  pars += g.Pars;
+  bogeys += g.Bogeys;
+  doubleBogeys += g.DoubleBogeys;
+  tripleBogeys += g.TripleBogeys;
+  others += g.Others;
+  putts += g.TotalPutts;
+  fairwayHoles += g.FairwayHoles;
+  greens += g.GreensInReg;
+  fairwaysHit += g.FairwaysHit;
+  sandSaves += g.SandSaves;
 }
 
 // A quotient of the summary, in single precision; 0 without a divisor.
@@ -63,7 +61,7 @@ float Average(float sum, float count) { return count == 0.0f ? 0.0f : sum / coun
 
 struct Averages {
   float stroke = 0, netStroke = 0, perHole = 0, netPerHole = 0, putting = 0;
-  std::int16_t greensPercent = 0, fairwaysPercent = 0;
+  float greensPercent = 0, fairwaysPercent = 0;
 };
 
 Averages ComputeAverages(const Totals& t, int eighteenHoleCount) {
@@ -75,9 +73,9 @@ Averages ComputeAverages(const Totals& t, int eighteenHoleCount) {
     a.netPerHole = t.net18 / holes18;
   }
   a.perHole = Average(t.strokes, t.holes);
-  a.greensPercent = WholePercentage(t.greens, t.holes);
-  a.fairwaysPercent = WholePercentage(t.fairwaysHit, t.fairwayHoles);
-  a.putting = Average(t.putts, t.holes);
+  a.greensPercent = WholePercentage(static_cast<double>(t.greens), t.holes);
+  a.fairwaysPercent = WholePercentage(static_cast<double>(t.fairwaysHit), static_cast<double>(t.fairwayHoles));
+  a.putting = Average(static_cast<float>(t.putts), t.holes);
   return a;
 }
 
@@ -117,7 +115,7 @@ void DrawAverages(platform::Screen& s, const Averages& a, float index, int cours
   s.setColor(colour::Blue);
   s.print(Picture("Current Index ......... ##.#", index) + std::string(7, ' '));
   s.setColor(colour::Black);
-  s.print("Courses On Record ....." + NumberItem(static_cast<std::int16_t>(courseCount)));
+  s.print("Courses On Record ....." + NumberItem(static_cast<std::int64_t>(courseCount)));
   s.endRow();
 }
 
@@ -162,8 +160,8 @@ void GameSummary(platform::Console& con, const store::ShellState& state, store::
   toolkit::CenterText(con, 24, "[ Hit any Key ]");
   s.setColor(colour::Black);
   DrawHeading(con, state);
-  PutPair(s, 6, "Total Games Played ...." + NumberItem(static_cast<std::int16_t>(state.GameCount)),
-          "18 Hole Games ........." + NumberItem(static_cast<std::int16_t>(state.EighteenHoleCount)));
+  PutPair(s, 6, "Total Games Played ...." + NumberItem(static_cast<std::int64_t>(state.GameCount)),
+          "18 Hole Games ........." + NumberItem(static_cast<std::int64_t>(state.EighteenHoleCount)));
   PutPair(s, 7, "Total Holes Played ...." + NumberItem(t.holes), "Total Strokes ........." + NumberItem(t.strokes));
   DrawAverages(s, a, player.Index, state.CourseCount);
   DrawCounts(s, t, a);

@@ -1,6 +1,7 @@
 #include "reports/game_view.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "platform/colours.h"
@@ -16,18 +17,20 @@ using toolkit::NumberItem;
 using toolkit::NumberText;
 using toolkit::Picture;
 
-std::int16_t WholePercentage(double part, double whole) {
+float WholePercentage(double part, double whole) {
   if (whole == 0.0) return 0;
   // Multiplying first keeps an exact half exact (1 of 8 is 12.5, not 12.500000000000002).
-  auto percent = toolkit::ToInteger(part * 100.0 / whole);
-  return percent.value_or(0);
+  double percent = toolkit::RoundHalfEven(part * 100.0 / whole);
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (std::fabs(percent) > kLargest) return static_cast<float>(std::copysign(HUGE_VAL, percent));
+  return static_cast<float>(percent);
 }
 
-std::int16_t GreensPercentage(const store::GameRecord& game) {
+float GreensPercentage(const store::GameRecord& game) {
   return WholePercentage(game.GreensInReg, game.HolesPlayed);
 }
 
-std::int16_t FairwaysPercentage(const store::GameRecord& game) {
+float FairwaysPercentage(const store::GameRecord& game) {
   return WholePercentage(game.FairwaysHit, game.FairwayHoles);
 }
 
@@ -143,7 +146,7 @@ void ShowGameRecord(platform::Console& con, const store::GameRecord& game, int n
   s.clear();
   s.setColor(colour::Blue, colour::Grey);
   toolkit::DrawBox(con, 2, 2, 24, 79);
-  toolkit::CenterText(con, 2, " Game Record Number" + NumberText(static_cast<std::int16_t>(number)) + " ");
+  toolkit::CenterText(con, 2, " Game Record Number" + NumberText(static_cast<std::int64_t>(number)) + " ");
   toolkit::CenterText(con, 24, "[ Hit any Key for Score Card ]");
   ViewWriter w{con, s};
   DrawViewHeader(w, game, highlight, golferName);

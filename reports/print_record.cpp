@@ -18,6 +18,33 @@ namespace colour = platform::colour;
 
 namespace {
 
+using platform::PrinterDestination;
+
+// The printer ports are chosen by CARDLAN_LPT1 and CARDLAN_LPT2.
+constexpr const char* kPortSettingPrefix = "CARDLAN_LPT";
+constexpr const char* kJobTitle = "Cardlan game record";
+
+platform::PrinterSettings Settings(platform::Console& con, int timeLimitMs) {
+  return {kPortSettingPrefix, kJobTitle, timeLimitMs, [&con] { con.checkQuit(); }};
+}
+
+// A name too long for its line keeps its end, where a path's file name is.
+std::string FitName(const std::string& utf8Name, std::size_t room) {
+  std::string name = platform::Utf8ToCp437(utf8Name);
+  if (name.size() <= room) return name;
+  return "..." + name.substr(name.size() - (room - 3));
+}
+
+std::string TriedText(const PrinterDestination& port, std::size_t width, const std::string& after = "") {
+  std::string tried = port.kind == PrinterDestination::Kind::Queue ? "Tried: print queue " : "Tried: ";
+  if (port.name.empty()) return "Tried: default print queue" + after;
+  return tried + FitName(port.name, width - tried.size() - after.size()) + after;
+}
+
+std::string SettingText(const PrinterDestination& port) {
+  return port.chosenBySetting ? "Set by " + port.setting : "The default, as " + port.setting + " is not set";
+}
+
 // The port typed, 1 or 2, or 0 when the golfer quit; a larger number is asked again.
 int AskPort(platform::Console& con) {
   auto& s = con.screen();
@@ -50,11 +77,20 @@ bool ConfirmPrint(platform::Console& con, int port) {
   }
 }
 
-void ShowNotResponding(platform::Console& con, int port) {
+// Says which destination was tried and which setting chose it, so the golfer knows what
+// to check or change.
+void ShowNotResponding(platform::Console& con, int port, const PrinterDestination& destination,
+                       platform::Readiness readiness, int timeLimitMs) {
+  constexpr std::size_t kWidth = 55;
+  std::string silent = readiness == platform::Readiness::NoAnswer
+                           ? " (no answer in " + platform::TimeLimitText(timeLimitMs) + ")"
+                           : "";
   con.screen().setColor(colour::BrightWhite, colour::Red);
-  toolkit::DrawShadowBox(con, 6, 20, 9, 60);
+  toolkit::DrawShadowBox(con, 6, 12, 11, 68);
   toolkit::CenterText(con, 7, "PRINTER NOT RESPONDING ON LPT" + std::to_string(port));
   toolkit::CenterText(con, 8, "Check switches/connections/paper");
+  toolkit::CenterText(con, 9, TriedText(destination, kWidth, silent));
+  toolkit::CenterText(con, 10, SettingText(destination));
   toolkit::WaitForKey(con);
 }
 
@@ -66,35 +102,42 @@ void ShowCompiling(platform::Console& con) {
 }
 
 // A page that did not go out whole is never passed over in silence.
-void ShowSendFailure(platform::Console& con, int port, const std::string& reason) {
-  constexpr std::size_t kReasonWidth = 56;
+void ShowSendFailure(platform::Console& con, int port, const PrinterDestination& destination,
+                     const std::string& reason) {
+  constexpr std::size_t kWidth = 57;
   con.screen().setColor(colour::BrightWhite, colour::Red);
-  toolkit::DrawShadowBox(con, 7, 10, 12, 70);
+  toolkit::DrawShadowBox(con, 7, 10, 14, 70);
   toolkit::CenterText(con, 8, "THE PAGE WAS NOT PRINTED ON LPT" + std::to_string(port));
-  toolkit::CenterText(con, 9, platform::Utf8ToCp437(reason).substr(0, kReasonWidth));
-  toolkit::CenterText(con, 11, "[ Hit any Key to return to Menu ]");
+  toolkit::CenterText(con, 9, platform::Utf8ToCp437(reason).substr(0, kWidth));
+  toolkit::CenterText(con, 10, TriedText(destination, kWidth));
+  toolkit::CenterText(con, 11, SettingText(destination));
+  toolkit::CenterText(con, 13, "[ Hit any Key to return to Menu ]");
   toolkit::WaitForKey(con);
 }
 
 }  // namespace
 
 void PrintRecord(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-                 const std::vector<store::GameListEntry>& list) {
+                 const std::vector<store::GameListEntry>& list, int printerTimeLimitMs) {
   int number = ChooseGame(con, list, CourseAndDateText);
   if (number == 0) return;
   buffer = store::RecordFile(state.GameFilePath, store::GameRecord::kLength).get<store::GameRecord>(number);
+  const platform::PrinterSettings settings = Settings(con, printerTimeLimitMs);
   for (;;) {
     int port = AskPort(con);
     if (port == 0) return;
     if (!ConfirmPrint(con, port)) return;
-    if (!toolkit::PrinterReady(port - 1)) {
-      ShowNotResponding(con, port);
+    // One destination for the check and the page, so the page goes where the check looked.
+    PrinterDestination destination = platform::PrinterPort(port - 1, settings);
+    platform::Readiness readiness = toolkit::PrinterReady(destination, settings);
+    if (readiness != platform::Readiness::Ready) {
+      ShowNotResponding(con, port, destination, readiness, printerTimeLimitMs);
       continue;
     }
     ClearParOfUnplayedNine(buffer);
     ShowCompiling(con);
-    if (auto failure = platform::SendPage(port - 1, PrintedPage(buffer, number, state.GolferName)))
-      ShowSendFailure(con, port, *failure);
+    if (auto failure = platform::SendPage(destination, PrintedPage(buffer, number, state.GolferName), settings))
+      ShowSendFailure(con, port, destination, *failure);
     return;
   }
 }

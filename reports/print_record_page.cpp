@@ -88,7 +88,7 @@ Line TotalsRow(const store::GameRecord& g) {
 void AddHeader(Page& page, const store::GameRecord& g, int number, const std::string& golfer) {
   page.add(Line().tab(2).put("Cardlan v6.1"));
   page.add(Line().tab(2).put("Game Record and Score Card for: ").put(golfer));
-  page.add(Line().tab(2).put("Game Record #").put(toolkit::NumberText(static_cast<std::int16_t>(number))));
+  page.add(Line().tab(2).put("Game Record #").put(toolkit::NumberText(static_cast<std::int64_t>(number))));
   page.empty();
   page.add(Line().tab(2).put("Course/Club .... ").put(g.CourseName).tab(40).put("City .......... ")
                .put(store::TrimRight(g.City)).put(", ").put(g.State));
@@ -103,7 +103,7 @@ void AddHeader(Page& page, const store::GameRecord& g, int number, const std::st
 void AddStatistics(Page& page, const store::GameRecord& g) {
   // The printed fairway percentage takes the fairways hit of all the holes played, par 3s
   // included, unlike the screens' FairwaysPercentage (of the fairway holes only).
-  std::int16_t fairwayPercent = WholePercentage(g.FairwaysHit, g.HolesPlayed);
+  float fairwayPercent = WholePercentage(g.FairwaysHit, g.HolesPlayed);
   page.add(Columns("Score .........." + NumberItem(g.TotalStrokes), "NET Score ......" + NumberItem(g.NetScore),
                    "Holes Played ..." + NumberItem(g.HolesPlayed)));
   page.add(Columns("HoleInOne ......" + NumberItem(g.HolesInOne), "DoubleEagle ...." + NumberItem(g.DoubleEagles),

@@ -7,8 +7,7 @@
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 #include "store/game_file_name.h"
-#include "store/player_file.h"
-#include "store/record_deletion.h"
+#include "store/leftover_files.h"
 #include "toolkit/toolkit.h"
 
 namespace shell {
@@ -46,8 +45,8 @@ void Quit(platform::Console& con) {
 
 int RunCardlan(platform::Console& con, std::string_view commandLine) {
   store::ShellState state = StartUp(con, commandLine);
-  store::RecoverInterruptedDeletion(state);
-  store::DiscardInterruptedPlayerSave(state);
+  const platform::FolderLock lock = TakeDataFolders(state);
+  if (auto kept = store::RecoverLeftoverFiles(state); !kept.empty()) ShowKeptBackups(con, kept);
   for (;;) {
     RereadDataFiles(state);
     int choice = MainMenu(con, state);

@@ -80,9 +80,8 @@ void DeleteGameRecord(platform::Console& con, ShellState& state) {
                                          {"] to delete or <Q> then <Enter> to quit: ", colour::Black}}};
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
-  MarkForDeletion(files, choice);
   ShowGameMessage(con);
-  state.GameCount = CompactDataFile(files);
+  state.GameCount = CompactDataFile(files, choice);
   state.NextGameNumber = state.GameCount + 1;
   LeaveMessageShowing(con);
 }
@@ -103,14 +102,8 @@ void DeleteCourseRecord(platform::Console& con, ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowCourseMessage(con);
-  MarkForDeletion(files, choice);
-  state.CourseCount = CompactDataFile(files);
+  state.CourseCount = CompactDataFile(files, choice);
   LeaveMessageShowing(con);
-}
-
-void RecoverInterruptedDeletion(const ShellState& state) {
-  RecoverDeletionFiles(GameDeletionFiles(state));
-  RecoverDeletionFiles(CourseDeletionFiles(state));
 }
 
 }  // namespace store

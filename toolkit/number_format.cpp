@@ -1,11 +1,11 @@
 #include "toolkit/number_format.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <string>
+#include <system_error>
 
 namespace toolkit {
 
@@ -23,7 +23,14 @@ double ParseNumber(std::string_view digits) {
     }
   }
   if (part.find_first_of("0123456789") == std::string::npos) return 0.0;
-  return std::strtod(part.c_str(), nullptr);
+  // from_chars reads the point whatever the locale says; a run of digits beyond the
+  // range of a double reads as infinity, one too small for it as 0.
+  double value = 0.0;
+  if (std::from_chars(part.data(), part.data() + part.size(), value).ec == std::errc::result_out_of_range) {
+    bool wholePart = part.find_first_of("123456789") < part.find('.');
+    return wholePart ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return value;
 }
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }  // default mode: to even
@@ -36,6 +43,13 @@ std::optional<std::int16_t> ToInteger(double value) {
 
 namespace {
 
+// Fixed-point digits with the given decimals, a point whatever the locale.
+std::string FixedDigits(double value, int decimals) {
+  char buf[400];
+  auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals).ptr;
+  return std::string(buf, end);
+}
+
 // The digits of a single-precision value as the program writes them: at most 7
 // significant digits, no trailing zeros, no point when whole, no zero before the point.
 std::string RealDigits(float value) {
@@ -44,18 +58,20 @@ std::string RealDigits(float value) {
   double v = std::fabs(static_cast<double>(value));
   if (v == 0.0) return "0";
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6e", v);
-  int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6).ptr;
+  std::string_view scientific(buf, end - buf);  // 1.234568e+07
+  std::size_t e = scientific.find('e');
+  std::string_view power = scientific.substr(e + 2);  // the digits after the sign
+  int exponent = 0;
+  std::from_chars(power.data(), power.data() + power.size(), exponent);
+  if (scientific[e + 1] == '-') exponent = -exponent;
   if (exponent >= 7 || exponent < -7) {
-    std::string mantissa(buf, std::strchr(buf, 'e'));
+    std::string mantissa(scientific.substr(0, e));
     while (mantissa.back() == '0') mantissa.pop_back();
     if (mantissa.back() == '.') mantissa.pop_back();
-    std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return mantissa + buf;
+    return mantissa + "E" + std::string(scientific.substr(e + 1));
   }
-  int decimals = std::max(0, 6 - exponent);
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  std::string s = buf;
+  std::string s = FixedDigits(v, std::max(0, 6 - exponent));
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
@@ -66,8 +82,11 @@ std::string RealDigits(float value) {
 
 }  // namespace
 
-std::string NumberText(std::int16_t value) {
-  return (value < 0 ? "-" : " ") + std::to_string(std::abs(static_cast<int>(value)));
+std::string NumberText(std::int16_t value) { return NumberText(static_cast<std::int64_t>(value)); }
+
+std::string NumberText(std::int64_t value) {
+  std::string digits = std::to_string(value);
+  return value < 0 ? digits : " " + digits;
 }
 
 std::string NumberText(float value) {
@@ -76,21 +95,20 @@ std::string NumberText(float value) {
 
 std::string NumberItem(std::int16_t value) { return NumberText(value) + " "; }
 
+std::string NumberItem(std::int64_t value) { return NumberText(value) + " "; }
+
 std::string NumberItem(float value) { return NumberText(value) + " "; }
 
 namespace {
 
 std::string FillField(int integerPlaces, int decimals, double value) {
-  char buf[400];
   if (std::isnan(value) || std::isinf(value) || std::fabs(value) > 1e300) {
-    std::snprintf(buf, sizeof buf, "%%%s", std::isnan(value) ? "NaN" : "Inf");
-    return buf;
+    return std::isnan(value) ? "%NaN" : "%Inf";
   }
   // Half away from zero at the decimals shown, as the printed pictures round.
   double scale = std::pow(10.0, decimals);
   double rounded = std::round(value * scale) / scale;
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-  std::string text = buf;
+  std::string text = FixedDigits(rounded, decimals);
   if (text == "-0" || text.rfind("-0.", 0) == 0) {
     if (rounded == 0.0) text.erase(0, 1);
   }

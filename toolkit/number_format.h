@@ -19,10 +19,14 @@ double RoundHalfEven(double value);
 std::optional<std::int16_t> ToInteger(double value);
 
 // Standard number form: a minus sign or a blank, the value, one trailing blank (‘ 85 ’).
+// Counts and sums wider than a field (file positions, totals over many games) take the
+// 64-bit forms and are written in full.
 std::string NumberItem(std::int16_t value);
+std::string NumberItem(std::int64_t value);
 std::string NumberItem(float value);
 // Text form: the standard form without its trailing blank (‘ 85’).
 std::string NumberText(std::int16_t value);
+std::string NumberText(std::int64_t value);
 std::string NumberText(float value);
 
 // A picture such as "Cart Fee .... $##.##": every run of '#' (with one '.' among them as

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/printers.h"
 
 namespace toolkit {
 
@@ -45,8 +46,8 @@ void DeleteFile(std::string_view name);
 void KeyLocksOff(Console& con);
 // Waits the given seconds, measured in elapsed time.
 void Pause(Console& con, float seconds);
-// Printer 0 (LPT1) or 1 (LPT2) is ready to print (see platform/printers.h).
-bool PrinterReady(int printer);
+// The printer port's destination (LPT1 or LPT2, see platform/printers.h) is ready to print.
+platform::Readiness PrinterReady(const platform::PrinterDestination& port, const platform::PrinterSettings& settings);
 
 std::string ClockText(Console& con);  // 9:05:07am
 std::string LongDate(Console& con);   // September 3, 1995

@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "store/bytes.h"
 #include "store/records.h"
+#include "support/comma_locale.h"
 #include "support/headless_fixture.h"
 
 using testing_support::Repeat;
@@ -279,6 +280,30 @@ TEST_F(AddCourseRecordTest, CourseParMustFitASixteenBitInteger) {
   CourseRecord c = saved(t);
   EXPECT_EQ(c.BackPar, 767);
   EXPECT_EQ(c.CoursePar, 32767);
+
+  t.front = {"32767", "32766"};  // no room left for the back nine: the front par is asked again
+  t.back = {"2", "1"};
+  c = saved(t);
+  EXPECT_EQ(c.FrontPar, 32766);
+  EXPECT_EQ(c.BackPar, 1);
+  EXPECT_EQ(c.CoursePar, 32767);
+  EXPECT_EQ(text(6, 5, 20), "Front 9 Par: 32766  ");
+}
+
+TEST_F(AddCourseRecordTest, DecimalsAreReadWithAPointUnderACommaLocale) {
+  testing_support::CommaLocale german;
+  if (!german.active()) GTEST_SKIP() << german.whyNot();
+  CourseTyping t;
+  t.front = {"35.5"};
+  t.slope = {"130.5"};
+  t.rating = {"72.1"};
+  CourseRecord c = saved(t);
+  EXPECT_EQ(c.FrontPar, 36);
+  EXPECT_EQ(c.Slope, 130.5f);
+  EXPECT_EQ(c.Rating, 72.1f);
+  EXPECT_EQ(text(6, 63, 15), "Course Par: 72 ");
+  EXPECT_EQ(text(21, 16, 18), "USGA Slope: 130.5 ");
+  EXPECT_EQ(text(21, 49, 18), "USGA Rating: 72.1 ");
 }
 
 TEST_F(AddCourseRecordTest, ParCheckWarnsOfTheFrontNineFirst) {

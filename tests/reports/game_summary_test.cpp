@@ -22,12 +22,12 @@ store::GameRecord Game(float holes, float strokes, float net) {
 
 class SummaryTest : public testing_support::DataFolderTest {
  protected:
-  void run(const std::vector<store::GameRecord>& games, float index = 0) {
+  void run(const std::vector<store::GameRecord>& games, float index = 0, int courseCount = 4) {
     writeFile("CARD_LAN.DAT", reports_test::FileOf(games));
     auto shell = state();
     shell.GameCount = static_cast<int>(games.size());
     for (const auto& g : games) shell.EighteenHoleCount += g.HolesPlayed == 18.0f;
-    shell.CourseCount = 4;
+    shell.CourseCount = courseCount;
     store::PlayerRecord player;
     player.Index = index;
     store::GameRecord buffer;
@@ -122,6 +122,44 @@ TEST_F(SummaryTest, PercentagesRoundOnceHalvesToEven) {
     EXPECT_EQ(text(18, 43, static_cast<int>(std::string(c.greensText).size())), c.greensText);
     EXPECT_EQ(text(19, 43, static_cast<int>(std::string(c.fairwaysText).size())), c.fairwaysText);
   }
+}
+
+// Records from elsewhere whose counts add up beyond 16 bits: the sums are shown in full,
+// the averages and percentages taken of the full sums.
+TEST_F(SummaryTest, SumsBeyondSixteenBitsAreNotWrapped) {
+  struct Shown {
+    int row, col;
+    const char* text;
+  };
+  struct Case {
+    const char* what;
+    void (*hostile)(store::GameRecord&);
+    std::vector<Shown> shown;
+  };
+  const Case cases[] = {
+      {"20000 putts a game", [](store::GameRecord& g) { g.TotalPutts = 20000; },
+       {{17, 8, "Total Putts ........... 40000 "}, {17, 43, "Putting Average ....... %1111.11"}}},
+      {"-20000 putts a game", [](store::GameRecord& g) { g.TotalPutts = -20000; },
+       {{17, 8, "Total Putts ...........-40000 "}, {17, 43, "Putting Average ....... %-1111.11"}}},
+      {"class counts near the limit",
+       [](store::GameRecord& g) { g.HolesInOne = 20000, g.Birdies = 30000, g.Pars = 32767, g.Others = 32767; },
+       {{12, 8, "Hole In One ........... 40000 "}, {13, 43, "Birdie ................ 60000 "},
+        {14, 8, "Par ................... 65534 "}, {16, 8, "Others ................ 65534 "}}},
+      {"20000 greens and fairways a game",
+       [](store::GameRecord& g) { g.GreensInReg = 20000, g.FairwaysHit = 20000, g.FairwayHoles = 14, g.SandSaves = 30000; },
+       {{18, 8, "Greens in Regulation .. 40000 "}, {18, 43, "Percent Greens in Reg.. 111111%"},
+        {19, 8, "FairWays Hit .......... 40000 "}, {19, 43, "Percent FairWays Hit .. 142857%"},
+        {16, 43, "Sand Saves ............ 60000 "}}},
+  };
+  for (const auto& c : cases) {
+    auto g = Game(18, 90, 80);
+    c.hostile(g);
+    run({g, g});
+    for (const auto& shown : c.shown)
+      EXPECT_EQ(text(shown.row, shown.col, static_cast<int>(std::string(shown.text).size())), shown.text) << c.what;
+  }
+  run({Game(18, 90, 80)}, 0, 40000);
+  EXPECT_EQ(text(10, 43, 30), "Courses On Record ..... 40000 ");
 }
 
 TEST_F(SummaryTest, FeesTooWideForTheirPicturesAreWrittenInFull) {

@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "reports/game_fixture.h"
 #include "reports/screen_rows.h"
+#include "support/comma_locale.h"
 #include "support/screen_picture.h"
 
 namespace {
@@ -77,6 +78,23 @@ TEST_F(ViewTest, RecordViewShowsEveryFieldWhereItBelongs) {
   EXPECT_EQ(AttrBackground(con.screen().cell(12, 40).attr), 7);
 }
 
+TEST_F(ViewTest, RecordViewWritesItsNumbersWithAPointUnderACommaLocale) {
+  testing_support::CommaLocale german;
+  if (!german.active()) GTEST_SKIP() << german.whyNot();
+  store::GameRecord g = SampleGame();
+  g.GreenFee = 30.5f;
+  g.CartFee = 7.25f;
+  g.TotalStrokes = 79.0f;
+  g.NetScore = 72.5f;
+  g.StrokesPerHole = 79.0f / 18.0f;
+  show(g);
+  EXPECT_EQ(RowOf(con, 7), FramedRow({{4, "Green Fee ...... $ 30.50"}, {43, "Cart Fee .... $ 7.25"}}));
+  EXPECT_EQ(RowOf(con, 11),
+            FramedRow({{4, "Score .......... 79 "}, {29, "Holes Played ....... 18 "}, {57, "NET Score ...... 72.5 "}}));
+  EXPECT_EQ(RowOf(con, 15),
+            FramedRow({{4, "Hole Avg ....... 4.4"}, {29, "NET Per Hole ....... 4.1"}, {57, "Total Putts .... 32 "}}));
+}
+
 TEST_F(ViewTest, RecordViewSwitchesBackTo25Rows) {
   con.screen().setRows(43);
   show(SampleGame());
@@ -119,6 +137,20 @@ TEST_F(ViewTest, NumbersTooWideForTheirPicturesAreWrittenBehindAPercentSign) {
   EXPECT_EQ(ScreenPicture(con.screen(), 15, 4, 22), "Hole Avg ....... %10.3");
 }
 
+TEST_F(ViewTest, FiguresOfADamagedRecordAreShownInFull) {
+  auto g = SampleGame();
+  g.GreensInReg = 32767;
+  g.FairwaysHit = 32767;
+  g.FairwayHoles = 9;
+  g.HolesPlayed = 9;
+  g.TotalPutts = 32767;
+  show(g, 40000);
+  EXPECT_EQ(ScreenPicture(con.screen(), 2, 28, 26), " Game Record Number 40000 ");
+  EXPECT_EQ(ScreenPicture(con.screen(), 16, 4, 24), "% Greens In Reg. 364078%");
+  EXPECT_EQ(ScreenPicture(con.screen(), 17, 4, 24), "% FairWays Hit . 364078%");
+  EXPECT_EQ(ScreenPicture(con.screen(), 16, 57, 24), "Putting Avg .... %3640.8");
+}
+
 TEST_F(ViewTest, DerivedFiguresOnTheView) {
   struct Case {
     std::int16_t greens, putts, fairwayHoles, fairwaysHit;
@@ -151,7 +183,7 @@ TEST_F(ViewTest, DerivedFiguresOnTheView) {
 TEST(WholePercentage, RoundsOnceWithHalvesToEven) {
   struct Case {
     double part, whole;
-    int percent;
+    double percent;
   };
   const Case cases[] = {
       {3, 8, 38},   // 37.5
@@ -164,9 +196,10 @@ TEST(WholePercentage, RoundsOnceWithHalvesToEven) {
       {18, 18, 100},
       {0, 18, 0},
       {5, 0, 0},    // nothing to take it of
-      {32767, 1e-9, 0},  // does not fit
+      {32767, 9, 364078},  // far beyond 16 bits, as a damaged record may hold
+      {32767, 1e-9, 3.2767e15},
   };
-  for (const auto& c : cases) EXPECT_EQ(reports::WholePercentage(c.part, c.whole), c.percent) << c.part << "/" << c.whole;
+  for (const auto& c : cases) EXPECT_EQ(reports::WholePercentage(c.part, c.whole), static_cast<float>(c.percent)) << c.part << "/" << c.whole;
 }
 
 const std::string kBar = "║", kLine = "═";

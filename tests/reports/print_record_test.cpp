@@ -13,6 +13,7 @@
 #include "reports/game_fixture.h"
 #include "reports/print_record_page.h"
 #include "support/headless_fixture.h"
+#include "support/printer_stalls.h"
 #include "support/scoped_environment.h"
 
 namespace {
@@ -142,6 +143,17 @@ TEST(PrintedPage, FrontNine) {
   EXPECT_EQ(page, GoldenPageFor("front_nine_page.txt", page));
 }
 
+TEST(PrintedPage, FiguresOfADamagedRecordAreShownInFull) {
+  store::GameRecord g = EighteenHoleGame();
+  g.HolesPlayed = 9;
+  g.GreensInReg = 32767;
+  g.FairwaysHit = 32767;
+  auto lines = Lines(reports::PrintedPage(g, 40000, "Pat Golfer"));
+  EXPECT_EQ(lines[2], " Game Record # 40000");
+  EXPECT_EQ(lines[14].substr(1, 25), "Greens Percent . 364078 %");
+  EXPECT_EQ(lines[15].substr(29, 25), "FairWay Percent. 364078 %");
+}
+
 TEST(PrintedPage, EndsWithAFormFeedAndNoLineEnd) {
   std::string page = reports::PrintedPage(EighteenHoleGame(), 7, "Pat Golfer");
   EXPECT_EQ(page.substr(page.size() - 3), "\r\n\x0C");
@@ -181,7 +193,17 @@ class PrintRecordTest : public testing_support::DataFolderTest {
     for (std::size_t i = 0; i < games.size(); ++i)
       st.GameList.push_back({static_cast<std::int16_t>(i + 1), games[i].GameDate, games[i].CourseName, games[i].TotalStrokes});
   }
-  void run() { reports::PrintRecord(con, st, st.GameBuffer, st.GameList); }
+  void run(int printerTimeLimitMs = platform::kPrinterTimeLimitMs) {
+    reports::PrintRecord(con, st, st.GameBuffer, st.GameList, printerTimeLimitMs);
+  }
+  // Runs until the key script has run out (at a box that waits for a key).
+  void runUntilTheKeysRunOut(int printerTimeLimitMs = platform::kPrinterTimeLimitMs) {
+    EXPECT_THROW(run(printerTimeLimitMs), platform::ScriptExhausted);
+  }
+  // The text of the line's length where a line centred on `row` would stand.
+  std::string centred(int row, const std::string& line) const {
+    return text(row, 41 - static_cast<int>(line.size() + 1) / 2, static_cast<int>(line.size()));
+  }
   std::string printed() {
     auto bytes = fileBytes("LPT1.PRN");
     return std::string(bytes.begin(), bytes.end());
@@ -269,8 +291,66 @@ TEST_F(PrintRecordTest, AFailedSendIsReportedWithItsReason) {
   run();
   EXPECT_EQ(text(8, 25, 32), "THE PAGE WAS NOT PRINTED ON LPT1");
   EXPECT_EQ(text(9, 29, 23), "No space left on device");
+  EXPECT_EQ(centred(10, "Tried: /dev/full"), "Tried: /dev/full");
+  EXPECT_EQ(text(11, 31, 19), "Set by CARDLAN_LPT1");
+  EXPECT_EQ(text(13, 24, 33), "[ Hit any Key to return to Menu ]");
   EXPECT_EQ(attr(8, 25), MakeAttr(15, 4));
   EXPECT_EQ(con.keysLeft(), 0u);
+}
+
+// The box says where the page was to go and which setting chose it.
+TEST_F(PrintRecordTest, TheNotRespondingBoxNamesTheDestinationAndItsSetting) {
+  if (std::filesystem::exists("/dev/lp1")) GTEST_SKIP() << "a printer is attached at /dev/lp1";
+  struct Case {
+    const char* lpt2;  // nullptr: not set
+    std::string tried, setting;
+  } cases[] = {
+      {"./missing/LPT2.PRN", "Tried: ./missing/LPT2.PRN", "Set by CARDLAN_LPT2"},
+      {nullptr, "Tried: /dev/lp1", "The default, as CARDLAN_LPT2 is not set"},
+      {"", "Tried: /dev/lp1", "The default, as CARDLAN_LPT2 is not set"},
+      {"./a/very/long/folder/name/that/goes/on/and/on/and/on/LPT2.PRN",
+       "Tried: ...lder/name/that/goes/on/and/on/and/on/LPT2.PRN", "Set by CARDLAN_LPT2"},
+  };
+  for (const auto& c : cases) {
+    if (c.lpt2) {
+      env.set("CARDLAN_LPT2", c.lpt2);
+    } else {
+      env.unset("CARDLAN_LPT2");
+    }
+    con.line("1").line("2").keys({'p'});
+    runUntilTheKeysRunOut();
+    EXPECT_EQ(picture(6, 12, 57), "╔" + testing_support::Repeat("═", 55) + "╗");
+    EXPECT_EQ(centred(7, "PRINTER NOT RESPONDING ON LPT2"), "PRINTER NOT RESPONDING ON LPT2");
+    EXPECT_EQ(centred(8, "Check switches/connections/paper"), "Check switches/connections/paper");
+    EXPECT_EQ(centred(9, c.tried), c.tried);
+    EXPECT_EQ(centred(10, c.setting), c.setting);
+    EXPECT_EQ(picture(11, 12, 57), "╚" + testing_support::Repeat("═", 55) + "╝");
+  }
+}
+
+TEST_F(PrintRecordTest, AStalledPrinterEndsInTheFailureBoxWhenTheTimeIsUp) {
+  testing_support::StalledTerminal printer(testing_support::StalledTerminal::Stall::OutputHeld);
+  env.set("CARDLAN_LPT1", printer.path());
+  con.line("1").line("1").keys({'p'});
+  runUntilTheKeysRunOut(300);
+  EXPECT_EQ(text(8, 25, 32), "THE PAGE WAS NOT PRINTED ON LPT1");
+  const std::string reason = "the printer did not take the page within 300 ms";
+  const std::string tried = "Tried: " + printer.path();
+  EXPECT_EQ(centred(9, reason), reason);
+  EXPECT_EQ(centred(10, tried), tried);
+  EXPECT_EQ(centred(11, "Set by CARDLAN_LPT1"), "Set by CARDLAN_LPT1");
+}
+
+TEST_F(PrintRecordTest, ASilentSpoolerEndsInTheNotRespondingBoxWhenTheTimeIsUp) {
+  testing_support::SilentSpooler spooler(folder() / "silent.sock");
+  env.set("CUPS_SERVER", spooler.path().string());
+  env.unset("CARDLAN_LPT1");
+  con.line("1").line("1").keys({'p'});
+  runUntilTheKeysRunOut(300);
+  EXPECT_EQ(text(7, 26, 30), "PRINTER NOT RESPONDING ON LPT1");
+  const std::string tried = "Tried: default print queue (no answer in 300 ms)";
+  EXPECT_EQ(centred(9, tried), tried);
+  EXPECT_EQ(text(10, 21, 39), "The default, as CARDLAN_LPT1 is not set");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(GolferNameTest, SettingIsCutToThirtyCp437CharactersWithoutTrailingBlanks)
       {"Pat Golfer", "Pat Golfer"},
       {"  Pat Golfer   ", "  Pat Golfer"},
       {"", ""},
-      {"Jos\xC3\xA9 Mar\xC3\xAD" "a \xE2\x82\xAC Olaz\xC3\xA1" "bal", "Jos\x82 Mar\xA1" "a  Olaz\xA0" "bal"},  // no euro sign in CP437
+      {"Jos\xC3\xA9 Mar\xC3\xAD" "a \xE2\x82\xAC Olaz\xC3\xA1" "bal", "Jos\x82 Mar\xA1" "a E Olaz\xA0" "bal"},  // no euro sign in CP437: E
       {"Abcdefghijklmnopqrstuvwxyz1234567890", "Abcdefghijklmnopqrstuvwxyz1234"},
       {"Abcdefghijklmnopqrstuvwxy     tail", "Abcdefghijklmnopqrstuvwxy"},
   };
