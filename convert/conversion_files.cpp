@@ -1,9 +1,10 @@
 #include "convert/conversion_files.h"
 
+#include "convert/player_conversion.h"
+#include "platform/data_folder.h"
 #include "platform/data_path.h"
 #include "platform/file_system.h"
 #include "store/atomic_replace.h"
-#include "convert/player_conversion.h"
 #include "store/game_file_name.h"
 #include "store/leftover_files.h"
 
@@ -13,10 +14,10 @@ namespace {
 
 constexpr const char* kWorkName = "CARD_LAN.$~$";
 
-// Paths keep an explicit folder ("." for the current one), so that a failure to flush
-// a folder names the folder.
+// A name without a folder lies in the data folder; paths are absolute, so that every
+// message names the folder with the file.
 std::filesystem::path Found(const std::filesystem::path& typed) {
-  return platform::ResolveDataFile(typed.has_parent_path() ? typed : std::filesystem::path(".") / typed);
+  return platform::ResolveDataFile(platform::InDataFolder(typed));
 }
 
 }  // namespace

@@ -84,9 +84,8 @@ int RunHoplet(platform::Console& con, std::string_view commandLine) {
   // happens to the game file. The player file goes before the game file because a run
   // that stops between the two is completed by running again, which converts the game
   // file and rewrites the player record unchanged. A quit signal ends the run before the
-  // player file is replaced, or once both files are converted, never between the two.
+  // first change, or once every file is converted, never in between.
   ReplaceBackupFile(files, original);
-  EndIfQuitSignalCame(con);
   if (player) {
     auto bytes = player->Encode();
     ReplaceThroughWorkFile(files.player, files.playerWork, bytes);

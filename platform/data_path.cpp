@@ -57,9 +57,14 @@ Listing Read(const std::filesystem::path& folder, const struct stat& st) {
   return listing;
 }
 
+std::map<std::string, Listing>& Listings() {
+  static std::map<std::string, Listing> listings;
+  return listings;
+}
+
 // The folder's listing, read again only when the folder has changed since.
 const Listing& ListingOf(const std::filesystem::path& folder) {
-  static std::map<std::string, Listing> listings;
+  std::map<std::string, Listing>& listings = Listings();
   static const Listing kUnreadable;
   const std::filesystem::path shown = folder.empty() ? "." : folder;
   struct stat st{};
@@ -77,7 +82,26 @@ std::vector<std::string> NamesLike(const std::filesystem::path& path) {
   return names;
 }
 
+std::string LowerName(std::string_view name) {
+  std::string s(name);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// The name as given, in upper case and in lower case (each once): the forms a name takes
+// on a DOS disk and when copied from one, tried before the folder is read.
+std::vector<std::string> UsualForms(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  std::vector<std::string> forms{name};
+  for (std::string form : {UpperName(name), LowerName(name)})
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
+  return forms;
+}
+
 }  // namespace
+
+void ForgetFolderListings() { Listings().clear(); }
 
 std::string UpperName(std::string_view name) {
   std::string s(name);
@@ -88,8 +112,9 @@ std::string UpperName(std::string_view name) {
 
 std::filesystem::path ResolveDataFile(const std::filesystem::path& path) {
   FileSystem& fs = Files();
-  if (fs.exists(path)) return path;
   const std::filesystem::path folder = path.parent_path();
+  for (const auto& form : UsualForms(path))
+    if (fs.exists(folder / form)) return folder / form;
   for (const auto& name : NamesLike(path))
     if (fs.exists(folder / name)) return folder / name;
   return folder / UpperName(path.filename().string());
@@ -97,7 +122,15 @@ std::filesystem::path ResolveDataFile(const std::filesystem::path& path) {
 
 std::vector<std::filesystem::path> EntriesNamed(const std::filesystem::path& path) {
   std::vector<std::filesystem::path> entries;
-  for (const auto& name : NamesLike(path)) entries.push_back(path.parent_path() / name);
+  std::vector<std::pair<dev_t, ino_t>> seen;  // a folder that ignores case shows one entry under every form
+  for (const auto& form : UsualForms(path)) {
+    const std::filesystem::path entry = path.parent_path() / form;
+    struct stat st{};
+    if (::lstat(entry.c_str(), &st) != 0) continue;
+    if (std::find(seen.begin(), seen.end(), std::pair{st.st_dev, st.st_ino}) != seen.end()) continue;
+    seen.emplace_back(st.st_dev, st.st_ino);
+    entries.push_back(entry);
+  }
   return entries;
 }
 

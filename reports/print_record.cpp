@@ -28,17 +28,10 @@ platform::PrinterSettings Settings(platform::Console& con, int timeLimitMs) {
   return {kPortSettingPrefix, kJobTitle, timeLimitMs, [&con] { con.checkQuit(); }};
 }
 
-// A name too long for its line keeps its end, where a path's file name is.
-std::string FitName(const std::string& utf8Name, std::size_t room) {
-  std::string name = platform::Utf8ToCp437(utf8Name);
-  if (name.size() <= room) return name;
-  return "..." + name.substr(name.size() - (room - 3));
-}
-
 std::string TriedText(const PrinterDestination& port, std::size_t width, const std::string& after = "") {
   std::string tried = port.kind == PrinterDestination::Kind::Queue ? "Tried: print queue " : "Tried: ";
   if (port.name.empty()) return "Tried: default print queue" + after;
-  return tried + FitName(port.name, width - tried.size() - after.size()) + after;
+  return tried + toolkit::FitName(port.name, width - tried.size() - after.size()) + after;
 }
 
 std::string SettingText(const PrinterDestination& port) {

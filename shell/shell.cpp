@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "platform/colours.h"
+#include "platform/data_folder.h"
 #include "shell/clock_tick.h"
 #include "shell/data_files.h"
 #include "shell/dispatch.h"
@@ -28,8 +29,8 @@ store::ShellState StartUp(platform::Console& con, std::string_view commandLine) 
   state.SelectHint = MakeSelectHint();
   store::GameFile gameFile = store::GameFileFromCommandLine(commandLine);
   state.GameFileName = gameFile.shownName;
-  state.GameFilePath = gameFile.path;
-  state.DataFolder = ".";
+  state.GameFilePath = platform::InDataFolder(gameFile.path);
+  state.DataFolder = platform::DataFolder();
   state.GolferName = GolferNameFromSettings();
   return state;
 }

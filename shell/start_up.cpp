@@ -25,6 +25,7 @@ constexpr std::size_t kGolferNameLength = 30;
 // The kept-backup notice: its box, and how many names it lists at most.
 constexpr int kNoticeTop = 7, kNoticeLeft = 8, kNoticeRight = 72;
 constexpr std::size_t kNoticeNames = 6;
+constexpr std::size_t kNoticeNameRoom = 60;  // inside the frame, a blank either side
 
 // The passwd entry's full name up to its first comma, else the login name.
 std::string AccountName() {
@@ -65,7 +66,7 @@ platform::FolderLock TakeDataFolders(const store::ShellState& state) {
 void ShowKeptBackups(platform::Console& con, const std::vector<std::filesystem::path>& backups) {
   std::vector<std::string> lines = {"A backup left by an interrupted deletion is kept:", ""};
   for (std::size_t i = 0; i < std::min(backups.size(), kNoticeNames); ++i)
-    lines.push_back(platform::Utf8ToCp437(backups[i].string()));
+    lines.push_back(toolkit::FitName(backups[i].string(), kNoticeNameRoom));
   for (const char* line : {"", "It may hold records that are not in the data file.",
                            "Restore it or move it away, and this notice ends.", "",
                            "[ Hit any Key to continue ]"})

@@ -36,6 +36,10 @@ bool WaitForSaveOrQuit(Console& con);
 int ReadUpperKey(Console& con);
 void WaitForKey(Console& con);
 
+// A name (a path, in UTF-8) in CP437 for a line of `room` characters; a longer one keeps
+// its end, where a path's file name is, behind "...".
+std::string FitName(std::string_view utf8Name, std::size_t room);
+
 // Lower case, trailing blanks removed, then a capital at the start and after every blank,
 // comma, hyphen and slash. The argument takes the result too.
 std::string ProperCase(std::string& text);

@@ -265,5 +265,21 @@ TEST_F(HopletRun, RefusesToTakeOneOfItsOwnFilesOrAnythingButARegularFileForTheGa
   }
 }
 
+TEST_F(HopletRun, AGameFileOfMoreThan32767RecordsIsRefusedBeforeAnyChange) {
+  writeFile("CARD_LAN.DAT", {});
+  std::filesystem::resize_file(folder() / "CARD_LAN.DAT", 32768 * 256);
+  writeFile("PLAYER.DAT", PlayerV5(3.0f));
+  Snapshot before = snapshot();
+  try {
+    RunHoplet(con, "");
+    ADD_FAILURE() << "converted";
+  } catch (const platform::RunRefused& e) {
+    EXPECT_EQ(std::string(e.what()), (std::filesystem::absolute(folder()) / "CARD_LAN.DAT").string() +
+                                         " holds 32768 records (8388608 bytes): a data file can hold at most 32767 "
+                                         "records of 256 bytes");
+  }
+  EXPECT_EQ(snapshot(), before);
+}
+
 }  // namespace
 }  // namespace convert

@@ -31,7 +31,7 @@ e2e_require_tmux
 e2e_prepare
 mkdir "$E2E_DATA/PLAYER.DAT"
 e2e_start 80 25 "$cardlan"
-e2e_wait_for "cardlan: ./PLAYER.DAT: Is a directory" 5
+e2e_wait_for "cardlan: $E2E_DATA/PLAYER.DAT: Is a directory" 5
 status=$(e2e_wait_exit 5)
 [ "$status" = 1 ] || e2e_fail "file failure: exit status $status"
 e2e_stop

@@ -11,20 +11,17 @@ TEST(Cp437, BoxGlyphsRoundTripAndForeignTextIsDropped) {
   EXPECT_EQ(platform::Utf8ToCp437("\xFF\xC3"), "");  // invalid UTF-8
 }
 
-// Every byte has a glyph of its own, so a cell shown as Unicode comes back as the same byte
-// (only 0x00, shown as a blank like 0x20, comes back as a blank), and text (32-255) shown
-// as UTF-8 comes back as the same bytes. The glyphs of the control bytes are not read back
-// as controls from typed text.
+// Every byte has a glyph of its own, so text shown as Unicode comes back as the same bytes;
+// only 0x00, shown as a blank like 0x20, comes back as a blank.
 TEST(Cp437, EveryByteSurvivesTheRoundTripToUnicodeAndBack) {
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<std::uint8_t>(b);
-    EXPECT_EQ(platform::UnicodeToCp437(platform::Cp437ToUnicode(byte)), b == 0 ? 0x20 : byte) << b;
+    const std::string one(1, static_cast<char>(byte));
+    const std::uint8_t back = b == 0 ? 0x20 : byte;
+    EXPECT_EQ(platform::UnicodeToCp437(platform::Cp437ToUnicode(byte)), back) << b;
+    EXPECT_EQ(platform::Utf8ToCp437(platform::Cp437ToUtf8(one)), std::string(1, static_cast<char>(back))) << b;
   }
-  std::string text;
-  for (int b = 32; b < 256; ++b) text += static_cast<char>(b);
-  EXPECT_EQ(platform::Utf8ToCp437(platform::Cp437ToUtf8(text)), text);
-  for (int b = 32; b < 256; ++b) {
-    const std::string one(1, static_cast<char>(b));
-    EXPECT_EQ(platform::Utf8ToCp437(platform::Cp437ToUtf8(one)), one) << b;
-  }
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(platform::Utf8ToCp437(platform::Cp437ToUtf8(all)), all);
 }

@@ -5,6 +5,7 @@
 #include "shell/shell.h"
 #include "shell_files.h"
 #include "support/headless_fixture.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -165,6 +166,18 @@ TEST_F(RunCardlanTest, MissingGameFileIsCreatedInUpperCaseInItsFolder) {
   shell::RunCardlan(con, "season/new.dat");
   EXPECT_TRUE(fileExists("season/NEW.DAT"));
   EXPECT_FALSE(fileExists("CARD_LAN.DAT"));
+}
+
+TEST_F(RunCardlanTest, CardlanDirHoldsTheDataFilesAndABareGameFileName) {
+  std::filesystem::create_directory(folder() / "golf");
+  writeFile("golf/course.dat", CourseFileBytes(3));
+  testing_support::ScopedEnvironment env;
+  env.set("CARDLAN_DIR", (folder() / "golf").string());
+  con.keys({'q'});
+  shell::RunCardlan(con, "1996.dat");
+  for (const char* name : {"golf/1996.DAT", "golf/PLAYER.DAT", "golf/course.dat"}) EXPECT_TRUE(fileExists(name)) << name;
+  EXPECT_FALSE(fileExists("golf/COURSE.DAT"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);  // only golf/
 }
 
 }  // namespace

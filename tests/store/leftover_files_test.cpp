@@ -1,4 +1,5 @@
 #include "store/leftover_files.h"
+#include "toolkit/toolkit.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,10 @@ struct RecoveryCase {
 };
 
 const RecoveryCase kRecoveryCases[] = {
-    {"working files are discarded, whatever their case",
+    {"working files are discarded, in upper or in lower case",
      "CARD_LAN.DAT",
-     {{"CARD_LAN.DAT", kGames}, {"record.$!$", kWork}, {"COURSE.$!$", kWork}, {"Player.$!$", kWork},
-      {"CARD_LAN.$~$", kWork}},
+     {{"CARD_LAN.DAT", kGames}, {"record.$!$", kWork}, {"COURSE.$!$", kWork}, {"player.$!$", kWork},
+      {"CARD_LAN.$~$", kWork}, {"card_lan.$~$", kWork}},
      {{"CARD_LAN.DAT", kGames}},
      {}},
     {"a working file alone is discarded too: it is never the only copy",
@@ -135,7 +136,10 @@ TEST_F(LeftoverFilesTest, TheKeptBackupIsNamedInANoticeAtStartUpAndTheMenuFollow
 
   con = platform::HeadlessConsole();
   EXPECT_THROW(shell::RunCardlan(con, ""), platform::ScriptExhausted);  // waiting on the notice
-  const std::string lines[] = {"A backup left by an interrupted deletion is kept:", "XGAMESX.!$!",
+  // The backup is named with its folder; a long path keeps its end.
+  const std::string backup = toolkit::FitName((std::filesystem::absolute(folder()) / "XGAMESX.!$!").string(), 60);
+  ASSERT_EQ(backup.substr(backup.size() - 12), "/XGAMESX.!$!");
+  const std::string lines[] = {"A backup left by an interrupted deletion is kept:", backup,
                                "It may hold records that are not in the data file.",
                                "Restore it or move it away, and this notice ends.", "[ Hit any Key to continue ]"};
   const int rows[] = {8, 10, 12, 13, 15};
