@@ -94,8 +94,6 @@ std::string Utf8ToCp437(std::string_view utf8) {
     if (!valid) continue;
     if (cp < 0x20 && len == 1) {
       out.push_back(static_cast<char>(cp));  // control characters pass as their bytes
-    } else if (auto byte = UnicodeToCp437(cp)) {
-      out.push_back(static_cast<char>(*byte));  // a stored glyph, even one of a control byte
     } else {
       out += Cp437TextOf(cp);
     }

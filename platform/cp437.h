@@ -16,9 +16,8 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
 // a control byte, such as ◘ for 8, is not taken as that control), else its nearest form
 // (Ł as L, € as E, “ as "), else nothing.
 std::string Cp437TextOf(char32_t cp);
-// UTF-8 to CP437 text, for names and texts given to the program (not typed keys): ASCII
-// control characters and every CP437 glyph pass as their bytes, so text shown from CP437
-// comes back as the same bytes; the rest as Cp437TextOf; invalid UTF-8 is dropped.
+// UTF-8 to CP437 text: ASCII control characters pass as themselves, the rest as
+// Cp437TextOf; invalid UTF-8 is dropped.
 std::string Utf8ToCp437(std::string_view utf8);
 std::string Cp437ToUtf8(std::string_view cp437);
 

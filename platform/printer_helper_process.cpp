@@ -22,6 +22,10 @@ namespace {
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(sig, SIG_DFL);
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() != parent) ::_exit(1);
+  // Nothing the library might say may land on the program's screen or take its keys.
+  int quiet = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (quiet >= 0)
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(quiet, fd);
   std::string answer;
   try {
     answer = work();

@@ -355,6 +355,7 @@ void TerminalConsole::suspend() {
   sigaction(SIGTSTP, &standard, &ours);
   raise(SIGTSTP);  // stops here until continued
   sigaction(SIGTSTP, &ours, nullptr);
+  gContinued = 0;  // the repaint below is the one the continuation asks for
   handleResize();
   present();
 }

@@ -1,6 +1,6 @@
 // How a code-page-437 glyph is drawn on a terminal whose character set lacks it (a
 // Latin-1 or ASCII locale): the box and block characters as the terminal's line-drawing
-// set, the rest by its nearest form in the character set, else in ASCII.
+// set, the rest as an ASCII look-alike.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ enum class LineGlyph {
 LineGlyph LineGlyphOf(std::uint8_t ch);
 
 // What to draw for `ch` where `shown(cp)` says whether the character set has `cp`: the
-// glyph itself, its nearest shown form, else '?'. (Line glyphs are drawn before this.)
+// glyph itself, else its ASCII look-alike (é as e, ╔ as +). Line glyphs come before this.
 char32_t ShownGlyphOf(std::uint8_t ch, const std::function<bool(char32_t)>& shown);
 
 }  // namespace platform

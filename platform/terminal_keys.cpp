@@ -292,18 +292,12 @@ void KeyDecoder::finishCsi(char final) {
   const std::string params = sequence_;
   const bool alt = alt_;
   reset();
-  alt_ = alt;
   if (!params.empty() && params[0] == '<') {
     if (final == 'M' || final == 'm') finishMouse(Parameters(params.substr(1))[0], final == 'M');
-    alt_ = false;
     return;
   }
-  // Private markers and intermediate bytes (paste markers have neither, but a number
-  // no key has) are not keys.
-  if (params.find_first_not_of("0123456789;") != std::string::npos) {
-    alt_ = false;
-    return;
-  }
+  // Private markers and intermediate bytes make no key (a device's answer, a mode report).
+  if (params.find_first_not_of("0123456789;") != std::string::npos) return;
   const std::vector<int> p = Parameters(params);
   int base = 0;
   Modifiers m;
@@ -312,7 +306,7 @@ void KeyDecoder::finishCsi(char final) {
     case '^':
     case '$':
     case '@':
-      base = TildeKey(p[0]);
+      base = TildeKey(p[0]);  // 0 for the paste markers 200 and 201 as for any other unknown n
       m = ModifiersOf(p.size() > 1 ? p[1] : 1);
       m.ctrl = m.ctrl || final == '^' || final == '@';  // rxvt's Ctrl and Ctrl+Shift forms
       m.shift = m.shift || final == '$' || final == '@';
@@ -327,11 +321,8 @@ void KeyDecoder::finishCsi(char final) {
       base = LetterKey(final);
       m = ModifiersOf(p.size() > 1 ? p[1] : 1);
   }
-  if (base == 0) {
-    alt_ = false;
-    return;
-  }
-  alt_ = alt_ || m.alt;
+  if (base == 0) return;
+  alt_ = alt || m.alt;
   emitKey(WithCtrlOrShift(base, m));
 }
 
@@ -346,18 +337,17 @@ void KeyDecoder::ss3(std::uint8_t byte) {
     return;
   }
   const Modifiers m = ModifiersOf(sequence_.empty() ? 1 : Parameters(sequence_)[0]);
-  const bool alt = alt_ || m.alt;
+  const bool alt = alt_;
   reset();
-  alt_ = alt;
   int k = LetterKey(static_cast<char>(byte));
-  if (byte == 'M') k = key::Enter;                                   // keypad Enter
-  if (byte == 'X') k = '=';                                          // keypad =
+  if (byte == 'M') k = key::Enter;                                     // keypad Enter
+  if (byte == 'X') k = '=';                                            // keypad =
   if (byte >= 'j' && byte <= 'y') k = "*+,-./0123456789"[byte - 'j'];  // keypad in application mode
-  if (byte >= 'a' && byte <= 'd') k = WithCtrlOrShift(LetterKey(static_cast<char>(byte - 'a' + 'A')), {false, false, true});
-  if (k == 0) {
-    alt_ = false;
-    return;
+  if (byte >= 'a' && byte <= 'd') {                                    // rxvt's Ctrl+arrows
+    k = WithCtrlOrShift(LetterKey(static_cast<char>(byte - 'a' + 'A')), {false, false, true});
   }
+  if (k == 0) return;
+  alt_ = alt || m.alt;
   emitKey(WithCtrlOrShift(k, m));
 }
 

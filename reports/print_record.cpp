@@ -1,5 +1,6 @@
 #include "reports/print_record.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -97,7 +98,7 @@ void ShowCompiling(platform::Console& con) {
 // A page that did not go out whole is never passed over in silence.
 void ShowSendFailure(platform::Console& con, int port, const PrinterDestination& destination,
                      const std::string& reason) {
-  constexpr std::size_t kWidth = 57;
+  constexpr std::size_t kWidth = 56;
   con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::DrawShadowBox(con, 7, 10, 14, 70);
   toolkit::CenterText(con, 8, "THE PAGE WAS NOT PRINTED ON LPT" + std::to_string(port));

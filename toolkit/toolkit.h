@@ -36,7 +36,7 @@ bool WaitForSaveOrQuit(Console& con);
 int ReadUpperKey(Console& con);
 void WaitForKey(Console& con);
 
-// A name (a path, in UTF-8) in CP437 for a line of `room` characters; a longer one keeps
+// A name (a path, in UTF-8) in CP437 for a line of `room` characters (at least 8); a longer one keeps
 // its end, where a path's file name is, behind "...".
 std::string FitName(std::string_view utf8Name, std::size_t room);
 
