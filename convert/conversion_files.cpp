@@ -31,7 +31,7 @@ ConversionFiles ConversionFilesFor(std::string_view commandLine) {
   f.game = Found(named.path);
   // The working file must share the game file's folder for the final rename to be atomic.
   f.gameWork = Found(f.game.parent_path() / kWorkName);
-  f.backup = Found(kBackupName);
+  f.backup = Found(store::kConverterBackupName);
   f.backupWork = Found(kWorkName);
   f.player = Found("PLAYER.DAT");
   f.playerWork = Found("PLAYER.NEW");

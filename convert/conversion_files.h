@@ -12,9 +12,6 @@
 
 namespace convert {
 
-// The file the original game file is kept under, named on the completion screen.
-inline constexpr const char* kBackupName = "CARD_LAN.~!~";
-
 struct ConversionFiles {
   std::string gameName;                  // as shown: blanks removed, upper case
   std::string typedName;                 // as named on the command line

@@ -1,7 +1,7 @@
 #include "convert/hoplet_screens.h"
 
-#include "convert/conversion_files.h"
 #include "platform/colours.h"
+#include "store/game_file_name.h"
 #include "toolkit/toolkit.h"
 
 namespace convert {
@@ -64,7 +64,7 @@ void ShowCompletion(platform::Console& con) {
   s.setColor(colour::Yellow);
   toolkit::CenterText(con, 14, "You may now use your existing datafiles with Cardlan v6.0");
   s.setColor(colour::LightGreen);
-  toolkit::CenterText(con, 16, std::string("Your old file has been saved as ") + kBackupName);
+  toolkit::CenterText(con, 16, std::string("Your old file has been saved as ") + store::kConverterBackupName);
   s.locate(24, 1);
   s.setColor(colour::Grey, colour::Black);
   con.present();

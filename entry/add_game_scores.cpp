@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/colours.h"
 #include "toolkit/integer_answer.h"
@@ -16,17 +17,26 @@ namespace colour = platform::colour;
 
 namespace {
 
-// The three lines of score boxes, from column 2; the strokes of the nine's n-th hole go
-// at column 11 + 7 x (n - 1), the nine's total at column 74.
-constexpr const char* kBoxTop =
-    "        \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8"
-    "   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xC9\xCD\xCD\xCD\xCD\xBB";
-constexpr const char* kBoxMiddle =
-    "Scores  \xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---"
-    "\xB3  \xB3---\xB3  \xB3===\xBA    \xBA";
-constexpr const char* kBoxBottom =
-    "        \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE"
-    "   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xC8\xCD\xCD\xCD\xCD\xBC";
+// One line of score boxes, from column 2: the lead, nine hole boxes with the gaps between
+// them, and the nine's total box after the last gap.
+std::string BoxLine(std::string_view lead, const std::string& box, std::string_view gap, std::string_view lastGap,
+                    const std::string& total) {
+  std::string line(lead);
+  for (int hole = 1; hole <= 9; ++hole) line += (hole == 1 ? "" : std::string(gap)) + box;
+  return line + std::string(lastGap) + total;
+}
+
+// The three lines of score boxes; the strokes of the nine's n-th hole go at column
+// 11 + 7 x (n - 1), the nine's total at column 74.
+const std::string kBoxTop =
+    BoxLine("        ", toolkit::kDoubleSingleTopLeft + toolkit::DoubleRule(2) + toolkit::kDoubleSingleTopRight, "   ",
+            "   ", toolkit::kDoubleTopLeft + toolkit::DoubleRule(4) + toolkit::kDoubleTopRight);
+const std::string kBoxMiddle =
+    BoxLine("Scores  ", toolkit::kSingleVertical + std::string(2, ' ') + toolkit::kSingleVertical, "---", "===",
+            toolkit::kDoubleVertical + std::string(4, ' ') + toolkit::kDoubleVertical);
+const std::string kBoxBottom =
+    BoxLine("        ", toolkit::kDoubleSingleBottomLeft + toolkit::DoubleRule(2) + toolkit::kDoubleSingleBottomRight,
+            "   ", "   ", toolkit::kDoubleBottomLeft + toolkit::DoubleRule(4) + toolkit::kDoubleBottomRight);
 
 struct Nine {
   int firstHole;      // 1 or 10

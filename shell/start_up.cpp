@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/colours.h"
 #include "platform/cp437.h"
 #include "platform/run_refused.h"
 #include "store/bytes.h"
@@ -14,6 +15,8 @@
 #include "toolkit/toolkit.h"
 
 namespace shell {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -69,12 +72,12 @@ void ShowKeptBackups(platform::Console& con, const std::vector<std::filesystem::
                            "[ Hit any Key to continue ]"})
     lines.push_back(line);
   auto& s = con.screen();
-  s.setColor(15, 4);
+  s.setColor(colour::BrightWhite, colour::Red);
   const int bottom = kNoticeTop + static_cast<int>(lines.size()) + 1;
   toolkit::DrawShadowBox(con, kNoticeTop, kNoticeLeft, bottom, kNoticeRight);
   for (std::size_t i = 0; i < lines.size(); ++i) toolkit::CenterText(con, kNoticeTop + 1 + static_cast<int>(i), lines[i]);
   toolkit::WaitForKey(con);
-  s.setColor(7, 0);
+  s.setColor(colour::Grey, colour::Black);
   s.clear();
 }
 

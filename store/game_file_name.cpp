@@ -16,7 +16,7 @@ namespace {
 // conversion writes to, renames to or deletes.
 constexpr std::string_view kOwnFileNames[] = {
     "COURSE.DAT", "PLAYER.DAT",  "RECORD.$!$",   "COURSE.$!$",   "PLAYER.$!$", "XGAMESX.!$!",
-    "XCOURSEX.!$!", "CARD_LAN.$~$", "CARD_LAN.~!~", "PLAYER.NEW", "PLAYER.OLD"};
+    "XCOURSEX.!$!", "CARD_LAN.$~$", kConverterBackupName, "PLAYER.NEW", "PLAYER.OLD"};
 
 bool IsOwnFileName(const std::filesystem::path& path) {
   const std::string upper = platform::UpperName(path.filename().string());

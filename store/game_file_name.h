@@ -10,6 +10,8 @@
 namespace store {
 
 inline constexpr std::string_view kDefaultGameFile = "CARD_LAN.DAT";
+// The converter keeps the unconverted game file under this name, in the current directory.
+inline constexpr const char* kConverterBackupName = "CARD_LAN.~!~";
 
 struct GameFile {
   std::string shownName;            // blanks removed, upper case, CP437

@@ -62,6 +62,7 @@ TEST_F(ScoreGrid, EighteenHolesFillBothGridsAndTheirTotals) {
   }
   EXPECT_EQ(attr(12, 11), MakeAttr(1, 7));
   EXPECT_EQ(picture(12, 73, 6), "║ 39 ║");
+  EXPECT_EQ(picture(12, 66, 13), "│5 │===║ 39 ║");  // the last hole, the gap to the total, the total
   EXPECT_EQ(picture(17, 73, 6), "║ 37 ║");
   EXPECT_EQ(attr(17, 75), MakeAttr(1, 7));
 }

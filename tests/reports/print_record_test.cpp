@@ -319,12 +319,12 @@ TEST_F(PrintRecordTest, TheNotRespondingBoxNamesTheDestinationAndItsSetting) {
     }
     con.line("1").line("2").keys({'p'});
     runUntilTheKeysRunOut();
-    EXPECT_EQ(con.screen().rowText(6).substr(11, 57), "\xC9" + std::string(55, '\xCD') + "\xBB");
+    EXPECT_EQ(picture(6, 12, 57), "╔" + testing_support::Repeat("═", 55) + "╗");
     EXPECT_EQ(centred(7, "PRINTER NOT RESPONDING ON LPT2"), "PRINTER NOT RESPONDING ON LPT2");
     EXPECT_EQ(centred(8, "Check switches/connections/paper"), "Check switches/connections/paper");
     EXPECT_EQ(centred(9, c.tried), c.tried);
     EXPECT_EQ(centred(10, c.setting), c.setting);
-    EXPECT_EQ(con.screen().rowText(11).substr(11, 57), "\xC8" + std::string(55, '\xCD') + "\xBC");
+    EXPECT_EQ(picture(11, 12, 57), "╚" + testing_support::Repeat("═", 55) + "╝");
   }
 }
 

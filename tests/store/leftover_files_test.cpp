@@ -148,8 +148,8 @@ TEST_F(LeftoverFilesTest, TheKeptBackupIsNamedInANoticeAtStartUpAndTheMenuFollow
     EXPECT_EQ(text(rows[i], column, static_cast<int>(lines[i].size())), lines[i]);
     EXPECT_EQ(attr(rows[i], column), platform::MakeAttr(15, 4));
   }
-  EXPECT_EQ(con.screen().cell(7, 8).ch, 201);
-  EXPECT_EQ(con.screen().cell(16, 72).ch, 188);
+  EXPECT_EQ(picture(7, 8, 1), "╔");
+  EXPECT_EQ(picture(16, 72, 1), "╝");
 }
 
 }  // namespace
