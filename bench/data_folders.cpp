@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -22,10 +23,15 @@ void Append(std::ofstream& out, const Record& record) {
 
 }  // namespace
 
-std::string FreshFolder() {
+TempFolder::TempFolder() {
   char pattern[] = "/tmp/cardlan-bench-XXXXXX";
   if (mkdtemp(pattern) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 void WriteFewRecords(const std::string& folder) {

@@ -6,8 +6,18 @@
 
 namespace bench {
 
-// A new empty folder under /tmp.
-std::string FreshFolder();
+// A new empty folder under /tmp, removed with all it holds at the end of its scope.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 // course.dat with two courses, card_lan.dat with three 18-hole games, player.dat.
 void WriteFewRecords(const std::string& folder);

@@ -25,7 +25,6 @@ namespace bench {
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr int kStartRounds = 31;
 constexpr int kOtherFiles = 10000;
@@ -51,24 +50,20 @@ StartSpec DialogSpec() {
 }
 
 struct Folders {
-  std::string scratch = FreshFolder();   // dialog's, the floor's and the captured frame
-  std::string records = FreshFolder();   // a few records under lower-case names
-  std::string crowded = FreshFolder();   // the same records and 10 000 other files
+  TempFolder scratchFolder, recordsFolder, crowdedFolder;
+  const std::string& scratch = scratchFolder.path();  // dialog's, the floor's and the captured frame
+  const std::string& records = recordsFolder.path();  // a few records under lower-case names
+  const std::string& crowded = crowdedFolder.path();  // the same records and 10 000 other files
   Folders() {
     WriteFewRecords(records);
     WriteFewRecords(crowded);
     AddOtherFiles(crowded, kOtherFiles);
   }
-  ~Folders() {
-    for (const std::string& f : {scratch, records, crowded}) fs::remove_all(f);
-  }
 };
 
 StartResult StartInFreshFolder(const StartSpec& spec, const VtScreen& expected) {
-  const std::string folder = FreshFolder();
-  const StartResult result = TimeToFrame(spec, folder, expected);
-  fs::remove_all(folder);
-  return result;
+  const TempFolder folder;
+  return TimeToFrame(spec, folder.path(), expected);
 }
 
 struct StartTimes {
@@ -191,9 +186,7 @@ int Run(const std::string& cardlanPath, const std::string& floorPath) {
   const StartSpec cardlan = CardlanSpec(cardlanPath, kEnvironment);
   const StartSpec dialog = DialogSpec();
 
-  const std::string emptyFolder = FreshFolder();
-  const CapturedFrame empty = CaptureFrame(cardlan, emptyFolder);
-  fs::remove_all(emptyFolder);
+  const CapturedFrame empty = CaptureFrame(cardlan, TempFolder().path());
   const CapturedFrame records = CaptureFrame(cardlan, folders.records);
   const CapturedFrame dialogFrame = CaptureFrame(dialog, folders.scratch);
   const std::string frameFile = folders.scratch + "/first-frame.bytes";
@@ -203,9 +196,7 @@ int Run(const std::string& cardlanPath, const std::string& floorPath) {
   const StartTimes starts = TimeStarts(cardlan, dialog, floor, empty, records, dialogFrame, folders);
   const SessionFigures sessions =
       MeasureSessions(cardlan, dialog, records, {folders.scratch, folders.records, folders.crowded});
-  const std::string headless = FreshFolder();
-  const MenuChanges least = MeasureMenuChanges(headless);
-  fs::remove_all(headless);
+  const MenuChanges least = MeasureMenuChanges(TempFolder().path());
 
   // The emulation is checked against the program's own picture of its first frame; the
   // headless console's calendar is its own, so the date and the time are left out.
