@@ -161,6 +161,20 @@ def latin1(cardlan, folder):
     session.send(b"q")
     if session.wait_exit() != 0:
         fail("quit")
+    # The converter's last screen, printed after the terminal is given back, is in
+    # ISO-8859-1 too.
+    empty = os.path.join(folder, "..", "empty")
+    os.makedirs(empty)
+    session = PtySession([HOPLET], env=env, cwd=empty)
+    session.wait_for(b"not found")
+    session.settle()
+    session.send(b"\r")
+    if session.wait_exit() != 1:
+        fail("hoplet without a game file")
+    if any(0x80 <= b < 0xA0 for b in session.output):
+        fail("hoplet's last screen was printed in UTF-8")
+    if session.output.count(b"CARD_LAN.DAT is not found") < 2:
+        fail("hoplet's last screen was not printed after the end")
 
 
 def idle(cardlan, folder):
@@ -187,8 +201,13 @@ def idle(cardlan, folder):
     session.close()
 
 
+HOPLET = None
+
+
 def main():
+    global HOPLET
     journey, cardlan = sys.argv[1], os.path.realpath(sys.argv[2])
+    HOPLET = os.path.realpath(sys.argv[3]) if len(sys.argv) > 3 else None
     root = tempfile.mkdtemp(prefix="cardlan-pty.")
     folder = os.path.join(root, "data")
     os.makedirs(folder)
