@@ -302,6 +302,18 @@ void TerminalConsole::setUpGlyphs() {
   }
 }
 
+// A cell's character in the locale's character set, for text printed without curses
+// (line-drawing characters are ASCII there).
+std::string TerminalConsole::localeTextOf(std::uint8_t ch) const {
+  const auto ascii = [](char32_t cp) { return cp >= U' ' && cp < 0x7F; };
+  const Glyph& g = glyphs_[ch];
+  const wchar_t wc = g.lineDrawing != nullptr ? static_cast<wchar_t>(ShownGlyphOf(ch, ascii)) : g.wc;
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state = {};
+  const std::size_t n = std::wcrtomb(bytes, wc, &state);
+  return n == static_cast<std::size_t>(-1) ? std::string("?") : std::string(bytes, n);
+}
+
 void TerminalConsole::readCursorShapeStrings() {
   setShape_ = TerminfoString("Ss");
   resetShape_ = TerminfoString("Se");
@@ -339,7 +351,9 @@ void TerminalConsole::restore() {
   ReleaseSignals();
   if (gActive == this) gActive = nullptr;
   // Without an alternate screen the last screen is still on the terminal as it was left.
-  if (options_.keepFinalScreen && hasAlternateScreen_) WriteRaw(ScreenAsText(screen(), mode_));
+  if (options_.keepFinalScreen && hasAlternateScreen_) {
+    WriteRaw(ScreenAsText(screen(), mode_, utf8_ ? CellText{} : [this](std::uint8_t ch) { return localeTextOf(ch); }));
+  }
 }
 
 int TerminalConsole::pendingQuitSignal() const { return gQuitSignal; }

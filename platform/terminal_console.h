@@ -60,6 +60,7 @@ class TerminalConsole : public Console {
   void refuseTerminalWithoutCursorAddressing();
   void setUpColors();
   void setUpGlyphs();
+  std::string localeTextOf(std::uint8_t ch) const;
   void readCursorShapeStrings();
   void askForSizeIfSmall();
   bool windowLargeEnough() const;

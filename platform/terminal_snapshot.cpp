@@ -18,7 +18,7 @@ int VisibleLength(const Screen& screen, int row) {
   return length;
 }
 
-std::string RowAsText(const Screen& screen, int row, int length, ColorMode mode) {
+std::string RowAsText(const Screen& screen, int row, int length, ColorMode mode, const CellText& text) {
   std::string out;
   int current = -1;
   for (int col = 1; col <= length; ++col) {
@@ -27,7 +27,7 @@ std::string RowAsText(const Screen& screen, int row, int length, ColorMode mode)
       out += SgrOf(cell.attr, mode);
       current = cell.attr;
     }
-    out += Cp437ToUtf8(std::string(1, static_cast<char>(cell.ch)));
+    out += text ? text(cell.ch) : Cp437ToUtf8(std::string(1, static_cast<char>(cell.ch)));
   }
   if (current != -1) out += "\x1b[0m";
   return out + "\n";
@@ -35,12 +35,12 @@ std::string RowAsText(const Screen& screen, int row, int length, ColorMode mode)
 
 }  // namespace
 
-std::string ScreenAsText(const Screen& screen, ColorMode mode) {
+std::string ScreenAsText(const Screen& screen, ColorMode mode, const CellText& text) {
   int lastRow = screen.rows();
   while (lastRow > 0 && VisibleLength(screen, lastRow) == 0) --lastRow;
   std::string out;
   for (int row = 1; row <= lastRow; ++row) {
-    out += RowAsText(screen, row, VisibleLength(screen, row), mode);
+    out += RowAsText(screen, row, VisibleLength(screen, row), mode, text);
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A lone Esc acts once the escape delay is over, and not much later (the time is printed).
+# A lone Esc acts once the escape delay is over, and not much later (the time is printed);
+# an arrow whose bytes come 60 ms apart is an arrow, not Esc, at the save question.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_python_or_skip

@@ -15,10 +15,15 @@ sleep 0.3
 
 cardlan_pid() { pgrep -n -x cardlan -t "$(_e2e_tmux display -p -t e2e '#{pane_tty}' | sed 's,^/dev/,,')"; }
 shell_status() {  # the status the shell reports for the program just ended
+  local i
   e2e_type "echo status=\$?"
   e2e_keys Enter
-  e2e_wait_for "status=" 5
-  e2e_capture | grep -o 'status=[0-9]*' | tail -1 | cut -d= -f2
+  # The typed command shows "status=" at once; its answer has the digits.
+  for ((i = 0; i < 50; i++)); do
+    if e2e_capture | grep -qE 'status=[0-9]+'; then break; fi
+    sleep 0.1
+  done
+  e2e_capture | grep -oE 'status=[0-9]+' | tail -1 | cut -d= -f2
 }
 run() {
   e2e_type "clear; $cardlan"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Keys as a terminal sends them, through tmux: at the course form's save question (where
-# Esc throws the course away) Alt+S, Alt+Space, an arrow whose bytes come 60 ms apart, the
-# Linux console's F5, a typed "←", a paste marker and mouse reports are not Esc; a lone
-# Esc still is. Typed "◘" and "♪" are not Backspace and Enter, "€" is E. The extended keys
+# Esc throws the course away) Alt+S, Alt+Space, the Linux console's F5, a typed "←", a
+# paste marker and mouse reports are not Esc; a lone Esc still is. Typed "◘" and "♪" are not Backspace and Enter, "€" is E. The extended keys
 # beep at the menu and end a box that waits for any key.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -44,7 +43,6 @@ e2e_wait_for "Press <SpaceBar> to Save"
 
 e2e_keys M-s; still_asking "Alt+S"
 e2e_keys M-Space; still_asking "Alt+Space"
-raw 1b; sleep 0.06; raw 5b; sleep 0.06; raw 41; still_asking "an arrow sent 60 ms apart"
 raw 1b 5b 5b 45; still_asking "F5 of the Linux console"
 e2e_type "←"; still_asking "a typed ←"
 raw 1b 5b 32 30 30 7e; still_asking "the start of a bracketed paste"

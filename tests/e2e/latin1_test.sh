@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# An ISO-8859-1 locale: the screen in ISO-8859-1 with line-drawing boxes, typed é and Enter read.
+# An ISO-8859-1 locale: the screen in ISO-8859-1 with line-drawing boxes, typed é and Enter read;
+# the converter's last screen printed after the end in ISO-8859-1 as well.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_python_or_skip
-exec python3 "$(dirname "$0")/terminal_bytes.py" latin1 "$1"
+exec python3 "$(dirname "$0")/terminal_bytes.py" latin1 "$1" "$2"

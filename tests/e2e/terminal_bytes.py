@@ -47,6 +47,28 @@ def escape_timing(cardlan, folder):
         fail("Esc acted before the escape delay was over")
     if latencies[2] > 250:
         fail("Esc took %.0f ms" % latencies[2])
+    # At the save question, where Esc throws the course away, an arrow whose bytes come
+    # 60 ms apart (as over ssh) is an arrow.
+    answer_course(session, [b"oak ridge"], save=False)
+    for _ in range(3):
+        start = len(session.output)
+        times = []
+        for byte in (b"\x1b", b"[", b"A"):
+            times.append(time.monotonic())
+            session.send(byte)
+            time.sleep(0.06)
+        session.settle(0.4)
+        if b"Course Records" in session.output[start:]:
+            fail("an arrow sent 60 ms apart ended the save question")
+        gaps = [b - a for a, b in zip(times, times[1:])]
+        if max(gaps) < 0.09:
+            break
+        print("the machine delayed the bytes %.0f ms apart: sent again" % (max(gaps) * 1000))
+    else:
+        print("could not send the bytes 60 ms apart on this machine: journey skipped")
+        sys.exit(77)
+    session.send(b" ")
+    session.wait_for(b"Course Records: 1")
     session.close()
 
 
@@ -84,13 +106,16 @@ def built_locale(folder, source, charset):
     return {"LOCPATH": locales, "LANG": name, "LC_ALL": name}
 
 
-def answer_course(session, first):
+def answer_course(session, first, save=True):
+    """Answers the course form's questions after the ones in `first`, up to the save question."""
     for answer in first + [b"springfield", b"il", b"36", b"36"] + [b"4"] * 18 + [b"125", b"71.5"]:
         session.send(answer + b"\r")
         time.sleep(0.02)
     session.wait_for(b"Press <SpaceBar> to Save")
-    session.send(b" ")
-    session.wait_for(b"Course Records: 1")
+    session.settle()
+    if save:
+        session.send(b" ")
+        session.wait_for(b"Course Records: 1")
 
 
 def german(cardlan, folder):
@@ -136,6 +161,20 @@ def latin1(cardlan, folder):
     session.send(b"q")
     if session.wait_exit() != 0:
         fail("quit")
+    # The converter's last screen, printed after the terminal is given back, is in
+    # ISO-8859-1 too.
+    empty = os.path.join(folder, "..", "empty")
+    os.makedirs(empty)
+    session = PtySession([HOPLET], env=env, cwd=empty)
+    session.wait_for(b"not found")
+    session.settle()
+    session.send(b"\r")
+    if session.wait_exit() != 1:
+        fail("hoplet without a game file")
+    if any(0x80 <= b < 0xA0 for b in session.output):
+        fail("hoplet's last screen was printed in UTF-8")
+    if session.output.count(b"CARD_LAN.DAT is not found") < 2:
+        fail("hoplet's last screen was not printed after the end")
 
 
 def idle(cardlan, folder):
@@ -162,8 +201,13 @@ def idle(cardlan, folder):
     session.close()
 
 
+HOPLET = None
+
+
 def main():
+    global HOPLET
     journey, cardlan = sys.argv[1], os.path.realpath(sys.argv[2])
+    HOPLET = os.path.realpath(sys.argv[3]) if len(sys.argv) > 3 else None
     root = tempfile.mkdtemp(prefix="cardlan-pty.")
     folder = os.path.join(root, "data")
     os.makedirs(folder)
