@@ -11,7 +11,7 @@ namespace toolkit {
 
 namespace {
 
-// The cells of a few rows, so what an answer's echo wrote over them can be undone.
+// The cells of rows of the screen, so what an answer's echo wrote over them can be undone.
 class RowsSnapshot {
  public:
   RowsSnapshot(const platform::Screen& s, int firstRow, int rowCount)
