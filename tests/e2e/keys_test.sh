@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Keys as a terminal sends them, through tmux: at the save question of a course and of a
 # game (where Esc throws it away) Alt+S, Alt+Space, the Linux console's F5, a typed "←", a
-# paste marker and mouse reports are not Esc; a lone Esc still is. Typed "◘" and "♪" are not Backspace and Enter, "€" is E. The extended keys
-# beep at the menu and end a box that waits for any key.
+# paste marker and mouse reports are not Esc; a lone Esc still is. Typed "◘" and "♪" are
+# not Backspace and Enter, "€" is E. The extended keys beep at the menu and end a box
+# that waits for any key.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
