@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Keys as a terminal sends them, through tmux: at the course form's save question (where
-# Esc throws the course away) Alt+S, Alt+Space, the Linux console's F5, a typed "←", a
-# paste marker and mouse reports are not Esc; a lone Esc still is. Typed "◘" and "♪" are not Backspace and Enter, "€" is E. The extended keys
-# beep at the menu and end a box that waits for any key.
+# Keys as a terminal sends them, through tmux: at the save question of a course and of a
+# game (where Esc throws it away) Alt+S, Alt+Space, the Linux console's F5, a typed "←", a
+# paste marker and mouse reports are not Esc; a lone Esc still is. Typed "◘" and "♪" are
+# not Backspace and Enter, "€" is E. The extended keys beep at the menu and end a box
+# that waits for any key.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
@@ -54,6 +55,22 @@ e2e_keys Space
 e2e_wait_for "Course Records: 1 "
 [ "$(head -c 18 "$E2E_DATA/COURSE.DAT")" = "OAK RIDGE E       " ] ||
   e2e_fail "the course name is \"$(head -c 18 "$E2E_DATA/COURSE.DAT")\""
+
+# At the save question of a new game Alt+S and Alt+Space keep the game; Space saves it.
+e2e_keys 1
+e2e_wait_for "Select a Course Number [1 - 1]"
+e2e_answer 1 "06/05/95" "pat" 25 12.5 18
+e2e_wait_for "Type your score"
+e2e_answer 5 4 3 5 4 4 6 3 5 4 4 5 3 4 5 4 3 5
+e2e_wait_for "Greens in Regulation:"
+e2e_answer 10 32 9 2
+e2e_wait_for "Do you want to rate the Course"
+e2e_keys n
+e2e_wait_for "Press <SpaceBar> to Save"
+e2e_keys M-s; still_asking "Alt+S at the game's save question"
+e2e_keys M-Space; still_asking "Alt+Space at the game's save question"
+e2e_keys Space
+e2e_wait_for "Game Records: 1 "
 
 # A lone Esc at the save question throws the course away.
 e2e_keys 2
