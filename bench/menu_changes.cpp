@@ -32,9 +32,17 @@ class RecordingConsole : public platform::HeadlessConsole {
       }
     }
     if (change.cells > 0) changes.push_back(change);
+    if (firstFrameRows.empty()) {
+      for (int row = 1; row <= s.rows(); ++row) {
+        std::u32string text;
+        for (int col = 1; col <= platform::kColumns; ++col) text += platform::Cp437ToUnicode(s.cell(row, col).ch);
+        firstFrameRows.push_back(text);
+      }
+    }
   }
 
   std::vector<FrameChange> changes;
+  std::vector<std::u32string> firstFrameRows;
 
  private:
   std::vector<platform::Cell> shown_;
@@ -50,7 +58,7 @@ MenuChanges MeasureMenuChanges(const std::string& folder) {
   shell::RunCardlan(con, "");
   std::filesystem::current_path(previous);
   if (con.changes.size() < 3) throw std::runtime_error("the headless menu showed fewer frames than expected");
-  return {con.changes[0], con.changes[1], con.changes[2]};
+  return {con.changes[0], con.firstFrameRows, con.changes[1], con.changes[2]};
 }
 
 }  // namespace bench

@@ -14,6 +14,7 @@ struct FrameChange {
 
 struct MenuChanges {
   FrameChange firstFrame;
+  std::vector<std::u32string> firstFrameRows;  // its characters, row by row
   FrameChange clockTick;
   FrameChange highlightMove;
 };

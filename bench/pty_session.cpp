@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,7 +33,8 @@ int MsUntil(Clock::time_point deadline) {
 }  // namespace
 
 PtySession::PtySession(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-                       const std::string& folder, int rows, int cols) {
+                       const std::string& folder, int rows, int cols)
+    : screen_(rows, cols) {
   winsize size = {};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);
@@ -50,6 +50,10 @@ PtySession::~PtySession() {
     waitpid(child_, nullptr, 0);
   }
   if (master_ >= 0) close(master_);
+}
+
+void PtySession::signal(int number) {
+  if (child_ > 0) kill(child_, number);
 }
 
 void PtySession::send(const std::string& bytes) {
@@ -68,17 +72,21 @@ bool PtySession::readSome(int timeoutMs, Burst& burst) {
   if (burst.bytes.empty()) burst.first = now;
   burst.last = now;
   burst.bytes.append(buffer, static_cast<std::size_t>(n));
+  screen_.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
   return true;
 }
 
-bool PtySession::readUntilSettled(const std::string& text, int quietMs, int limitMs, Burst& burst) {
+bool PtySession::readUntil(const std::function<bool(const VtScreen&)>& done, int limitMs, Burst& burst) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
-  while (burst.bytes.find(text) == std::string::npos) {
+  while (!done(screen_)) {
     if (Clock::now() >= deadline || !readSome(MsUntil(deadline), burst)) return false;
   }
+  return true;
+}
+
+void PtySession::settle(int quietMs, Burst& burst) {
   while (readSome(quietMs, burst)) {
   }
-  return true;
 }
 
 bool PtySession::nextBurst(int quietMs, int limitMs, Burst& burst) {
@@ -89,22 +97,20 @@ bool PtySession::nextBurst(int quietMs, int limitMs, Burst& burst) {
   return true;
 }
 
-long PtySession::waitForExit(int limitMs) {
+bool PtySession::waitForExit(int limitMs) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
   Burst rest;
-  int status = 0;
-  rusage usage = {};
   while (Clock::now() < deadline) {
-    readSome(10, rest);  // the program may block on a full pty until its output is read
-    if (wait4(child_, &status, WNOHANG, &usage) == child_) {
+    readSome(5, rest);  // the program may block on a full pty until its output is read
+    if (waitpid(child_, nullptr, WNOHANG) == child_) {
       child_ = -1;
-      return usage.ru_maxrss;
+      return true;
     }
   }
   kill(child_, SIGKILL);
-  wait4(child_, &status, 0, &usage);
+  waitpid(child_, nullptr, 0);
   child_ = -1;
-  return -1;
+  return false;
 }
 
 }  // namespace bench

@@ -1,145 +1,232 @@
-// What the golf log costs on a real terminal: time from start to its first full menu
-// frame, and the bytes sent for a highlight move and a clock tick beside the least they
-// could be; beside it, dialog's ten-item menu in the same pseudo-terminal.
-// Usage: cardlan_bench PATH-TO-CARDLAN
+// What the golf log costs on a real terminal, beside dialog's ten-item menu and beside the
+// floor (a program that only writes the same first frame): the time to the first full
+// menu frame, the bytes of a highlight move, memory, wake-ups while idle, and the start and
+// the main-loop pass in a folder of 10 000 files. Every figure is printed with its target.
+// Usage: cardlan_bench PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR
 #include <unistd.h>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cardlan_sessions.h"
+#include "data_folders.h"
+#include "figure_table.h"
 #include "menu_changes.h"
-#include "pty_session.h"
+#include "proc_status.h"
+#include "program_starts.h"
 
 namespace bench {
 
 namespace {
 
-constexpr int kRows = 25;
-constexpr int kCols = 80;
-constexpr int kStarts = 7;
-constexpr int kRounds = 3;
-constexpr int kQuietMs = 40;
-const std::string kDown = "\x1bOB";  // Down as a terminal in keypad mode sends it
+namespace fs = std::filesystem;
+
+constexpr int kStartRounds = 31;
+constexpr int kOtherFiles = 10000;
+constexpr long kPrintLimitKiB = 8 * 1024;
+const char* const kDialog = "/usr/bin/dialog";
+
 const std::vector<std::string> kEnvironment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8",
                                                "CARDLAN_GOLFER=Bench Golfer", "NO_COLOR="};
 
-struct Measured {
-  std::vector<double> firstFrameMs;
-  std::vector<double> firstFrameBytes;
-  std::vector<double> moveBytes;
-  std::vector<double> tickBytes;
-  long peakKiB = -1;
-};
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return -1;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+StartSpec CardlanSpec(const std::string& cardlan, const std::vector<std::string>& environment) {
+  // The time of day at row 8, column 60 changes from start to start.
+  return {{cardlan}, environment, U"Quit Cardlan v6.1", {{8, 60, kCols}}, "q"};
 }
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-std::string FreshFolder() {
-  char pattern[] = "/tmp/cardlan-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
-
-// One start of the golf log; the first also measures ticks and highlight moves.
-void MeasureCardlanStart(const std::string& cardlan, bool withUpdates, Measured& m) {
-  const std::string folder = FreshFolder();
-  {
-    PtySession session({cardlan}, kEnvironment, folder, kRows, kCols);
-    Burst frame;
-    if (!session.readUntilSettled("Quit Cardlan v6.1", kQuietMs, 5000, frame)) {
-      throw std::runtime_error("cardlan did not show its menu");
-    }
-    m.firstFrameMs.push_back(Ms(frame.last - session.started()));
-    m.firstFrameBytes.push_back(static_cast<double>(frame.bytes.size()));
-    for (int round = 0; withUpdates && round < kRounds; ++round) {
-      Burst tick, move;
-      if (!session.nextBurst(kQuietMs, 1500, tick)) throw std::runtime_error("no clock tick came");
-      m.tickBytes.push_back(static_cast<double>(tick.bytes.size()));
-      session.send(kDown);  // right after a tick, so the next one is far off
-      if (!session.nextBurst(kQuietMs, 500, move)) throw std::runtime_error("Down showed nothing");
-      m.moveBytes.push_back(static_cast<double>(move.bytes.size()));
-    }
-    session.send("q");
-    const long peak = session.waitForExit(3000);
-    if (withUpdates) m.peakKiB = peak;
-  }
-  std::filesystem::remove_all(folder);
-}
-
-std::optional<Measured> MeasureDialog() {
-  if (access("/usr/bin/dialog", X_OK) != 0) return std::nullopt;
+StartSpec DialogSpec() {
   static const char* kNames[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
-  std::vector<std::string> argv = {"/usr/bin/dialog", "--menu", "Choose an item", "20", "50", "10"};
+  std::vector<std::string> argv = {kDialog, "--menu", "Choose an item", "20", "50", "10"};
   for (int i = 0; i < 10; ++i) {
     argv.push_back(std::to_string(i + 1));
     argv.push_back(std::string("Item ") + kNames[i]);
   }
-  const std::string folder = FreshFolder();
-  Measured m;
-  for (int start = 0; start < kStarts; ++start) {
-    PtySession session(argv, kEnvironment, folder, kRows, kCols);
-    Burst frame;
-    if (!session.readUntilSettled("Item ten", kQuietMs, 5000, frame)) return std::nullopt;
-    m.firstFrameMs.push_back(Ms(frame.last - session.started()));
-    m.firstFrameBytes.push_back(static_cast<double>(frame.bytes.size()));
-    for (int round = 0; start == 0 && round < kRounds; ++round) {
-      Burst move;
-      session.send(kDown);
-      if (session.nextBurst(kQuietMs, 1000, move)) m.moveBytes.push_back(static_cast<double>(move.bytes.size()));
-    }
-    session.send("\x1b");
-    const long peak = session.waitForExit(3000);
-    if (start == 0) m.peakKiB = peak;
-  }
-  std::filesystem::remove_all(folder);
-  return m;
+  return {argv, kEnvironment, U"Item ten", {}, ""};
 }
 
-void PrintRow(const char* what, double cardlan, double minimum, double peer, const char* unit) {
-  std::printf("%-34s %10.1f %s", what, cardlan, unit);
-  if (minimum > 0) {
-    std::printf(" %8.0f %s  %5.2fx", minimum, unit, cardlan / minimum);
+struct Folders {
+  std::string scratch = FreshFolder();   // dialog's, the floor's and the captured frame
+  std::string records = FreshFolder();   // a few records under lower-case names
+  std::string crowded = FreshFolder();   // the same records and 10 000 other files
+  Folders() {
+    WriteFewRecords(records);
+    WriteFewRecords(crowded);
+    AddOtherFiles(crowded, kOtherFiles);
+  }
+  ~Folders() {
+    for (const std::string& f : {scratch, records, crowded}) fs::remove_all(f);
+  }
+};
+
+StartResult StartInFreshFolder(const StartSpec& spec, const VtScreen& expected) {
+  const std::string folder = FreshFolder();
+  const StartResult result = TimeToFrame(spec, folder, expected);
+  fs::remove_all(folder);
+  return result;
+}
+
+struct StartTimes {
+  std::vector<double> cardlan, dialog, floor, crowded;  // milliseconds
+  std::vector<double> cardlanPeak, dialogPeak;           // KiB at the first frame
+  void add(std::vector<double>& times, std::vector<double>* peaks, const StartResult& r) {
+    times.push_back(r.ms);
+    if (peaks) peaks->push_back(r.peakKiB);
+  }
+};
+
+// The four kinds of start take turns, each round in another order, so that whatever the
+// machine does meanwhile falls on all of them alike.
+StartTimes TimeStarts(const StartSpec& cardlan, const StartSpec& dialog, const StartSpec& floor,
+                      const CapturedFrame& empty, const CapturedFrame& records, const CapturedFrame& dialogFrame,
+                      const Folders& folders) {
+  StartTimes t;
+  const std::vector<std::function<void()>> kinds = {
+      [&] { t.add(t.cardlan, &t.cardlanPeak, StartInFreshFolder(cardlan, empty.screen)); },
+      [&] { t.add(t.dialog, &t.dialogPeak, TimeToFrame(dialog, folders.scratch, dialogFrame.screen)); },
+      [&] { t.add(t.floor, nullptr, TimeToFrame(floor, folders.scratch, empty.screen)); },
+      [&] { t.add(t.crowded, nullptr, TimeToFrame(cardlan, folders.crowded, records.screen)); },
+  };
+  for (int round = 0; round < kStartRounds; ++round) {
+    for (std::size_t k = 0; k < kinds.size(); ++k) kinds[(k + static_cast<std::size_t>(round)) % kinds.size()]();
+  }
+  return t;
+}
+
+std::string ShowWakeUps(const WakeUps& w) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.1f a second (%ld in %.1f s; %ld preempted)", w.perSecond(), w.count, w.seconds,
+                w.preempted);
+  return text;
+}
+
+// At most one a second: no more wake-ups than whole seconds counted (one tick each).
+bool AtMostOneASecond(const WakeUps& w) { return w.count <= std::lround(w.seconds); }
+
+std::string ShowMemoryAfter(const ProcStatus& s) { return ShowKiB(s.residentKiB) + " (peak " + ShowKiB(s.peakKiB) + ")"; }
+
+const char* const kNotMeasured = "not measured";
+
+std::vector<Figure> StartFigures(const StartTimes& t) {
+  const Spread cardlan = SpreadOf(t.cardlan), dialog = SpreadOf(t.dialog), floor = SpreadOf(t.floor),
+               crowded = SpreadOf(t.crowded);
+  const double toDialog = cardlan.median / dialog.median, toFloor = cardlan.median / floor.median;
+  const double crowdedRatio = crowded.median / cardlan.median;
+  return {
+      {"first full menu frame", Show(cardlan, "ms", 2), "dialog --menu " + Show(dialog, "ms", 2),
+       "<= 0.8x dialog: " + Ratio(toDialog), toDialog <= 0.8},
+      {"first full menu frame", Show(cardlan, "ms", 2), "floor " + Show(floor, "ms", 2),
+       "<= 2x floor: " + Ratio(toFloor), toFloor <= 2.0},
+      {"start with 10 000 files in the folder", Show(crowded, "ms", 2), "empty folder " + Show(cardlan, "ms", 2),
+       "<= 1.5x empty: " + Ratio(crowdedRatio), crowdedRatio <= 1.5},
+  };
+}
+
+std::vector<Figure> MenuFigureRows(const std::optional<MenuFigures>& m) {
+  if (!m) {
+    return {{"bytes for a highlight move", kNotMeasured, "", "<= 0.85x dialog", false},
+            {"idle wake-ups at the menu", kNotMeasured, "", "at most 1 a second", false}};
+  }
+  const double moves = SpreadOf(m->cardlanMoves).median, dialogMoves = SpreadOf(m->dialogMoves).median;
+  return {
+      {"bytes for a highlight move", Show(SpreadOf(m->cardlanMoves), "B", 0),
+       "dialog " + Show(SpreadOf(m->dialogMoves), "B", 0), "<= 0.85x dialog: " + Ratio(moves / dialogMoves),
+       moves <= 0.85 * dialogMoves},
+      {"idle wake-ups at the menu", ShowWakeUps(m->cardlanIdle), "dialog " + ShowWakeUps(m->dialogIdle),
+       "at most 1 a second", AtMostOneASecond(m->cardlanIdle)},
+  };
+}
+
+Figure PrintFigure(const char* name, const std::optional<PrintFigures>& p, const std::string& reference) {
+  if (!p) return {name, kNotMeasured, reference, "resident under 8 MiB", false};
+  return {name, ShowMemoryAfter(p->after), reference, "resident under 8 MiB", p->after.residentKiB < kPrintLimitKiB};
+}
+
+std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const CapturedFrame& empty,
+                            const CapturedFrame& dialogFrame, const MenuChanges& least) {
+  const std::vector<Figure> starts = StartFigures(t);
+  std::vector<Figure> rows(starts.begin(), starts.begin() + 2);
+  const std::vector<Figure> menu = MenuFigureRows(f.menu);
+  rows.push_back(menu[0]);
+  const Spread peak = SpreadOf(t.cardlanPeak), dialogPeak = SpreadOf(t.dialogPeak);
+  rows.push_back({"peak memory at the menu", ShowMiB(peak), "dialog " + ShowMiB(dialogPeak), "below dialog's",
+                  peak.median < dialogPeak.median});
+  if (f.summaryPeaks) {
+    const Spread summary = SpreadOf(*f.summaryPeaks);
+    rows.push_back({"peak memory in the summary", ShowMiB(summary), "dialog at its menu " + ShowMiB(dialogPeak),
+                    "below dialog's", summary.median < dialogPeak.median});
   } else {
-    std::printf(" %19s", "");
+    rows.push_back({"peak memory in the summary", kNotMeasured, "", "below dialog's", false});
   }
-  if (peer > 0) {
-    std::printf(" %9.1f %s  %5.2fx", peer, unit, cardlan / peer);
+  rows.push_back(PrintFigure("memory after a print to a file", f.filePrint,
+                             f.filePrint ? std::to_string(f.filePrint->printedBytes) + " bytes printed" : ""));
+  if (rows.back().met && f.filePrint->printedBytes == 0) rows.back().met = false;
+  rows.push_back(PrintFigure("memory after a print to a queue", f.queuePrint, "spooler library loaded, no spooler"));
+  rows.push_back(menu[1]);
+  rows.push_back(f.formIdle ? Figure{"idle wake-ups in a form", ShowWakeUps(*f.formIdle), "", "none", f.formIdle->count == 0}
+                            : Figure{"idle wake-ups in a form", kNotMeasured, "", "none", false});
+  rows.push_back(starts[2]);
+  if (f.crowdedPasses) {
+    const Spread pass = SpreadOf(*f.crowdedPasses);
+    rows.push_back({"main-loop pass with 10 000 files", Show(pass, "ms", 2),
+                    f.fewFilePasses ? "few files " + Show(SpreadOf(*f.fewFilePasses), "ms", 2) : "",
+                    "under 2 ms", pass.median < 2.0});
+  } else {
+    rows.push_back({"main-loop pass with 10 000 files", kNotMeasured, "", "under 2 ms", false});
   }
-  std::printf("\n");
+  rows.push_back({"bytes for the first frame", std::to_string(empty.bytes.size()) + " B",
+                  "dialog " + std::to_string(dialogFrame.bytes.size()) + " B",
+                  "(its changed cells alone: " + std::to_string(least.firstFrame.utf8Bytes) + " B)", std::nullopt});
+  return rows;
 }
 
-int Run(const std::string& cardlan) {
-  Measured m;
-  for (int start = 0; start < kStarts; ++start) MeasureCardlanStart(cardlan, start == 0, m);
-  const std::string folder = FreshFolder();
-  const MenuChanges least = MeasureMenuChanges(folder);
-  std::filesystem::remove_all(folder);
-  const std::optional<Measured> dialog = MeasureDialog();
+int Run(const std::string& cardlanPath, const std::string& floorPath) {
+  if (access(kDialog, X_OK) != 0) throw std::runtime_error("dialog is not installed (apt-get install dialog)");
+  const Folders folders;
+  const StartSpec cardlan = CardlanSpec(cardlanPath, kEnvironment);
+  const StartSpec dialog = DialogSpec();
 
-  std::printf("Terminal %dx%d, TERM=xterm-256color; medians of %d starts and %d updates.\n", kCols, kRows,
-              kStarts, kRounds);
-  std::printf("%-34s %13s %22s %22s\n", "", "cardlan", "minimum (ratio)", dialog ? "dialog --menu (ratio)" : "");
-  PrintRow("start to first full menu frame", Median(m.firstFrameMs), 0,
-           dialog ? Median(dialog->firstFrameMs) : 0, "ms");
-  PrintRow("bytes for the first frame", Median(m.firstFrameBytes), least.firstFrame.utf8Bytes,
-           dialog ? Median(dialog->firstFrameBytes) : 0, "B ");
-  PrintRow("bytes for one highlight move (Down)", Median(m.moveBytes), least.highlightMove.utf8Bytes,
-           dialog ? Median(dialog->moveBytes) : 0, "B ");
-  PrintRow("bytes for one clock tick", Median(m.tickBytes), least.clockTick.utf8Bytes, 0, "B ");
-  std::printf("%-34s %10ld KiB", "peak memory (resident)", m.peakKiB);
-  if (dialog) std::printf(" %29s %ld KiB", "", dialog->peakKiB);
-  std::printf("\n\nminimum: the UTF-8 bytes of the cells that changed (highlight: %d cells, tick: %d cell%s)\n",
-              least.highlightMove.cells, least.clockTick.cells, least.clockTick.cells == 1 ? "" : "s");
-  if (!dialog) std::printf("dialog is not installed: its column is left out\n");
+  const std::string emptyFolder = FreshFolder();
+  const CapturedFrame empty = CaptureFrame(cardlan, emptyFolder);
+  fs::remove_all(emptyFolder);
+  const CapturedFrame records = CaptureFrame(cardlan, folders.records);
+  const CapturedFrame dialogFrame = CaptureFrame(dialog, folders.scratch);
+  const std::string frameFile = folders.scratch + "/first-frame.bytes";
+  std::ofstream(frameFile, std::ios::binary) << empty.bytes;
+  const StartSpec floor = {{floorPath, frameFile}, kEnvironment, cardlan.readyText, cardlan.masks, ""};
+
+  const StartTimes starts = TimeStarts(cardlan, dialog, floor, empty, records, dialogFrame, folders);
+  const SessionFigures sessions =
+      MeasureSessions(cardlan, dialog, records, {folders.scratch, folders.records, folders.crowded});
+  const std::string headless = FreshFolder();
+  const MenuChanges least = MeasureMenuChanges(headless);
+  fs::remove_all(headless);
+
+  // The emulation is checked against the program's own picture of its first frame; the
+  // headless console's calendar is its own, so the date and the time are left out.
+  int differing = 0;
+  for (int row = 1; row <= kRows && row <= static_cast<int>(least.firstFrameRows.size()); ++row) {
+    const std::u32string shown = empty.screen.rowText(row);
+    for (int col = 1; col <= kCols; ++col) {
+      const bool dateOrTime = (row == 7 || row == 8) && col >= 60;
+      if (!dateOrTime && shown[col - 1] != least.firstFrameRows[row - 1][col - 1]) ++differing;
+    }
+  }
+  if (differing > 0) {
+    std::printf("WARNING: the emulated terminal shows %d cells of the first frame otherwise than the program drew them\n\n",
+                differing);
+  }
+  std::printf("Terminal %dx%d, TERM=xterm-256color. Starts: medians (ranges) of %d alternating rounds each;\n"
+              "a frame counts as complete when the emulated terminal (checked against the program's own screen)\n"
+              "shows every cell of a settled start.\n"
+              "Loop pass: from the key that dismisses a refusal box to the whole menu again, %d times.\n\n",
+              kCols, kRows, kStartRounds, kLoopPasses);
+  PrintTable(Figures(starts, sessions, empty, dialogFrame, least));
   return 0;
 }
 
@@ -148,12 +235,12 @@ int Run(const std::string& cardlan) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s PATH-TO-CARDLAN\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR\n", argv[0]);
     return 2;
   }
   try {
-    return bench::Run(std::filesystem::absolute(argv[1]).string());
+    return bench::Run(std::filesystem::absolute(argv[1]).string(), std::filesystem::absolute(argv[2]).string());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cardlan_bench: %s\n", e.what());
     return 1;

@@ -1,35 +1,23 @@
 #include "convert/conversion_files.h"
 
+#include "convert/player_conversion.h"
+#include "platform/data_folder.h"
 #include "platform/data_path.h"
-#include "platform/file_error.h"
 #include "platform/file_system.h"
 #include "store/atomic_replace.h"
 #include "store/game_file_name.h"
-#include "toolkit/toolkit.h"
+#include "store/leftover_files.h"
 
 namespace convert {
 
 namespace {
 
 constexpr const char* kWorkName = "CARD_LAN.$~$";
-constexpr const char* kBackupFile = "CARD_LAN.~!~";
 
-// Paths keep an explicit folder ("." for the current one), so that a failure to flush
-// a folder names the folder.
+// A name without a folder lies in the data folder; paths are absolute, so that every
+// message names the folder with the file.
 std::filesystem::path Found(const std::filesystem::path& typed) {
-  return platform::ResolveDataFile(typed.has_parent_path() ? typed : std::filesystem::path(".") / typed);
-}
-
-std::filesystem::path Comparable(const std::filesystem::path& p) {
-  return std::filesystem::absolute(p).lexically_normal();
-}
-
-void RemoveQuietly(const std::filesystem::path& path) {
-  try {
-    if (platform::Files().exists(path)) platform::Files().remove(path);
-  } catch (const platform::FileError&) {
-    // The failure that led here is the one to report.
-  }
+  return platform::ResolveDataFile(platform::InDataFolder(typed));
 }
 
 }  // namespace
@@ -39,10 +27,11 @@ ConversionFiles ConversionFilesFor(std::string_view commandLine) {
   store::GameFile named = store::GameFileFromCommandLine(commandLine);
   ConversionFiles f;
   f.gameName = named.shownName;
+  f.typedName = std::string(commandLine);
   f.game = Found(named.path);
   // The working file must share the game file's folder for the final rename to be atomic.
   f.gameWork = Found(f.game.parent_path() / kWorkName);
-  f.backup = Found(kBackupFile);
+  f.backup = Found(kBackupName);
   f.backupWork = Found(kWorkName);
   f.player = Found("PLAYER.DAT");
   f.playerWork = Found("PLAYER.NEW");
@@ -50,17 +39,26 @@ ConversionFiles ConversionFilesFor(std::string_view commandLine) {
   return f;
 }
 
-bool IsConverterFile(const ConversionFiles& f) {
-  auto game = Comparable(f.game);
-  for (const auto* own : {&f.gameWork, &f.backup, &f.backupWork, &f.player, &f.playerWork, &f.playerOld})
-    if (Comparable(*own) == game) return true;
-  return false;
+std::string BlockingLeftover(const ConversionFiles& f) {
+  auto& fs = platform::Files();
+  const bool oldKept = fs.exists(f.playerOld);
+  if (oldKept && fs.exists(f.player)) return platform::UpperName(f.playerOld.filename().string());
+  // PLAYER.OLD, given back its name, is the player file PLAYER.NEW would stand beside.
+  const bool wholePlayer = oldKept ? ReadWholeFile(f.playerOld).size() >= kV5PlayerLength
+                                   : store::PlayerFileIsWhole(f.player.parent_path());
+  if (fs.exists(f.playerWork) && !wholePlayer) return platform::UpperName(f.playerWork.filename().string());
+  return {};
 }
 
-std::string LeftoverPlayerFile(const ConversionFiles& f) {
-  for (const auto* leftover : {&f.playerOld, &f.playerWork})
-    if (platform::Files().exists(*leftover)) return platform::UpperName(leftover->filename().string());
-  return {};
+void RecoverInterruptedRun(const ConversionFiles& f) {
+  auto& fs = platform::Files();
+  if (fs.exists(f.playerOld) && !fs.exists(f.player)) {
+    fs.rename(f.playerOld, f.player);
+    fs.syncFolder(f.player.parent_path());
+  }
+  store::DiscardPlayerConversionWork(f.player.parent_path());
+  store::DiscardEntriesNamed(std::filesystem::path(".") / kWorkName);
+  store::DiscardEntriesNamed(f.game.parent_path() / kWorkName);
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
@@ -70,19 +68,14 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-void RemoveStaleWorkFiles(const ConversionFiles& f) {
-  toolkit::DeleteFile(f.backupWork.string());
-  if (f.gameWork != f.backupWork) toolkit::DeleteFile(f.gameWork.string());
-}
-
 void ReplaceThroughWorkFile(const std::filesystem::path& target, const std::filesystem::path& work,
                             std::span<const std::uint8_t> contents) {
-  try {
-    store::ReplaceFileAtomically(target, work, contents);
-  } catch (const platform::FileError&) {
-    RemoveQuietly(work);
-    throw;
-  }
+  store::ReplaceFileAtomically(target, work.filename().string(), contents, store::LinkedTarget::kKeepLink);
+}
+
+void ReplaceBackupFile(const ConversionFiles& files, std::span<const std::uint8_t> contents) {
+  store::ReplaceFileAtomically(files.backup, files.backupWork.filename().string(), contents,
+                               store::LinkedTarget::kReplaceLink);
 }
 
 }  // namespace convert

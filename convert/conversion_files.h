@@ -12,8 +12,12 @@
 
 namespace convert {
 
+// The file the original game file is kept under, named on the completion screen.
+inline constexpr const char* kBackupName = "CARD_LAN.~!~";
+
 struct ConversionFiles {
   std::string gameName;                  // as shown: blanks removed, upper case
+  std::string typedName;                 // as named on the command line
   std::filesystem::path game;            // the game file to convert (folder kept as typed)
   std::filesystem::path gameWork;        // receives the converted records, beside the game file
   std::filesystem::path backup;          // keeps the unconverted game file, current directory
@@ -27,21 +31,27 @@ struct ConversionFiles {
 // found whatever the case of its name.
 ConversionFiles ConversionFilesFor(std::string_view commandLine);
 
-// True when the game file named is one of the converter's own files, which a conversion
-// would overwrite or delete.
-bool IsConverterFile(const ConversionFiles& files);
+// The leftover of an interrupted run that blocks a rerun, or empty: PLAYER.OLD beside a
+// PLAYER.DAT (which of the two holds the golfer's index cannot be told), or PLAYER.NEW
+// without a whole PLAYER.DAT beside it (it may hold the only copy of the index).
+std::string BlockingLeftover(const ConversionFiles& files);
 
-// The first leftover of an interrupted run (PLAYER.OLD, PLAYER.NEW), or empty.
-std::string LeftoverPlayerFile(const ConversionFiles& files);
+// Puts right what an interrupted run left that does not block a rerun: PLAYER.OLD
+// without PLAYER.DAT is given its name back, and the working files (CARD_LAN.$~$ beside
+// either file, PLAYER.NEW beside a whole PLAYER.DAT) are discarded.
+void RecoverInterruptedRun(const ConversionFiles& files);
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 
-// Deletes working files left by an earlier run.
-void RemoveStaleWorkFiles(const ConversionFiles& files);
-
-// Writes contents to work, flushes it and renames it over target. When a step fails the
-// working file is removed again (so no leftover blocks the next run) and the error goes on.
+// Writes contents to a fresh working file named as `work`, flushes it and renames it over
+// target; a target that is a link stays one, and the file it leads to is replaced, with the
+// working file beside it. When a step fails the working file is removed again (so no
+// leftover blocks the next run) and the error goes on.
 void ReplaceThroughWorkFile(const std::filesystem::path& target, const std::filesystem::path& work,
                             std::span<const std::uint8_t> contents);
+
+// The same for the backup of the unconverted game file, which is the converter's own: a
+// link under its name is replaced by the backup, and nothing is written where it leads.
+void ReplaceBackupFile(const ConversionFiles& files, std::span<const std::uint8_t> contents);
 
 }  // namespace convert

@@ -10,6 +10,10 @@
 #include "convert/hoplet_screens.h"
 #include "convert/player_conversion.h"
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
+#include "platform/run_refused.h"
+#include "store/game_file_name.h"
+#include "store/record_file.h"
 #include "toolkit/toolkit.h"
 
 namespace convert {
@@ -24,7 +28,7 @@ bool RefusedBeforeAnyChange(platform::Console& con, const ConversionFiles& files
     ShowAlreadyConverted(con, files.gameName);
     return true;
   }
-  if (std::string leftover = LeftoverPlayerFile(files); !leftover.empty()) {
+  if (std::string leftover = BlockingLeftover(files); !leftover.empty()) {
     ShowLeftoverFile(con, leftover);
     return true;
   }
@@ -40,39 +44,54 @@ std::optional<store::PlayerRecord> ConvertedPlayer(const ConversionFiles& files)
   return ConvertPlayerRecord(old);
 }
 
+// Locks the current folder and the game file's for the run, after refusing a game file
+// that cannot be one or is too large; each refusal comes before anything is touched.
+platform::FolderLock TakeFolders(const ConversionFiles& files) {
+  const store::GameFile named = store::GameFileFromCommandLine(files.typedName);
+  if (auto refusal = store::GameFileRefusal(named, ".")) throw platform::RunRefused(*refusal);
+  platform::FolderLock lock = platform::FolderLock::Take({".", files.game.parent_path()});
+  if (auto refusal = store::OversizeRefusal(files.game, store::GameRecord::kLength)) throw platform::RunRefused(*refusal);
+  return lock;
+}
+
+// A quit signal that came while the files were being worked on ends the run here.
+void EndIfQuitSignalCame(const platform::Console& con) {
+  if (const int signal = con.pendingQuitSignal()) throw platform::QuitRequested(signal);
+}
+
 }  // namespace
 
 int RunHoplet(platform::Console& con, std::string_view commandLine) {
   con.screen().setRows(25);
   toolkit::KeyLocksOff(con);
   ConversionFiles files = ConversionFilesFor(commandLine);
+  const platform::FolderLock lock = TakeFolders(files);
   ShowBanner(con);
 
   if (!platform::Files().exists(files.game)) {
     ShowGameFileMissing(con, files.gameName);
     return 1;
   }
-  if (IsConverterFile(files)) {
-    ShowNotAGameFile(con, files.gameName);
-    return 1;
-  }
   std::vector<std::uint8_t> original = ReadWholeFile(files.game);
   if (RefusedBeforeAnyChange(con, files, original)) return 1;
+  EndIfQuitSignalCame(con);
 
-  RemoveStaleWorkFiles(files);
+  RecoverInterruptedRun(files);
   std::optional<store::PlayerRecord> player = ConvertedPlayer(files);
   std::vector<std::uint8_t> converted = ConvertGameFile(original, player ? player->Index : 0.0f);
 
   // The backup first: from then on the unconverted records exist under its name whatever
   // happens to the game file. The player file goes before the game file because a run
   // that stops between the two is completed by running again, which converts the game
-  // file and rewrites the player record unchanged.
-  ReplaceThroughWorkFile(files.backup, files.backupWork, original);
+  // file and rewrites the player record unchanged. A quit signal ends the run before the
+  // first change, or once every file is converted, never in between.
+  ReplaceBackupFile(files, original);
   if (player) {
     auto bytes = player->Encode();
     ReplaceThroughWorkFile(files.player, files.playerWork, bytes);
   }
   ReplaceThroughWorkFile(files.game, files.gameWork, converted);
+  EndIfQuitSignalCame(con);
 
   ShowCompletion(con);
   return 0;

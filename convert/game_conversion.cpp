@@ -23,7 +23,7 @@ constexpr std::size_t kV5ParPlayed = 217, kV5Status = 219, kV5Net = 242, kV5NetP
 constexpr std::size_t kV5CourseHandicap = 254;
 
 // Where the current layout keeps its writer tag.
-constexpr std::size_t kWriterTagAt = 241, kWriterTagWidth = 13;
+constexpr std::size_t kWriterTagAt = 241;
 
 constexpr CarriedStatistics kNineHoleStatistics{5, 20, 2, 7, 3};
 constexpr CarriedStatistics kEighteenHoleStatistics{10, 40, 4, 14, 7};
@@ -78,14 +78,14 @@ store::GameRecord ConvertGameRecord(std::span<const std::uint8_t> v5, float play
   v5 = v5.first(kV5GameLength);
   store::GameRecord g;
   g.PlayerIndex = playerIndex;
-  g.GameDate = GetText(v5, kV5Date, 10);
-  g.CourseName = GetText(v5, kV5Course, 18);
-  g.City = GetText(v5, kV5City, 18);
-  g.State = GetText(v5, kV5State, 2);
-  g.Partner = GetText(v5, kV5Partner, 30);
+  g.GameDate = GetText(v5, kV5Date, store::kGameDateWidth);
+  g.CourseName = GetText(v5, kV5Course, store::kCourseNameWidth);
+  g.City = GetText(v5, kV5City, store::kCityWidth);
+  g.State = GetText(v5, kV5State, store::kStateWidth);
+  g.Partner = GetText(v5, kV5Partner, store::kPartnerWidth);
   g.GreenFee = GetFloat(v5, kV5GreenFee);
   g.CartFee = GetFloat(v5, kV5CartFee);
-  g.NinesCode = GetText(v5, kV5Nines, 5);
+  g.NinesCode = GetText(v5, kV5Nines, store::kNinesCodeWidth);
   g.HolesPlayed = GetFloat(v5, kV5Holes);
   g.TotalStrokes = GetFloat(v5, kV5Strokes);
   CopyClassCounts(v5, g);
@@ -123,7 +123,7 @@ std::vector<std::uint8_t> ConvertGameFile(std::span<const std::uint8_t> v5File, 
 
 bool HoldsCurrentLayout(std::span<const std::uint8_t> gameFile) {
   for (std::size_t at = 0; at + kV5GameLength <= gameFile.size(); at += kV5GameLength) {
-    std::string_view tag(reinterpret_cast<const char*>(gameFile.data() + at + kWriterTagAt), kWriterTagWidth);
+    std::string_view tag(reinterpret_cast<const char*>(gameFile.data() + at + kWriterTagAt), store::kGameWriterTagWidth);
     if (tag == store::kGameWriterTag || tag == store::kConvertedWriterTag) return true;
   }
   return false;

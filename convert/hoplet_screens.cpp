@@ -1,8 +1,12 @@
 #include "convert/hoplet_screens.h"
 
+#include "convert/conversion_files.h"
+#include "platform/colours.h"
 #include "toolkit/toolkit.h"
 
 namespace convert {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -14,7 +18,7 @@ constexpr const char* kNothingChanged = "Nothing has been changed";
 
 void ShowBanner(platform::Console& con) {
   auto& s = con.screen();
-  s.setColor(15, 0);
+  s.setColor(colour::BrightWhite, colour::Black);
   s.clear();
   toolkit::CenterText(con, 4, "***** HOPLET v1.0 *****");
   toolkit::CenterText(con, 6, "*** Cardlan v6.0 Conversion Utility ***");
@@ -26,12 +30,12 @@ void ShowErrorBox(platform::Console& con, const std::vector<std::string>& lines)
   auto& s = con.screen();
   s.clear();
   con.beep();
-  s.setColor(15, 1);
+  s.setColor(colour::BrightWhite, colour::Blue);
   constexpr int kTop = 5;
   toolkit::DrawBox(con, kTop, 15, kTop + static_cast<int>(lines.size()) + 1, 65);
   for (std::size_t i = 0; i < lines.size(); ++i) toolkit::CenterText(con, kTop + 1 + static_cast<int>(i), lines[i]);
   toolkit::WaitForKey(con);
-  s.setColor(7, 0);
+  s.setColor(colour::Grey, colour::Black);
   con.present();
 }
 
@@ -50,24 +54,19 @@ void ShowLeftoverFile(platform::Console& con, std::string_view leftoverName) {
                      "Restore or remove it, then run again", kNothingChanged, kQuitPrompt});
 }
 
-void ShowNotAGameFile(platform::Console& con, std::string_view gameFileName) {
-  ShowErrorBox(con, {kErrorHeading, std::string(gameFileName) + " is a file of the conversion itself",
-                     "Name a version 5 game file", kNothingChanged, kQuitPrompt});
-}
-
 void ShowCompletion(platform::Console& con) {
   auto& s = con.screen();
   toolkit::CenterText(con, 10, std::string(60, ' '));
-  s.setColor(12);
+  s.setColor(colour::LightRed);
   toolkit::DrawBox(con, 8, 25, 10, 56);
-  s.setColor(31);
+  s.setColor(colour::BrightWhite + colour::Blink);
   toolkit::CenterText(con, 9, "Conversion is complete");
-  s.setColor(14);
+  s.setColor(colour::Yellow);
   toolkit::CenterText(con, 14, "You may now use your existing datafiles with Cardlan v6.0");
-  s.setColor(10);
+  s.setColor(colour::LightGreen);
   toolkit::CenterText(con, 16, std::string("Your old file has been saved as ") + kBackupName);
   s.locate(24, 1);
-  s.setColor(7, 0);
+  s.setColor(colour::Grey, colour::Black);
   con.present();
 }
 

@@ -10,9 +10,6 @@
 
 namespace convert {
 
-// The file the original game file is kept under, named on the completion screen.
-inline constexpr const char* kBackupName = "CARD_LAN.~!~";
-
 // Bright white on black, cleared, with the program's title lines and "Please wait".
 void ShowBanner(platform::Console& con);
 
@@ -23,7 +20,6 @@ void ShowErrorBox(platform::Console& con, const std::vector<std::string>& lines)
 void ShowGameFileMissing(platform::Console& con, std::string_view gameFileName);
 void ShowAlreadyConverted(platform::Console& con, std::string_view gameFileName);
 void ShowLeftoverFile(platform::Console& con, std::string_view leftoverName);
-void ShowNotAGameFile(platform::Console& con, std::string_view gameFileName);
 
 // Replaces "Please wait" by the framed, blinking completion notice under the banner.
 void ShowCompletion(platform::Console& con);

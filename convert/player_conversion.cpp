@@ -12,7 +12,7 @@ store::PlayerRecord ConvertPlayerRecord(std::span<const std::uint8_t> v5) {
   std::copy_n(v5.begin(), std::min(v5.size(), index.size()), index.begin());
   store::PlayerRecord p;
   p.Index = store::GetFloat(index, 0);
-  p.PlayerName = store::Padded(kConvertedPlayerName, 122);
+  p.PlayerName = store::Padded(kConvertedPlayerName, store::kPlayerNameWidth);
   p.IndexSaved = 1;
   return p;
 }

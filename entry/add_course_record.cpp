@@ -3,23 +3,24 @@
 #include <array>
 #include <string>
 
+#include "platform/colours.h"
 #include "toolkit/integer_answer.h"
 #include "platform/data_path.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
+#include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 
 using platform::Console;
 using store::CourseRecord;
 
-constexpr std::size_t kNameWidth = 18;
-constexpr std::size_t kCityWidth = 18;
-constexpr std::size_t kStateWidth = 2;
 constexpr float kDefaultSlope = 113.0f;
 constexpr float kLowestRating = 65.5f;
 constexpr float kDefaultRating = 70.5f;
@@ -32,8 +33,6 @@ struct Place {
 };
 
 constexpr int kInsideFrame = 78;
-
-const std::string kDoubleLine(76, '\xCD');
 
 // Where the par of a hole is asked: three holes a row, the back nine two rows lower.
 Place HolePlace(int hole) {
@@ -71,10 +70,10 @@ float AskFigure(Console& con, Place at, std::string_view prompt) {
 
 void DrawForm(Console& con) {
   auto& s = con.screen();
-  s.setColor(0, 2);
+  s.setColor(colour::Black, colour::Green);
   s.clear();
   toolkit::CenterText(con, 2, "Complete the following pressing <Enter> after each answer");
-  s.setColor(3, 0);
+  s.setColor(colour::Cyan, colour::Black);
   toolkit::DrawBox(con, 4, 2, 24, 79);
 }
 
@@ -84,20 +83,20 @@ std::string AskCourseName(Console& con) {
   s.showCursor(true);
   s.setCursorShape(3, 7);
   for (;;) {
-    std::string name = WithoutLeadingBlanks(AskText(con, {5, 5, 40}, "Course Name: ", kNameWidth));
+    std::string name = WithoutLeadingBlanks(AskText(con, {5, 5, 40}, "Course Name: ", store::kCourseNameWidth));
     if (!name.empty()) return platform::UpperName(name);
   }
 }
 
 bool IsOnFile(store::RecordFile& courses, int count, const std::string& name) {
-  const std::string wanted = store::Padded(name, kNameWidth);
+  const std::string wanted = store::Padded(name, store::kCourseNameWidth);
   for (int n = 1; n <= count; ++n)
     if (courses.get<CourseRecord>(n).CourseName == wanted) return true;
   return false;
 }
 
 void ShowAlreadyOnFile(Console& con, const std::string& name) {
-  con.screen().setColor(15, 4);
+  con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::DrawBox(con, 7, 15, 9, 65);
   toolkit::CenterText(con, 8, store::TrimRight(name) + " is already on file");
   toolkit::CenterText(con, 9, "[ Hit any Key ]");
@@ -106,10 +105,11 @@ void ShowAlreadyOnFile(Console& con, const std::string& name) {
 
 void AskWhereabouts(Console& con, CourseRecord& course) {
   std::string city;
-  while (city.empty()) city = store::Trim(AskText(con, {5, 41, 67}, "City: ", kCityWidth));
-  course.City = store::Padded(toolkit::ProperCase(city), kCityWidth);
-  std::string state = store::Trim(platform::UpperName(AskText(con, {5, 68, kInsideFrame}, "State: ", kStateWidth)));
-  course.State = store::Padded(state, kStateWidth);
+  while (city.empty()) city = store::Trim(AskText(con, {5, 41, 67}, "City: ", store::kCityWidth));
+  course.City = store::Padded(toolkit::ProperCase(city), store::kCityWidth);
+  std::string state =
+      store::Trim(platform::UpperName(AskText(con, {5, 68, kInsideFrame}, "State: ", store::kStateWidth)));
+  course.State = store::Padded(state, store::kStateWidth);
 }
 
 void AskNinePars(Console& con, CourseRecord& course) {
@@ -123,9 +123,9 @@ void AskNinePars(Console& con, CourseRecord& course) {
 }
 
 void AskHolePars(Console& con, CourseRecord& course) {
-  toolkit::CenterText(con, 7, kDoubleLine);
+  toolkit::CenterText(con, 7, toolkit::DoubleRule(76));
   toolkit::CenterText(con, 8, " Enter Par for each hole on the course ");
-  toolkit::CenterText(con, 9, kDoubleLine);
+  toolkit::CenterText(con, 9, toolkit::DoubleRule(76));
   for (int hole = 1; hole <= 18; ++hole) {
     std::string prompt = "Hole #" + std::to_string(hole) + " - Par: ";
     bool zeroAllowed = hole != 1 && hole != 10;  // each nine starts with a real hole
@@ -135,8 +135,8 @@ void AskHolePars(Console& con, CourseRecord& course) {
 
 void AskSlopeAndRating(Console& con, CourseRecord& course) {
   auto& s = con.screen();
-  toolkit::CenterText(con, 17, kDoubleLine);
-  s.setColor(7);
+  toolkit::CenterText(con, 17, toolkit::DoubleRule(76));
+  s.setColor(colour::Grey);
   toolkit::CenterText(con, 18, "*** Used to determine your Handicap Index ***");
   toolkit::CenterText(con, 19, "Default values are: 113 for Slope and 70.5 for Rating");
   // Each answer's room is that of its default text, which then covers any answer typed.
@@ -163,7 +163,7 @@ int SumOfPars(const CourseRecord& course, int firstHole) {
 
 // Warns (saving stays possible) when the hole pars do not add up to a nine's par.
 void ShowParCheck(Console& con, const CourseRecord& course) {
-  con.screen().setColor(15, 4);
+  con.screen().setColor(colour::BrightWhite, colour::Red);
   if (SumOfPars(course, 1) != course.FrontPar) {
     toolkit::CenterText(con, 22, " Total for holes on Front 9 and Front 9 Par figure don't match ");
   } else if (SumOfPars(course, 10) != course.BackPar) {
@@ -172,14 +172,14 @@ void ShowParCheck(Console& con, const CourseRecord& course) {
 }
 
 bool AskToSave(Console& con) {
-  con.screen().setColor(15, 1);
+  con.screen().setColor(colour::BrightWhite, colour::Blue);
   toolkit::CenterText(con, 23, " Press <SpaceBar> to Save or <Esc> to Quit/NoSave ");
   return toolkit::WaitForSaveOrQuit(con);
 }
 
 }  // namespace
 
-void AddCourseRecord(Console& con, store::ShellState& state) {
+void AddCourseRecord(Console& con, const store::ShellState& state) {
   store::RecordFile courses(state.CourseFilePath(), CourseRecord::kLength);
   const int count = courses.count();
   std::string name;
@@ -201,8 +201,8 @@ void AddCourseRecord(Console& con, store::ShellState& state) {
   AskSlopeAndRating(con, course);
   ShowParCheck(con, course);
   if (!AskToSave(con)) return;
-  course.CourseName = store::Padded(name, kNameWidth);
-  course.WriterTag = store::Padded(store::kCourseWriterTag, 38);
+  course.CourseName = store::Padded(name, store::kCourseNameWidth);
+  course.WriterTag = store::Padded(store::kCourseWriterTag, store::kCourseWriterTagWidth);
   course.SavedFlag = 1;
   courses.putDurably(count + 1, course);
 }

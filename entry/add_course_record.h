@@ -6,6 +6,6 @@
 
 namespace entry {
 
-void AddCourseRecord(platform::Console& con, store::ShellState& state);
+void AddCourseRecord(platform::Console& con, const store::ShellState& state);
 
 }  // namespace entry

@@ -1,11 +1,13 @@
 #include "entry/add_game_completion.h"
 
-#include "entry/text_colours.h"
+#include "platform/colours.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -13,7 +15,7 @@ namespace {
 void MarkSaved(store::GameRecord& game) {
   game.FairwayHoles = static_cast<std::int16_t>(static_cast<int>(game.HolesPlayed) - game.Par3Holes);
   game.NetPerHole = game.NetScore / game.HolesPlayed;
-  game.WriterTag = store::Padded(store::kGameWriterTag, 13);
+  game.WriterTag = store::Padded(store::kGameWriterTag, store::kGameWriterTagWidth);
   game.SavedFlag = 1;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "entry/text_colours.h"
+#include "platform/colours.h"
 #include "store/record_file.h"
 #include "toolkit/selection_list.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 

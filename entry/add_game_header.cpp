@@ -4,13 +4,15 @@
 #include <limits>
 #include <string>
 
+#include "platform/colours.h"
 #include "toolkit/integer_answer.h"
-#include "entry/text_colours.h"
 #include "store/bytes.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -39,7 +41,8 @@ std::optional<std::string> AskGameDate(platform::Console& con) {
     s.showCursor(true);
     s.setCursorShape(3, 7);
     s.print("Game Date [MM/DD/YY] ");
-    std::string date = store::Trim(toolkit::ReadLine(con, 10, 34));  // the partner is asked at column 35
+    // The partner is asked at column 35.
+    std::string date = store::Trim(toolkit::ReadLine(con, static_cast<int>(store::kGameDateWidth), 34));
     if (date.empty()) continue;
     if (date == "Q" || date == "q") return std::nullopt;
     return date;
@@ -52,7 +55,7 @@ std::string AskPartner(platform::Console& con) {
   s.showCursor(true);
   s.setCursorShape(7, 7);
   s.print("Partner: ");
-  std::string partner = toolkit::ReadLine(con, 30, 79);
+  std::string partner = toolkit::ReadLine(con, static_cast<int>(store::kPartnerWidth), 79);
   if (store::Trim(partner).empty()) return "None Listed";
   return toolkit::ProperCase(partner);
 }
@@ -124,8 +127,8 @@ std::optional<NinesAnswer> EnterGameHeader(platform::Console& con, const store::
 
   auto date = AskGameDate(con);
   if (!date) return std::nullopt;
-  game.GameDate = store::Padded(*date, 10);
-  game.Partner = store::Padded(AskPartner(con), 30);
+  game.GameDate = store::Padded(*date, store::kGameDateWidth);
+  game.Partner = store::Padded(AskPartner(con), store::kPartnerWidth);
   game.GreenFee = AskAmount(con, 4, 2, "GreenFee $", 18);
   game.CartFee = AskAmount(con, 4, 19, "CartFee $", 34);
   game.HolesPlayed = AskHolesPlayed(con);

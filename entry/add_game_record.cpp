@@ -9,11 +9,11 @@
 
 namespace entry {
 
-void AddGameRecord(platform::Console& con, store::ShellState& state, store::PlayerRecord& Player) {
+void AddGameRecord(platform::Console& con, const store::ShellState& state, const store::PlayerRecord& player) {
   auto course = ChooseGameCourse(con, state);
   if (!course) return;
   store::GameRecord game;
-  auto nines = EnterGameHeader(con, *course, Player, game);
+  auto nines = EnterGameHeader(con, *course, player, game);
   if (!nines) return;
   EnterScores(con, *course, *nines, game);
   EnterGameStatistics(con, game);

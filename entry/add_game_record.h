@@ -8,6 +8,6 @@
 
 namespace entry {
 
-void AddGameRecord(platform::Console& con, store::ShellState& state, store::PlayerRecord& Player);
+void AddGameRecord(platform::Console& con, const store::ShellState& state, const store::PlayerRecord& player);
 
 }  // namespace entry

@@ -3,13 +3,16 @@
 #include <limits>
 #include <string>
 
+#include "platform/colours.h"
 #include "toolkit/integer_answer.h"
-#include "entry/text_colours.h"
 #include "reports/classify_hole.h"
+#include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -95,7 +98,7 @@ std::int16_t EnterNine(platform::Console& con, const store::CourseRecord& course
 void DrawGridHeading(platform::Console& con) {
   auto& s = con.screen();
   s.setColor(colour::Black, colour::Grey);
-  toolkit::CenterText(con, 6, std::string(78, '\xCD'));
+  toolkit::CenterText(con, 6, toolkit::DoubleRule(78));
   s.setColor(colour::BrightWhite, colour::Blue);
   toolkit::CenterText(con, 7, " Type your score and press <Enter> after each hole ");
   s.setColor(colour::Blue, colour::Grey);

@@ -1,11 +1,14 @@
 #include "entry/add_game_statistics.h"
 
+#include "platform/colours.h"
 #include "toolkit/integer_answer.h"
-#include "entry/text_colours.h"
+#include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -58,7 +61,7 @@ CheckedStatistic CheckSandSaves(std::int16_t typed, float holesPlayed) {
 void EnterGameStatistics(platform::Console& con, store::GameRecord& game) {
   auto& s = con.screen();
   s.setColor(colour::Black, colour::Grey);
-  toolkit::CenterText(con, 19, std::string(78, '\xCD'));
+  toolkit::CenterText(con, 19, toolkit::DoubleRule(78));
   toolkit::CenterText(con, 20, " Complete these questions pressing <Enter> after each answer ");
 
   s.showCursor(true);

@@ -1,11 +1,13 @@
 #include "entry/rate_course.h"
 
-#include "entry/text_colours.h"
+#include "platform/colours.h"
 #include "platform/keys.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
+
+namespace colour = platform::colour;
 
 namespace {
 

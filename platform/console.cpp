@@ -34,6 +34,7 @@ int Console::waitKey() {
   for (;;) {
     runDueTick();
     present();
+    if (auto k = takeTypedAhead()) return *k;
     if (auto k = readKey(msUntilTick())) return *k;
   }
 }
@@ -41,7 +42,20 @@ int Console::waitKey() {
 std::optional<int> Console::pollKey() {
   runDueTick();
   present();
+  if (auto k = takeTypedAhead()) return k;
   return readKey(0);
+}
+
+void Console::checkQuit() {
+  // The front end's key reading throws on a quit; every other key is put aside.
+  while (auto k = readKey(0)) typedAhead_.push_back(*k);
+}
+
+std::optional<int> Console::takeTypedAhead() {
+  if (typedAhead_.empty()) return std::nullopt;
+  int k = typedAhead_.front();
+  typedAhead_.pop_front();
+  return k;
 }
 
 }  // namespace platform

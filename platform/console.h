@@ -2,7 +2,9 @@
 // tick, and the beep. A terminal front end and a headless test console implement it.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -13,9 +15,11 @@
 namespace platform {
 
 // Thrown out of the key wait when the user interrupts the program (Ctrl+C, SIGTERM,
-// SIGHUP): the run ends between two steps, never inside a file write.
+// SIGHUP): the run ends between two steps, never inside a file write. `signal` is the
+// one that asked (SIGINT for Ctrl+C, SIGHUP when the terminal has gone).
 struct QuitRequested : std::runtime_error {
-  QuitRequested() : std::runtime_error("interrupted") {}
+  explicit QuitRequested(int signal = SIGINT) : std::runtime_error("interrupted"), signal(signal) {}
+  int signal;
 };
 
 class Console {
@@ -37,6 +41,13 @@ class Console {
   virtual void keyLocksOff() {}
   // Shows the screen as it is now (front ends repaint; the headless console does nothing).
   virtual void present() {}
+  // For a long wait outside the key wait (a printer's): throws QuitRequested when the user
+  // has interrupted the program (a quit signal, Ctrl+C typed). Other keys typed meanwhile
+  // are kept, in order, for the next key waits.
+  void checkQuit();
+  // The quit signal (SIGINT, SIGTERM, SIGHUP) that has arrived and is not yet acted on,
+  // else 0; for work that runs long between two key waits.
+  virtual int pendingQuitSignal() const { return 0; }
 
   virtual ClockReading now() const = 0;
   // Milliseconds of a steady clock, for elapsed time across midnight.
@@ -57,9 +68,11 @@ class Console {
 
  private:
   void runDueTick();
+  std::optional<int> takeTypedAhead();
   int msUntilTick() const;
 
   Screen screen_;
+  std::deque<int> typedAhead_;
   std::function<void()> tick_;
   bool tickEnabled_ = false;
   std::int64_t tickDueMs_ = 0;

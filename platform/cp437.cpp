@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/cp437_transliteration.h"
+
 namespace platform {
 
 namespace {
@@ -65,6 +67,12 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t cp) {
   return std::nullopt;
 }
 
+std::string Cp437TextOf(char32_t cp) {
+  constexpr std::uint8_t kFirstText = 32;
+  if (auto byte = UnicodeToCp437(cp); byte && *byte >= kFirstText) return std::string(1, static_cast<char>(*byte));
+  return std::string(Cp437TransliterationOf(cp));
+}
+
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   std::size_t i = 0;
@@ -86,8 +94,8 @@ std::string Utf8ToCp437(std::string_view utf8) {
     if (!valid) continue;
     if (cp < 0x20 && len == 1) {
       out.push_back(static_cast<char>(cp));  // control characters pass as their bytes
-    } else if (auto byte = UnicodeToCp437(cp)) {
-      out.push_back(static_cast<char>(*byte));
+    } else {
+      out += Cp437TextOf(cp);
     }
   }
   return out;

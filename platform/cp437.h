@@ -12,7 +12,12 @@ namespace platform {
 char32_t Cp437ToUnicode(std::uint8_t ch);
 // The CP437 byte of a Unicode character, or nullopt when CP437 has none.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
-// UTF-8 to CP437; characters without a CP437 byte (and invalid UTF-8) are dropped.
+// A character as CP437 text: its byte where that is text (32-255; a glyph the PC shows for
+// a control byte, such as ◘ for 8, is not taken as that control), else its nearest form
+// (Ł as L, € as E, “ as "), else nothing.
+std::string Cp437TextOf(char32_t cp);
+// UTF-8 to CP437 text: ASCII control characters pass as themselves, the rest as
+// Cp437TextOf; invalid UTF-8 is dropped.
 std::string Utf8ToCp437(std::string_view utf8);
 std::string Cp437ToUtf8(std::string_view cp437);
 

@@ -1,14 +1,32 @@
 // Where a data file lies on disk. Data copied from a DOS disk often carries lower-case
 // names, so an existing file is found whatever the case of its name; a missing one is
 // created with its name in upper case, the folder kept as given.
+//
+// A name is first tried as given, in upper case and in lower case (a few stats); only a
+// file found under none of these makes the folder be read, and a folder read is kept
+// while it is unchanged (its identity and change times, checked with one stat). So a
+// crowded folder costs no scan at start-up and none on a pass of the main loop while its
+// data files stay where they were.
 #pragma once
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
+// The regular file (or link to one) of that name whatever its case: the name as given,
+// in upper or in lower case when one exists, else the first other match in name order,
+// else the name in upper case.
 std::filesystem::path ResolveDataFile(const std::filesystem::path& path);
+
+// Every entry of the folder named like the path's file name as given, in upper case or in
+// lower case, of any kind (links, folders and devices too), each once. The names working
+// and backup files leave are found this way without reading the folder.
+std::vector<std::filesystem::path> EntriesNamed(const std::filesystem::path& path);
+
+// Forgets every folder read so far, as a new process starts (for measurements).
+void ForgetFolderListings();
 
 // The name upper-cased (ASCII letters only), as DOS showed file names.
 std::string UpperName(std::string_view name);

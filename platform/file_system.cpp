@@ -62,6 +62,23 @@ class PosixFile : public OpenFile {
     if (::fsync(fd_) != 0) Fail(path_, errno);
   }
 
+  void setAttributes(const FileAttributes& a) override {
+    struct stat st{};
+    if (::fstat(fd_, &st) != 0) Fail(path_, errno);
+    if (st.st_uid != a.owner || st.st_gid != a.group) {
+      // Only root may give a file away; anyone may give it a group of their own.
+      if (::fchown(fd_, a.owner, a.group) != 0) {
+        if (errno != EPERM) Fail(path_, errno);
+        if (::fchown(fd_, static_cast<uid_t>(-1), a.group) != 0 && errno != EPERM) Fail(path_, errno);
+      }
+    }
+    // After the owner: a change of owner may clear mode bits. A file system that gives all
+    // its files one mode (a DOS disk) may refuse any change, so none is asked needlessly.
+    if (::fstat(fd_, &st) != 0) Fail(path_, errno);
+    if ((st.st_mode & 07777) != (a.mode & 07777) && ::fchmod(fd_, static_cast<mode_t>(a.mode & 07777)) != 0)
+      Fail(path_, errno);
+  }
+
  private:
   int fd_;
   std::filesystem::path path_;
@@ -114,6 +131,47 @@ class Posix : public FileSystem {
     int err = errno;
     ::close(fd);
     if (rc != 0 && err != EINVAL) Fail(folder, err);
+  }
+
+  std::unique_ptr<OpenFile> createExclusive(const std::filesystem::path& path, std::uint32_t mode) override {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) Fail(path, errno);
+    return std::make_unique<PosixFile>(fd, path);
+  }
+
+  bool removeEntry(const std::filesystem::path& path) override {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return false;
+      Fail(path, errno);
+    }
+    if (::unlink(path.c_str()) != 0) {
+      if (errno == ENOENT) return false;
+      Fail(path, errno);
+    }
+    return true;
+  }
+
+  std::optional<std::filesystem::path> readLink(const std::filesystem::path& path) override {
+    std::vector<char> target(256);
+    for (;;) {
+      ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+      if (n < 0) {
+        if (errno == EINVAL || errno == ENOENT) return std::nullopt;
+        Fail(path, errno);
+      }
+      if (static_cast<std::size_t>(n) < target.size()) return std::string(target.data(), static_cast<std::size_t>(n));
+      target.resize(target.size() * 2);  // the target may have been cut: read it again
+    }
+  }
+
+  std::optional<FileAttributes> attributes(const std::filesystem::path& path) override {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return std::nullopt;
+      Fail(path, errno);
+    }
+    return FileAttributes{static_cast<std::uint32_t>(st.st_mode & 07777), st.st_uid, st.st_gid};
   }
 };
 

@@ -5,11 +5,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// What a replaced file hands on to the file that replaces it.
+struct FileAttributes {
+  std::uint32_t mode = 0;  // permission bits
+  std::uint32_t owner = 0;
+  std::uint32_t group = 0;
+};
 
 class OpenFile {
  public:
@@ -20,6 +28,9 @@ class OpenFile {
   virtual void writeAt(std::int64_t offset, std::span<const std::uint8_t> data) = 0;
   virtual void truncate(std::int64_t length) = 0;
   virtual void sync() = 0;
+  // Gives the file the mode (whatever the umask) and, where the process may, the owner and
+  // group; an owner or group the process may not give is left as it is.
+  virtual void setAttributes(const FileAttributes& attributes) = 0;
 };
 
 class FileSystem {
@@ -35,6 +46,17 @@ class FileSystem {
   virtual void remove(const std::filesystem::path& path) = 0;
   // Makes a rename in the folder durable.
   virtual void syncFolder(const std::filesystem::path& folder) = 0;
+
+  // For working files: creates a new empty file with the given mode (under the umask) and
+  // fails when any entry, a link or a dangling link too, stands under the name.
+  virtual std::unique_ptr<OpenFile> createExclusive(const std::filesystem::path& path, std::uint32_t mode) = 0;
+  // Removes whatever entry stands under the name (a link itself, never its target);
+  // false when there is none.
+  virtual bool removeEntry(const std::filesystem::path& path) = 0;
+  // The target a symbolic link holds, as written; nothing when the path is not a link.
+  virtual std::optional<std::filesystem::path> readLink(const std::filesystem::path& path) = 0;
+  // Mode, owner and group of the file the path names (links followed); nothing when missing.
+  virtual std::optional<FileAttributes> attributes(const std::filesystem::path& path) = 0;
 };
 
 // The real file system of the machine.

@@ -5,14 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "platform/printer_wait.h"
+#include "platform/printers.h"
+
 namespace platform {
 
-// The spooler's default queue, if it has one.
-std::optional<std::string> DefaultQueue();
-bool QueueReady(const std::string& queue);
-std::optional<std::string> SendToQueue(const std::string& queue, std::string_view utf8Page);
+// The spooler's default queue; `answered` is false when the spooler did not answer in time.
+struct DefaultQueueAnswer {
+  bool answered = false;
+  std::optional<std::string> queue;
+};
+DefaultQueueAnswer DefaultQueue(const PrinterWait& wait);
+Readiness QueueReady(const std::string& queue, const PrinterWait& wait);
+std::optional<std::string> SendToQueue(const std::string& queue, const std::string& jobTitle,
+                                       std::string_view utf8Page, const PrinterWait& wait);
+// What a stalled spooler is reported as.
+std::string SpoolerSilentText(int timeLimitMs);
 
 bool PathReady(const std::string& path);
-std::optional<std::string> SendToPath(const std::string& path, std::string_view bytes);
+std::optional<std::string> SendToPath(const std::string& path, std::string_view bytes, const PrinterWait& wait);
 
 }  // namespace platform

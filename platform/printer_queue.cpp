@@ -1,17 +1,17 @@
-// Print-spooler queues through libcups. The library (and the thirty libraries it pulls
-// in) is loaded on the first use of a queue, so starting the program does not pay for it.
+// Print-spooler queues through libcups. Every talk with the spooler runs in a helper
+// process that loads the library, so the program itself never maps it (nor the thirty
+// libraries it pulls in) and a spooler that stops answering costs one time limit.
 #include <cups/cups.h>
 #include <dlfcn.h>
 
 #include <cstring>
 
 #include "platform/printer_backends.h"
+#include "platform/printer_helper_process.h"
 
 namespace platform {
 
 namespace {
-
-constexpr const char* kJobTitle = "Cardlan game record";
 
 // The libcups entry points used here, resolved from the shared library when first needed.
 struct Cups {
@@ -65,35 +65,36 @@ std::string LastCupsError(const Cups& cups, const char* fallback) {
   return text && *text ? text : fallback;
 }
 
-}  // namespace
-
-std::optional<std::string> DefaultQueue() {
+// The queue's name marked found, or "-" for no default queue.
+std::string DefaultQueueInHelper() {
   const Cups& cups = CupsLibrary();
-  if (!cups.loaded()) return std::nullopt;
+  if (!cups.loaded()) return "-";
   cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-  if (!dest) return std::nullopt;
-  std::string name = dest->name;
+  if (!dest) return "-";
+  std::string name = std::string("+") + dest->name;
   cups.freeDests(1, dest);
   return name;
 }
 
-bool QueueReady(const std::string& queue) {
+std::string QueueReadyInHelper(const std::string& queue) {
   const Cups& cups = CupsLibrary();
-  if (!cups.loaded()) return false;
+  if (!cups.loaded()) return "0";
   cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
-  if (!dest) return false;
+  if (!dest) return "0";
   bool ready = StateReady(cups, *dest);
   cups.freeDests(1, dest);
-  return ready;
+  return ready ? "1" : "0";
 }
 
-std::optional<std::string> SendToQueue(const std::string& queue, std::string_view utf8Page) {
+// Empty when the page was taken, else why not.
+std::string SendInHelper(const std::string& queue, const std::string& title, std::string_view utf8Page) {
   const Cups& cups = CupsLibrary();
-  if (!cups.loaded()) return std::string("the print spooler library (libcups) is not installed");
-  int job = cups.createJob(CUPS_HTTP_DEFAULT, queue.c_str(), kJobTitle, 0, nullptr);
+  if (!cups.loaded()) return "the print spooler library (libcups) is not installed";
+  int job = cups.createJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), 0, nullptr);
   if (job == 0) return LastCupsError(cups, "the print queue refused the job");
-  std::optional<std::string> failure;
-  if (cups.startDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, kJobTitle, CUPS_FORMAT_TEXT, 1) != HTTP_STATUS_CONTINUE) {
+  std::string failure;
+  if (cups.startDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, title.c_str(), CUPS_FORMAT_TEXT, 1) !=
+      HTTP_STATUS_CONTINUE) {
     failure = LastCupsError(cups, "the print queue refused the page");
   } else {
     bool written = cups.writeRequestData(CUPS_HTTP_DEFAULT, utf8Page.data(), utf8Page.size()) == HTTP_STATUS_CONTINUE;
@@ -105,8 +106,44 @@ std::optional<std::string> SendToQueue(const std::string& queue, std::string_vie
       failure = LastCupsError(cups, "the print queue did not take the page");
     }
   }
-  if (failure) cups.cancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+  if (!failure.empty()) cups.cancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
   return failure;
+}
+
+}  // namespace
+
+std::string SpoolerSilentText(int timeLimitMs) {
+  return "the print spooler did not answer within " + TimeLimitText(timeLimitMs);
+}
+
+DefaultQueueAnswer DefaultQueue(const PrinterWait& wait) {
+  HelperOutcome outcome = RunInHelperProcess(DefaultQueueInHelper, wait);
+  if (outcome.status == HelperOutcome::Status::TimedOut) return {false, std::nullopt};
+  if (outcome.status == HelperOutcome::Status::Done && outcome.output.size() > 1 && outcome.output[0] == '+')
+    return {true, outcome.output.substr(1)};
+  return {true, std::nullopt};
+}
+
+Readiness QueueReady(const std::string& queue, const PrinterWait& wait) {
+  HelperOutcome outcome = RunInHelperProcess([&] { return QueueReadyInHelper(queue); }, wait);
+  if (outcome.status == HelperOutcome::Status::TimedOut) return Readiness::NoAnswer;
+  return outcome.status == HelperOutcome::Status::Done && outcome.output == "1" ? Readiness::Ready
+                                                                                : Readiness::NotReady;
+}
+
+std::optional<std::string> SendToQueue(const std::string& queue, const std::string& jobTitle,
+                                       std::string_view utf8Page, const PrinterWait& wait) {
+  HelperOutcome outcome = RunInHelperProcess([&] { return SendInHelper(queue, jobTitle, utf8Page); }, wait);
+  switch (outcome.status) {
+    case HelperOutcome::Status::Done:
+      if (outcome.output.empty()) return std::nullopt;
+      return outcome.output;
+    case HelperOutcome::Status::TimedOut:
+      return SpoolerSilentText(wait.limitMs());
+    case HelperOutcome::Status::Failed:
+      break;
+  }
+  return outcome.output;
 }
 
 }  // namespace platform

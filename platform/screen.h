@@ -77,7 +77,7 @@ class Screen {
   int cursorStartLine() const { return cursorStart_; }
   int cursorEndLine() const { return cursorEnd_; }
 
-  // Rows written since the last call of takeDamage, for front ends that repaint lazily.
+  // Rows written since the last clearDamage, for front ends that repaint lazily.
   bool rowDamaged(int row) const { return damaged_[row - 1]; }
   void clearDamage();
   bool anyDamage() const;

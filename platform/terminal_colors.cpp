@@ -64,6 +64,15 @@ PairColors ColorsOfPair(int pair, ColorMode mode) {
   return {static_cast<short>((pair % 8) ^ 7), static_cast<short>(pair / 8)};
 }
 
+short ColorPairs::use(short pair) {
+  // Pair 0 is the terminal's default and always there.
+  if (pair > 0 && pair < static_cast<short>(made_.size()) && !made_[pair]) {
+    made_[pair] = true;
+    make_(pair, ColorsOfPair(pair, mode_));
+  }
+  return pair;
+}
+
 std::string SgrOf(std::uint8_t attr, ColorMode mode) {
   const CellStyle style = StyleOf(attr, mode);
   std::string sgr = "\x1b[0";

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -37,6 +40,21 @@ struct PairColors {
   short bg;
 };
 PairColors ColorsOfPair(int pair, ColorMode mode);
+
+// The colour pairs of a mode, each made the first time a cell is drawn in it: a screen
+// uses a handful of the 128, and making them all costs time at start-up.
+class ColorPairs {
+ public:
+  using MakePair = std::function<void(short pair, PairColors colors)>;
+  ColorPairs(ColorMode mode, MakePair make) : mode_(mode), make_(std::move(make)), made_(PairCount(mode) + 1) {}
+  // `pair` (as StyleOf gives it), made now when this is its first use.
+  short use(short pair);
+
+ private:
+  ColorMode mode_;
+  MakePair make_;
+  std::vector<bool> made_;
+};
 
 // The SGR escape that sets an attribute's look, starting from a reset.
 std::string SgrOf(std::uint8_t attr, ColorMode mode);

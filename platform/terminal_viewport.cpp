@@ -1,6 +1,7 @@
 #include "platform/terminal_viewport.h"
 
 #include <algorithm>
+#include <string>
 
 namespace platform {
 
@@ -20,5 +21,19 @@ int ViewportScrolledBy(int top, int rows, int screenRows, int windowRows) {
 }
 
 int ViewportPageRows(int windowRows) { return std::max(1, windowRows - 1); }
+
+ViewportHint ViewportHintOf(int top, int screenRows, int windowRows) {
+  if (screenRows <= windowRows) return {};
+  return {top > 1, top + windowRows - 1 < screenRows};
+}
+
+std::string ViewportTitle(int top, int screenRows, int windowRows) {
+  const ViewportHint hint = ViewportHintOf(top, screenRows, windowRows);
+  if (!hint.above && !hint.below) return {};
+  const int last = std::min(screenRows, top + windowRows - 1);
+  const char* keys = hint.above && hint.below ? "PgUp/PgDn" : hint.above ? "PgUp" : "PgDn";
+  return "Rows " + std::to_string(top) + "-" + std::to_string(last) + " of " + std::to_string(screenRows) +
+         ", " + keys + " for more";
+}
 
 }  // namespace platform

@@ -1,7 +1,9 @@
-// Which rows of the screen a window shows when the screen (43 or 50 rows) is taller than
+// Which rows of the screen a window shows when the screen (43 rows or more) is taller than
 // the window: the first row shown, kept so that the cursor stays in view, and moved by
 // PgUp/PgDn and the mouse wheel.
 #pragma once
+
+#include <string>
 
 namespace platform {
 
@@ -13,5 +15,21 @@ int ViewportFollowingCursor(int top, int cursorRow, int screenRows, int windowRo
 int ViewportScrolledBy(int top, int rows, int screenRows, int windowRows);
 // The rows one PgUp/PgDn moves: a window less one row, so one row stays for orientation.
 int ViewportPageRows(int windowRows);
+
+// What a window shorter than the screen tells the golfer: whether rows lie above or below
+// the ones shown, and how to reach them (beside the screen, or in the window title).
+struct ViewportHint {
+  bool above = false;
+  bool below = false;
+  bool operator==(const ViewportHint&) const = default;
+};
+ViewportHint ViewportHintOf(int top, int screenRows, int windowRows);
+// The marker shown right of the screen's 80 columns on the window's first or last row.
+inline constexpr const wchar_t* kMoreAboveMarker = L"\u25B2 PgUp";
+inline constexpr const wchar_t* kMoreBelowMarker = L"\u25BC PgDn";
+inline constexpr const wchar_t* kMoreAboveAsciiMarker = L"^ PgUp";
+inline constexpr const wchar_t* kMoreBelowAsciiMarker = L"v PgDn";
+// The window title where there is no room beside the screen: "Rows 1-25 of 43, PgDn for more".
+std::string ViewportTitle(int top, int screenRows, int windowRows);
 
 }  // namespace platform

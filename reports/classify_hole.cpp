@@ -22,18 +22,18 @@ std::int16_t* CounterFor(store::GameRecord& g, int over) {
 
 }  // namespace
 
-void ClassifyHole(store::GameRecord& game, int CurrentPar, int CurrentStrokes) {
-  if (CurrentPar < 3 || CurrentPar > 6 || CurrentStrokes < 1) return;
+void ClassifyHole(store::GameRecord& game, int currentPar, int currentStrokes) {
+  if (currentPar < 3 || currentPar > 6 || currentStrokes < 1) return;
   std::int16_t* counter = nullptr;
   // A single stroke on a par 3 or 4 is an ace, not an eagle or double eagle.
-  if (CurrentStrokes == 1 && CurrentPar <= 4) {
+  if (currentStrokes == 1 && currentPar <= 4) {
     counter = &game.HolesInOne;
   } else {
-    counter = CounterFor(game, CurrentStrokes - CurrentPar);
+    counter = CounterFor(game, currentStrokes - currentPar);
   }
   if (counter == nullptr) return;
   ++*counter;
-  if (CurrentPar == 3) ++game.Par3Holes;
+  if (currentPar == 3) ++game.Par3Holes;
 }
 
 }  // namespace reports

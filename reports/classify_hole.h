@@ -8,6 +8,6 @@ namespace reports {
 // Counts the hole in the game's counter for its class (hole in one, double eagle, eagle,
 // birdie, par, bogey, double bogey, triple bogey, other) and counts it as a par-3 hole when
 // its par is 3. Only pars 3 to 6 have classes; a score 4 or more under par has none.
-void ClassifyHole(store::GameRecord& game, int CurrentPar, int CurrentStrokes);
+void ClassifyHole(store::GameRecord& game, int currentPar, int currentStrokes);
 
 }  // namespace reports

@@ -1,8 +1,11 @@
 #include "reports/game_choice.h"
 
+#include "platform/colours.h"
 #include "toolkit/selection_list.h"
 
 namespace reports {
+
+namespace colour = platform::colour;
 
 std::string CourseAndDateText(const store::GameListEntry& entry) {
   return "  " + entry.CourseName + "on " + entry.Date;
@@ -13,8 +16,8 @@ int ChooseGame(platform::Console& con, const std::vector<store::GameListEntry>& 
   int count = static_cast<int>(list.size());
   toolkit::SelectionList shown;
   for (const auto& e : list) shown.entries.push_back({e.Number, entryText(e)});
-  shown.prompt = {{"Select a Game Number [", 0}, {toolkit::RangeText(count), 4},
-                  {"] or <Q> then <Enter> to quit: ", 0}};
+  shown.prompt = {{"Select a Game Number [", colour::Black}, {toolkit::RangeText(count), colour::Red},
+                  {"] or <Q> then <Enter> to quit: ", colour::Black}};
   int chosen = toolkit::ShowSelectionList(con, shown);
   return chosen >= 1 && chosen <= count ? chosen : 0;
 }

@@ -7,7 +7,8 @@
 
 namespace reports {
 
-void GameSummary(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-                 store::PlayerRecord& Player);
+// Every game is read through buffer, which keeps the last one.
+void GameSummary(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+                 const store::PlayerRecord& player);
 
 }  // namespace reports

@@ -4,11 +4,14 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "store/bytes.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace reports {
+
+namespace colour = platform::colour;
 
 using toolkit::NumberItem;
 using toolkit::NumberText;
@@ -39,8 +42,7 @@ float PuttingAverage(const store::GameRecord& game) {
 namespace {
 
 // Black on white for the view's items; blue for its headings and the highlighted item.
-constexpr int kItem = 0;
-constexpr int kBlue = 1;
+constexpr int kItem = colour::Black;
 
 struct ViewWriter {
   platform::Console& con;
@@ -64,7 +66,7 @@ void DrawViewHeader(ViewWriter& w, const store::GameRecord& g, ReviewHighlight h
   w.put("Record for: " + golferName);
   w.end();
   w.at(5, 4);
-  w.put("Course/Club .... " + g.CourseName, highlight == ReviewHighlight::Course ? kBlue : kItem);
+  w.put("Course/Club .... " + g.CourseName, highlight == ReviewHighlight::Course ? colour::Blue : kItem);
   w.zone();
   w.put("City ........ " + store::TrimRight(g.City) + ", " + g.State);
   w.end();
@@ -98,11 +100,11 @@ void PutThree(ViewWriter& w, int row, const std::string& a, const std::string& b
 }
 
 void DrawScoring(ViewWriter& w, const store::GameRecord& g, ReviewHighlight highlight) {
-  w.s.setColor(kBlue);
+  w.s.setColor(colour::Blue);
   toolkit::CenterText(w.con, 10, "* * * * *   S C O R I N G   * * * * *");
   w.at(11, 4);
   w.put("Score .........." + NumberItem(g.TotalStrokes),
-        highlight == ReviewHighlight::Score ? kBlue : kItem);
+        highlight == ReviewHighlight::Score ? colour::Blue : kItem);
   w.zone();
   w.put("Holes Played ......." + NumberItem(g.HolesPlayed));
   w.zone();
@@ -126,7 +128,7 @@ void DrawScoring(ViewWriter& w, const store::GameRecord& g, ReviewHighlight high
 }
 
 void DrawEvaluation(ViewWriter& w, const store::GameRecord& g) {
-  w.s.setColor(kBlue);
+  w.s.setColor(colour::Blue);
   toolkit::CenterText(w.con, 19, "* * * * *  Club/Course Evaluation  * * * * *");
   PutThree(w, 20, "Greens ........." + NumberItem(g.RateGreens),
            "Fairways ..........." + NumberItem(g.RateFairways), "Course Layout .." + NumberItem(g.RateLayout));
@@ -139,10 +141,10 @@ void DrawEvaluation(ViewWriter& w, const store::GameRecord& g) {
 void ShowGameRecord(platform::Console& con, const store::GameRecord& game, int number,
                     ReviewHighlight highlight, const std::string& golferName) {
   auto& s = con.screen();
-  s.setColor(0, 3);
+  s.setColor(colour::Black, colour::Cyan);
   s.setRows(25);  // the review's list may have used more rows
   s.clear();
-  s.setColor(kBlue, 7);
+  s.setColor(colour::Blue, colour::Grey);
   toolkit::DrawBox(con, 2, 2, 24, 79);
   toolkit::CenterText(con, 2, " Game Record Number" + NumberText(static_cast<std::int64_t>(number)) + " ");
   toolkit::CenterText(con, 24, "[ Hit any Key for Score Card ]");

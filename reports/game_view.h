@@ -1,5 +1,6 @@
 // One stored game on screen: the full-screen record view and the score card, and the
-// figures they derive from the record (the printed record derives the same ones).
+// figures they derive from the record (the printed record takes its greens percentage and
+// putting average from here; its fairway percentage is its own).
 #pragma once
 
 #include <cstdint>

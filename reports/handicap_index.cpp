@@ -4,14 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/data_path.h"
 #include "store/bytes.h"
 #include "store/player_file.h"
 #include "store/record_file.h"
+#include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace reports {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -45,15 +49,15 @@ struct Course {
 
 void DrawScoreScreen(platform::Console& con) {
   auto& s = con.screen();
-  s.setColor(0, 2);
+  s.setColor(colour::Black, colour::Green);
   s.clear();
-  s.setColor(0, 7);
+  s.setColor(colour::Black, colour::Grey);
   toolkit::DrawBox(con, 2, 2, 24, 79);
   toolkit::CenterText(con, 3, "Enter score from each of your last five (18 hole) games");
   toolkit::CenterText(con, 4, "Press <Enter> after each score");
-  s.setColor(1);
+  s.setColor(colour::Blue);
   toolkit::CenterText(con, 5, " Type 0 for 1st Score to Quit .... Min Score = 54 .... Max Score = 137 ");
-  s.setColor(0);
+  s.setColor(colour::Black);
 }
 
 // The typed score as a single-precision value; absurdly large entries are simply above
@@ -104,7 +108,7 @@ Answer Confirm(platform::Console& con) {
 }
 
 std::string AskCourseName(platform::Console& con) {
-  toolkit::CenterText(con, 9, std::string(76, '\xCD'));
+  toolkit::CenterText(con, 9, toolkit::DoubleRule(76));
   toolkit::CenterText(con, 10, "Course name must be EXACTLY as you entered it using Add Course");
   toolkit::CenterText(con, 11, "This should be your `home` course or the one most often played");
   auto& s = con.screen();
@@ -125,7 +129,7 @@ std::optional<Course> FindCourse(const store::ShellState& state, const std::stri
 }
 
 void ShowNoMatch(platform::Console& con) {
-  con.screen().setColor(0, 2);
+  con.screen().setColor(colour::Black, colour::Green);
   toolkit::DrawShadowBox(con, 15, 20, 18, 61);
   toolkit::CenterText(con, 16, "No matching Course Name found");
   toolkit::CenterText(con, 17, "Check your spelling");
@@ -140,18 +144,18 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
   s.locate(15, 40);
   s.print("USGA Course Slope:" + toolkit::NumberItem(SlopeUsed(course.slope)));
   s.endRow();
-  s.setColor(1);
+  s.setColor(colour::Blue);
   s.locate(17, 5);
   s.print(toolkit::Picture("Your Handicap Index is: ##.#", index));
-  s.setColor(0);
+  s.setColor(colour::Black);
   s.locate(17, 37);
   s.print("<== This is your new Handicap Index");
-  toolkit::CenterText(con, 18, std::string(76, '\xCD'));
+  toolkit::CenterText(con, 18, toolkit::DoubleRule(76));
   toolkit::CenterText(con, 19, "  A player does not play off his or her Index.  It's converted to a Course ");
   toolkit::CenterText(con, 20, "  Handicap by multiplying your  Index  by the  Slope Rating  of the Course ");
   toolkit::CenterText(con, 21, "  being played and dividing that figure by 113 and rounding off the result ");
   toolkit::CenterText(con, 22, "  to a whole number (.5 is rounded upward).                                ");
-  s.setColor(15, 4);
+  s.setColor(colour::BrightWhite, colour::Red);
   toolkit::CenterText(con, 23, " Press <SpaceBar> to save or <Esc> to Quit/NoSave ");
 }
 
@@ -159,13 +163,13 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
 void AskSave(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player) {
   if (!toolkit::WaitForSaveOrQuit(con)) return;
   player.IndexSaved = 1;
-  player.PlayerName = store::Padded(state.GolferName, 122);
+  player.PlayerName = store::Padded(state.GolferName, store::kPlayerNameWidth);
   store::SavePlayerRecord(state, player);
 }
 
 }  // namespace
 
-void HandicapIndex(platform::Console& con, store::ShellState& state, store::PlayerRecord& Player) {
+void HandicapIndex(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player) {
   std::optional<float> low;
   for (;;) {
     DrawScoreScreen(con);
@@ -181,9 +185,9 @@ void HandicapIndex(platform::Console& con, store::ShellState& state, store::Play
     return;
   }
   float index = ComputeHandicapIndex(*low, course->rating, course->slope);
-  Player.Index = index;
+  player.Index = index;
   ShowResult(con, *course, index);
-  AskSave(con, state, Player);
+  AskSave(con, state, player);
 }
 
 }  // namespace reports

@@ -13,6 +13,7 @@ namespace reports {
 // above it x 113 / slope, at most 38.4. A slope of 0 or less counts as 113.
 float ComputeHandicapIndex(float lowScore, float rating, float slope);
 
-void HandicapIndex(platform::Console& con, store::ShellState& state, store::PlayerRecord& Player);
+// The index computed goes into player, which is saved on the golfer's word.
+void HandicapIndex(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player);
 
 }  // namespace reports

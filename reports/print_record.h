@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/printers.h"
 #include "store/records.h"
 #include "store/shell_state.h"
 
 namespace reports {
 
-void PrintRecord(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-                 std::vector<store::GameListEntry>& list);
+// The game chosen from the list is read into buffer, where printing clears the par of
+// an unplayed nine. No wait for the printer lasts longer than printerTimeLimitMs (shorter
+// in tests).
+void PrintRecord(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+                 const std::vector<store::GameListEntry>& list,
+                 int printerTimeLimitMs = platform::kPrinterTimeLimitMs);
 
 }  // namespace reports

@@ -4,6 +4,7 @@
 
 #include "reports/game_view.h"
 #include "store/bytes.h"
+#include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 
 namespace reports {
@@ -41,12 +42,12 @@ class Page {
   std::string text_;
 };
 
-constexpr char kUpperLeft = '\xC9', kUpperRight = '\xBB', kLowerLeft = '\xC8', kLowerRight = '\xBC';
-constexpr char kHorizontal = '\xCD', kVertical = '\xBA';
-constexpr char kLeftTee = '\xCC', kRightTee = '\xB9', kTopTee = '\xCB', kBottomTee = '\xCA', kCross = '\xCE';
+using toolkit::DoubleRule, toolkit::kDoubleBottomLeft, toolkit::kDoubleBottomRight, toolkit::kDoubleCross;
+using toolkit::kDoubleDownTee, toolkit::kDoubleLeftTee, toolkit::kDoubleRightTee, toolkit::kDoubleTopLeft;
+using toolkit::kDoubleTopRight, toolkit::kDoubleUpTee, toolkit::kDoubleVertical;
 
 std::string Rule(char left, char middle, char right) {
-  return std::string(1, left) + std::string(37, kHorizontal) + middle + std::string(38, kHorizontal) + right;
+  return std::string(1, left) + DoubleRule(37) + middle + DoubleRule(38) + right;
 }
 
 // Three labelled items at columns 2, 30 and 55.
@@ -63,11 +64,11 @@ Line HoleRow(const store::GameRecord& g, int h) {
   const store::HoleScore& front = g.Holes[h - 1];
   const store::HoleScore& back = g.Holes[h + 8];
   Line line;
-  line.tab(2).put(std::string(1, kVertical)).tab(7);
+  line.tab(2).put(std::string(1, kDoubleVertical)).tab(7);
   line.put(HoleLabel(h)).blanks(3).put(NumberItem(front.Par)).blanks(4).put(NumberItem(front.Strokes));
-  line.blanks(front.Strokes < 10 ? 17 : 16).put(std::string(1, kVertical)).blanks(4);
+  line.blanks(front.Strokes < 10 ? 17 : 16).put(std::string(1, kDoubleVertical)).blanks(4);
   line.put(HoleLabel(h + 9)).blanks(3).put(NumberItem(back.Par)).blanks(4).put(NumberItem(back.Strokes));
-  line.blanks(back.Strokes < 10 ? 18 : 17).put(std::string(1, kVertical));
+  line.blanks(back.Strokes < 10 ? 18 : 17).put(std::string(1, kDoubleVertical));
   return line;
 }
 
@@ -76,11 +77,11 @@ Line TotalsRow(const store::GameRecord& g) {
   int frontGap = g.FrontStrokes > 0 ? 2 : 4;
   int backGap = g.BackStrokes > 0 ? 2 : 4;
   Line line;
-  line.tab(2).put(std::string(1, kVertical)).tab(5);
+  line.tab(2).put(std::string(1, kDoubleVertical)).tab(5);
   line.put(" Front  ").put(NumberItem(g.FrontPar)).blanks(frontGap).put(NumberItem(g.FrontStrokes));
-  line.blanks(17).put(std::string(1, kVertical)).blanks(3);
+  line.blanks(17).put(std::string(1, kDoubleVertical)).blanks(3);
   line.put("Back   ").put(NumberItem(g.BackPar)).blanks(backGap).put(NumberItem(g.BackStrokes));
-  line.blanks(18).put(std::string(1, kVertical));
+  line.blanks(18).put(std::string(1, kDoubleVertical));
   return line;
 }
 
@@ -100,6 +101,8 @@ void AddHeader(Page& page, const store::GameRecord& g, int number, const std::st
 }
 
 void AddStatistics(Page& page, const store::GameRecord& g) {
+  // The printed fairway percentage takes the fairways hit of all the holes played, par 3s
+  // included, unlike the screens' FairwaysPercentage (of the fairway holes only).
   float fairwayPercent = WholePercentage(g.FairwaysHit, g.HolesPlayed);
   page.add(Columns("Score .........." + NumberItem(g.TotalStrokes), "NET Score ......" + NumberItem(g.NetScore),
                    "Holes Played ..." + NumberItem(g.HolesPlayed)));
@@ -127,14 +130,14 @@ void AddStatistics(Page& page, const store::GameRecord& g) {
 }
 
 void AddScoreCard(Page& page, const store::GameRecord& g) {
-  page.add(Line().tab(2).put(std::string(1, kUpperLeft) + std::string(76, kHorizontal) + kUpperRight));
-  page.add(Line().tab(2).put(std::string(1, kVertical)).tab(5).put(" Hole   Par   Score ").blanks(18)
-               .put(" Hole   Par   Score ").blanks(16).put(std::string(1, kVertical)));
-  page.add(Line().tab(2).put(Rule(kLeftTee, kTopTee, kRightTee)));
+  page.add(Line().tab(2).put(std::string(1, kDoubleTopLeft) + DoubleRule(76) + kDoubleTopRight));
+  page.add(Line().tab(2).put(std::string(1, kDoubleVertical)).tab(5).put(" Hole   Par   Score ").blanks(18)
+               .put(" Hole   Par   Score ").blanks(16).put(std::string(1, kDoubleVertical)));
+  page.add(Line().tab(2).put(Rule(kDoubleLeftTee, kDoubleDownTee, kDoubleRightTee)));
   for (int h = 1; h <= 9; ++h) page.add(HoleRow(g, h));
-  page.add(Line().tab(2).put(Rule(kLeftTee, kCross, kRightTee)));
+  page.add(Line().tab(2).put(Rule(kDoubleLeftTee, kDoubleCross, kDoubleRightTee)));
   if (g.FrontStrokes > 0 || g.BackStrokes > 0) page.add(TotalsRow(g));
-  page.add(Line().tab(2).put(Rule(kLowerLeft, kBottomTee, kLowerRight)));
+  page.add(Line().tab(2).put(Rule(kDoubleBottomLeft, kDoubleUpTee, kDoubleBottomRight)));
 }
 
 void AddSummary(Page& page, const store::GameRecord& g) {

@@ -58,7 +58,7 @@ std::string ScoreEntryText(const GameListEntry& e) {
   return (e.Score > 99 ? " " : "  ") + toolkit::NumberItem(e.Score) + "  @  " + e.CourseName;
 }
 
-void Review(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
+void Review(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
             const std::vector<GameListEntry>& list, std::string (*entryText)(const GameListEntry&),
             ReviewHighlight highlight) {
   int chosen = ChooseGame(con, list, entryText);
@@ -75,13 +75,13 @@ void SortGamesByCourse(std::vector<GameListEntry>& list) { ShellSort(list, Follo
 
 void SortGamesByScore(std::vector<GameListEntry>& list) { ShellSort(list, FollowsByScore); }
 
-void ReviewByCourse(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-                    std::vector<GameListEntry>& list) {
+void ReviewByCourse(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+                    const std::vector<GameListEntry>& list) {
   Review(con, state, buffer, list, CourseAndDateText, ReviewHighlight::Course);
 }
 
-void ReviewByScore(platform::Console& con, store::ShellState& state, store::GameRecord& buffer,
-                   std::vector<GameListEntry>& list) {
+void ReviewByScore(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+                   const std::vector<GameListEntry>& list) {
   Review(con, state, buffer, list, ScoreEntryText, ReviewHighlight::Score);
 }
 

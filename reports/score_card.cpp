@@ -3,19 +3,23 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/colours.h"
 #include "reports/game_view.h"
+#include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace reports {
 
+namespace colour = platform::colour;
+
 using toolkit::NumberItem;
 
 namespace {
 
-constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8', kBottomRight = '\xBC';
-constexpr char kLine = '\xCD', kBar = '\xBA', kLeftTee = '\xCC', kRightTee = '\xB9';
-constexpr char kDownTee = '\xCB', kCross = '\xCE', kUpTee = '\xCA';
+using toolkit::kDoubleBottomLeft, toolkit::kDoubleBottomRight, toolkit::kDoubleCross, toolkit::kDoubleDownTee;
+using toolkit::kDoubleHorizontal, toolkit::kDoubleLeftTee, toolkit::kDoubleRightTee, toolkit::kDoubleTopLeft;
+using toolkit::kDoubleTopRight, toolkit::kDoubleUpTee, toolkit::kDoubleVertical;
 
 // One frame row from column 2: its two columns split at column 40 unless `middle` is 0.
 std::string FrameRow(char left, char fill, char middle, char right) {
@@ -29,13 +33,13 @@ void DrawFrame(platform::Screen& s) {
     s.print(text);
     s.endRow();
   };
-  row(4, FrameRow(kTopLeft, kLine, 0, kTopRight));
-  row(5, FrameRow(kBar, ' ', 0, kBar));
-  row(6, FrameRow(kLeftTee, kLine, kDownTee, kRightTee));
-  for (int r = 7; r <= 15; ++r) row(r, FrameRow(kBar, ' ', kBar, kBar));
-  row(16, FrameRow(kLeftTee, kLine, kCross, kRightTee));
-  row(17, FrameRow(kBar, ' ', kBar, kBar));
-  row(18, FrameRow(kBottomLeft, kLine, kUpTee, kBottomRight));
+  row(4, FrameRow(kDoubleTopLeft, kDoubleHorizontal, 0, kDoubleTopRight));
+  row(5, FrameRow(kDoubleVertical, ' ', 0, kDoubleVertical));
+  row(6, FrameRow(kDoubleLeftTee, kDoubleHorizontal, kDoubleDownTee, kDoubleRightTee));
+  for (int r = 7; r <= 15; ++r) row(r, FrameRow(kDoubleVertical, ' ', kDoubleVertical, kDoubleVertical));
+  row(16, FrameRow(kDoubleLeftTee, kDoubleHorizontal, kDoubleCross, kDoubleRightTee));
+  row(17, FrameRow(kDoubleVertical, ' ', kDoubleVertical, kDoubleVertical));
+  row(18, FrameRow(kDoubleBottomLeft, kDoubleHorizontal, kDoubleUpTee, kDoubleBottomRight));
 }
 
 void DrawHoles(platform::Screen& s, const store::GameRecord& g) {
@@ -81,7 +85,7 @@ void DrawPlayedTotals(platform::Console& con, const store::GameRecord& g) {
   s.locate(20, 43);
   s.print("NET (Handicap) Score:" + NumberItem(g.NetScore));
   s.endRow();
-  toolkit::CenterText(con, 21, std::string(78, kLine));
+  toolkit::CenterText(con, 21, toolkit::DoubleRule(78));
 }
 
 }  // namespace
@@ -89,12 +93,12 @@ void DrawPlayedTotals(platform::Console& con, const store::GameRecord& g) {
 void ShowScoreCard(platform::Console& con, const store::GameRecord& game, int number,
                    const std::string& golferName) {
   auto& s = con.screen();
-  s.setColor(0, 7);
+  s.setColor(colour::Black, colour::Grey);
   s.clear();
   s.locate(2, 6);
   s.print("ScoreCard for: " + golferName);
   s.endRow();
-  s.setColor(1);
+  s.setColor(colour::Blue);
   toolkit::CenterText(con, 3, "Game Record #" + std::to_string(number));
   s.locate(3, 6);
   s.print("Date: " + game.GameDate);
@@ -103,11 +107,11 @@ void ShowScoreCard(platform::Console& con, const store::GameRecord& game, int nu
   s.print("Handicap:" + NumberItem(game.CourseHandicap));
   s.endRow();
   DrawFrame(s);
-  s.setColor(0);
+  s.setColor(colour::Black);
   DrawHoles(s, game);
   DrawNineTotals(s, game);
   DrawPlayedTotals(con, game);
-  s.setColor(1);
+  s.setColor(colour::Blue);
   toolkit::CenterText(con, 24, "[ Hit any Key for Menu ]");
   toolkit::WaitForKey(con);
 }

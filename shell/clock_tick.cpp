@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "platform/colours.h"
 #include "toolkit/toolkit.h"
 
 namespace shell {
+
+namespace colour = platform::colour;
 
 namespace {
 constexpr std::size_t kLongestClockText = 10;  // "12:59:59pm"
@@ -22,7 +25,7 @@ void ClockTick(platform::Console& con) {
   auto& s = con.screen();
   int row = s.cursorRow();
   int col = s.cursorCol();
-  s.setColor(0, 7);
+  s.setColor(colour::Black, colour::Grey);
   WriteClockText(con);
   s.endRow();
   s.locate(row, col);

@@ -1,12 +1,26 @@
 #include "shell/data_files.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/run_refused.h"
 #include "store/record_file.h"
 
 namespace shell {
 
 namespace {
+
+// Records read at once: a few disk reads for a large file, little memory for any.
+constexpr int kRecordsPerRead = 128;
+
+// A file that has grown past what a record number can reach ends the run, as at start-up.
+int CountWithin(store::RecordFile& file) {
+  const int count = file.count();
+  if (count > store::kMaxRecordsInFile) {
+    throw platform::RunRefused(store::OversizeRefusal(file.path(), file.recordLength()).value_or(file.path().string()));
+  }
+  return count;
+}
 
 store::GameListEntry ListEntryOf(int number, const store::GameRecord& game) {
   store::GameListEntry entry;
@@ -19,15 +33,22 @@ store::GameListEntry ListEntryOf(int number, const store::GameRecord& game) {
 
 void ReadGameFile(store::ShellState& state) {
   store::RecordFile games(state.GameFilePath, store::GameRecord::kLength);
-  state.GameCount = games.count();
+  state.GameCount = CountWithin(games);
   state.EighteenHoleCount = 0;
   state.GameList.clear();
   state.GameList.reserve(static_cast<std::size_t>(state.GameCount));
   state.GameBuffer = store::GameRecord{};
-  for (int n = 1; n <= state.GameCount; ++n) {
-    state.GameBuffer = games.get<store::GameRecord>(n);
-    state.GameList.push_back(ListEntryOf(n, state.GameBuffer));
-    if (state.GameBuffer.HolesPlayed == 18.0f) ++state.EighteenHoleCount;
+  std::vector<std::uint8_t> bytes;
+  for (int first = 1; first <= state.GameCount; first += kRecordsPerRead) {
+    const int records = std::min(kRecordsPerRead, state.GameCount - first + 1);
+    bytes.resize(static_cast<std::size_t>(records) * store::GameRecord::kLength);
+    games.readRecords(first, bytes);
+    for (int i = 0; i < records; ++i) {
+      state.GameBuffer = store::GameRecord::Decode(
+          std::span(bytes).subspan(static_cast<std::size_t>(i) * store::GameRecord::kLength, store::GameRecord::kLength));
+      state.GameList.push_back(ListEntryOf(first + i, state.GameBuffer));
+      if (state.GameBuffer.HolesPlayed == 18.0f) ++state.EighteenHoleCount;
+    }
   }
   state.NextGameNumber = state.GameCount + 1;
 }
@@ -36,7 +57,8 @@ void ReadGameFile(store::ShellState& state) {
 
 void RereadDataFiles(store::ShellState& state) {
   ReadGameFile(state);
-  state.CourseCount = store::RecordFile(state.CourseFilePath(), store::CourseRecord::kLength).count();
+  store::RecordFile courses(state.CourseFilePath(), store::CourseRecord::kLength);
+  state.CourseCount = CountWithin(courses);
   // A player file shorter than one record holds no record: it reads as all zero bytes.
   store::RecordFile player(state.PlayerFilePath(), store::PlayerRecord::kLength);
   state.Player = player.count() >= 1 ? player.get<store::PlayerRecord>(1)

@@ -2,6 +2,7 @@
 
 #include "entry/add_course_record.h"
 #include "entry/add_game_record.h"
+#include "platform/colours.h"
 #include "reports/game_summary.h"
 #include "reports/handicap_index.h"
 #include "reports/print_record.h"
@@ -10,6 +11,8 @@
 #include "toolkit/toolkit.h"
 
 namespace shell {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -88,7 +91,7 @@ std::optional<Refusal> RefusalFor(int choice, const store::ShellState& state) {
 }
 
 void ShowRefusal(platform::Console& con, const Refusal& refusal) {
-  con.screen().setColor(15, 4);
+  con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::DrawShadowBox(con, refusal.top, refusal.left, refusal.bottom, refusal.right);
   for (const auto& line : refusal.lines) toolkit::CenterText(con, line.row, line.text);
   toolkit::WaitForKey(con);
@@ -96,21 +99,22 @@ void ShowRefusal(platform::Console& con, const Refusal& refusal) {
 
 void RunChosenScreen(platform::Console& con, store::ShellState& state, int choice) {
   con.stopTick();
+  store::GameRecord game;  // the record a review, the summary or the printout reads into
   switch (choice) {
     case 1: entry::AddGameRecord(con, state, state.Player); break;
     case 2: entry::AddCourseRecord(con, state); break;
     case 3:
       reports::SortGamesByCourse(state.GameList);
-      reports::ReviewByCourse(con, state, state.GameBuffer, state.GameList);
+      reports::ReviewByCourse(con, state, game, state.GameList);
       break;
     case 4:
       reports::SortGamesByScore(state.GameList);
-      reports::ReviewByScore(con, state, state.GameBuffer, state.GameList);
+      reports::ReviewByScore(con, state, game, state.GameList);
       break;
-    case 5: reports::GameSummary(con, state, state.GameBuffer, state.Player); break;
+    case 5: reports::GameSummary(con, state, game, state.Player); break;
     case 6: store::DeleteGameRecord(con, state); break;
     case 7: store::DeleteCourseRecord(con, state); break;
-    case 8: reports::PrintRecord(con, state, state.GameBuffer, state.GameList); break;
+    case 8: reports::PrintRecord(con, state, game, state.GameList); break;
     case 9: reports::HandicapIndex(con, state, state.Player); break;
     default: break;
   }

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/colours.h"
 #include "platform/keys.h"
 #include "shell/clock_tick.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
 namespace shell {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -33,17 +36,17 @@ std::string CountItem(int count) {
 void DrawBackground(platform::Console& con) {
   auto& s = con.screen();
   s.setRows(25);
-  s.setColor(7, 4);
+  s.setColor(colour::Grey, colour::Red);
   s.clear();
   for (int row = 2; row <= 24; ++row) toolkit::CenterText(con, row, std::string(80, '\xB2'));
-  s.setColor(15, 4);
+  s.setColor(colour::BrightWhite, colour::Red);
   toolkit::DrawShadowBox(con, 3, 31, 5, 50);
   toolkit::CenterText(con, 4, "Cardlan v6.1");
 }
 
 void DrawBoxesAndCounts(platform::Console& con, const store::ShellState& state) {
   auto& s = con.screen();
-  s.setColor(0, 7);
+  s.setColor(colour::Black, colour::Grey);
   toolkit::DrawBox(con, 6, 2, 9, 23);
   toolkit::DrawShadowBox(con, 8, 27, 21, 54);
   toolkit::DrawBox(con, 6, 58, 9, 79);
@@ -83,13 +86,13 @@ int MainMenu(platform::Console& con, const store::ShellState& state) {
   DrawBoxesAndCounts(con, state);
   con.enableTick();
   toolkit::CenterText(con, 20, state.SelectHint);
-  for (int item = 1; item <= kMenuItems; ++item) DrawItem(con, item, 0, 7);
+  for (int item = 1; item <= kMenuItems; ++item) DrawItem(con, item, colour::Black, colour::Grey);
 
   int current = 1;
   int previous = 1;
   for (;;) {
-    DrawItem(con, previous, 0, 7);
-    DrawItem(con, current, 15, 4);
+    DrawItem(con, previous, colour::Black, colour::Grey);
+    DrawItem(con, current, colour::BrightWhite, colour::Red);
     int k = con.waitKey();
     if (int choice = ChoiceOfKey(k, current)) return choice;
     if (k == key::Up) {

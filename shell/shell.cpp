@@ -1,16 +1,19 @@
 #include "shell/shell.h"
 
+#include "platform/colours.h"
+#include "platform/data_folder.h"
 #include "shell/clock_tick.h"
 #include "shell/data_files.h"
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 #include "store/game_file_name.h"
-#include "store/player_file.h"
-#include "store/record_deletion.h"
+#include "store/leftover_files.h"
 #include "toolkit/toolkit.h"
 
 namespace shell {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -18,7 +21,7 @@ store::ShellState StartUp(platform::Console& con, std::string_view commandLine) 
   con.installTick([&con] { ClockTick(con); });
   auto& s = con.screen();
   s.setRows(25);
-  s.setColor(7, 0);
+  s.setColor(colour::Grey, colour::Black);
   s.clear();
   toolkit::KeyLocksOff(con);
 
@@ -26,8 +29,8 @@ store::ShellState StartUp(platform::Console& con, std::string_view commandLine) 
   state.SelectHint = MakeSelectHint();
   store::GameFile gameFile = store::GameFileFromCommandLine(commandLine);
   state.GameFileName = gameFile.shownName;
-  state.GameFilePath = gameFile.path;
-  state.DataFolder = ".";
+  state.GameFilePath = platform::InDataFolder(gameFile.path);
+  state.DataFolder = platform::DataFolder();
   state.GolferName = GolferNameFromSettings();
   return state;
 }
@@ -35,7 +38,7 @@ store::ShellState StartUp(platform::Console& con, std::string_view commandLine) 
 void Quit(platform::Console& con) {
   con.stopTick();
   auto& s = con.screen();
-  s.setColor(7, 0);
+  s.setColor(colour::Grey, colour::Black);
   s.clear();
 }
 
@@ -43,8 +46,8 @@ void Quit(platform::Console& con) {
 
 int RunCardlan(platform::Console& con, std::string_view commandLine) {
   store::ShellState state = StartUp(con, commandLine);
-  store::RecoverInterruptedDeletion(state);
-  store::DiscardInterruptedPlayerSave(state);
+  const platform::FolderLock lock = TakeDataFolders(state);
+  if (auto kept = store::RecoverLeftoverFiles(state); !kept.empty()) ShowKeptBackups(con, kept);
   for (;;) {
     RereadDataFiles(state);
     int choice = MainMenu(con, state);

@@ -1,10 +1,16 @@
-// What the shell settles once at start-up besides the game file: the golfer's name and
-// the hint under the menu items.
+// What the shell settles once at start-up besides the game file: the golfer's name, the
+// hint under the menu items, the checks that refuse a run before anything is touched,
+// the lock on the data folders, and the notice of backups kept.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/folder_lock.h"
+#include "store/shell_state.h"
 
 namespace shell {
 
@@ -14,5 +20,13 @@ std::string GolferNameFromSettings();
 
 // " Select ", the up and down arrows, a blank and a picture of the Enter key.
 std::string MakeSelectHint();
+
+// Locks the data folder and the game file's folder for the run, after refusing a game
+// file that cannot be one; then refuses a game or course file of more than 32767
+// records. Each refusal throws platform::RunRefused before any file is changed.
+platform::FolderLock TakeDataFolders(const store::ShellState& state);
+
+// Names the backups kept at start-up in a box (bright white on red) and waits for a key.
+void ShowKeptBackups(platform::Console& con, const std::vector<std::filesystem::path>& backups);
 
 }  // namespace shell

@@ -1,20 +1,78 @@
 #include "store/atomic_replace.h"
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "platform/data_path.h"
+#include "platform/file_error.h"
 #include "platform/file_system.h"
 
 namespace store {
 
-void ReplaceFileAtomically(const std::filesystem::path& target, const std::filesystem::path& workPath,
-                           std::span<const std::uint8_t> contents) {
-  auto& fs = platform::Files();
-  {
-    auto work = fs.open(workPath, true);
-    work->truncate(0);
-    work->writeAt(0, contents);
-    work->sync();
+namespace {
+
+// The system's own limit on links followed in one path.
+constexpr int kMaxLinksFollowed = 40;
+// Until it holds the target's mode the working file is readable by its owner alone, so
+// no one can open it in between and read the records later through that handle.
+constexpr std::uint32_t kPrivateMode = 0600;
+// A file that replaces nothing gets the mode every new data file gets.
+constexpr std::uint32_t kNewFileMode = 0644;
+
+void RemoveQuietly(const std::filesystem::path& path) {
+  try {
+    platform::Files().removeEntry(path);
+  } catch (const platform::FileError&) {
+    // The failure that led here is the one to report.
   }
-  fs.rename(workPath, target);
-  fs.syncFolder(target.parent_path());
+}
+
+void WriteWorkFile(const std::filesystem::path& work, std::span<const std::uint8_t> contents,
+                   const std::optional<platform::FileAttributes>& attributes) {
+  auto file = platform::Files().createExclusive(work, attributes ? kPrivateMode : kNewFileMode);
+  if (attributes) file->setAttributes(*attributes);
+  file->writeAt(0, contents);
+  file->sync();
+}
+
+}  // namespace
+
+std::filesystem::path FinalLinkTarget(const std::filesystem::path& path) {
+  auto& fs = platform::Files();
+  std::filesystem::path at = path;
+  for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+    std::optional<std::filesystem::path> next = fs.readLink(at);
+    if (!next) return at;
+    at = next->is_absolute() ? *next : at.parent_path() / *next;
+  }
+  throw platform::FileError(path.string(), std::strerror(ELOOP));
+}
+
+void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view workName,
+                           std::span<const std::uint8_t> contents, LinkedTarget links) {
+  auto& fs = platform::Files();
+  std::filesystem::path replaced = target;
+  std::optional<platform::FileAttributes> attributes;
+  if (links == LinkedTarget::kKeepLink) {
+    replaced = FinalLinkTarget(target);
+    attributes = fs.attributes(replaced);
+  } else if (!fs.readLink(target)) {
+    attributes = fs.attributes(target);
+  }
+  // An explicit folder, so that a failure to read or flush it names it.
+  std::filesystem::path folder = replaced.has_parent_path() ? replaced.parent_path() : ".";
+  std::filesystem::path work = platform::ResolveDataFile(folder / workName);
+
+  fs.removeEntry(work);
+  try {
+    WriteWorkFile(work, contents, attributes);
+    fs.rename(work, replaced);
+  } catch (const platform::FileError&) {
+    RemoveQuietly(work);
+    throw;
+  }
+  fs.syncFolder(folder);
 }
 
 }  // namespace store

@@ -1,17 +1,34 @@
 // Rewriting a data file without ever leaving its records only under another name: the
 // new contents go to a working file beside the target, are flushed to disk, and replace
 // the target in one atomic rename.
+//
+// The working file is always made fresh: whatever stands under its name (a leftover, or
+// a link planted there) is removed first and the file is created exclusively, never
+// through a link. It takes the target's mode, owner and group before the rename, so a
+// private file stays private and a golfer's file stays the golfer's.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 namespace store {
 
-// Writes contents to workPath (emptied first), flushes it, renames it over target and
-// flushes the folder. workPath must lie in the target's folder.
-void ReplaceFileAtomically(const std::filesystem::path& target, const std::filesystem::path& workPath,
-                           std::span<const std::uint8_t> contents);
+enum class LinkedTarget {
+  kKeepLink,     // a data file kept elsewhere: its link stays, the file it leads to is replaced
+  kReplaceLink,  // the program's own file: a link under its name is replaced by the file
+};
+
+// Writes contents to the working file workName beside the file to replace, flushes it,
+// renames it over that file and flushes the folder. With kKeepLink the file replaced is
+// the one at the end of target's chain of links, and the working file lies in its folder.
+// A failure before the rename removes the working file again where it still can.
+void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view workName,
+                           std::span<const std::uint8_t> contents, LinkedTarget links = LinkedTarget::kKeepLink);
+
+// The file a chain of symbolic links ends at (path itself when it is no link); a relative
+// target is taken from the folder of the link that holds it.
+std::filesystem::path FinalLinkTarget(const std::filesystem::path& path);
 
 }  // namespace store

@@ -11,9 +11,7 @@ namespace store {
 
 namespace {
 
-std::filesystem::path PlayerWorkFile(const ShellState& state) {
-  return platform::ResolveDataFile(state.DataFolder / "PLAYER.$!$");
-}
+constexpr const char* kPlayerWorkName = "PLAYER.$!$";
 
 }  // namespace
 
@@ -30,13 +28,7 @@ void SavePlayerRecord(const ShellState& state, const PlayerRecord& player) {
       contents.insert(contents.end(), record.begin(), record.end());
     }
   }
-  ReplaceFileAtomically(target, PlayerWorkFile(state), contents);
-}
-
-void DiscardInterruptedPlayerSave(const ShellState& state) {
-  auto& fs = platform::Files();
-  std::filesystem::path work = PlayerWorkFile(state);
-  if (fs.exists(work)) fs.remove(work);
+  ReplaceFileAtomically(target, kPlayerWorkName, contents);
 }
 
 }  // namespace store

@@ -11,8 +11,4 @@ namespace store {
 // Writes `player` as record 1 of the player file, keeping the whole records after it.
 void SavePlayerRecord(const ShellState& state, const PlayerRecord& player);
 
-// At start-up: a working file left by an interrupted save is discarded; the player file
-// still holds the record it had, and the save was reported as failed.
-void DiscardInterruptedPlayerSave(const ShellState& state);
-
 }  // namespace store

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "platform/colours.h"
 #include "store/record_deletion_files.h"
 #include "store/record_file.h"
 #include "toolkit/selection_list.h"
 #include "toolkit/toolkit.h"
 
 namespace store {
+
+namespace colour = platform::colour;
 
 namespace {
 
@@ -40,18 +43,18 @@ int ChooseRecord(platform::Console& con, const toolkit::SelectionList& list) {
 }
 
 void ShowGameMessage(platform::Console& con) {
-  con.screen().setColor(2, 0);
+  con.screen().setColor(colour::Green, colour::Black);
   toolkit::DrawShadowBox(con, 12, 15, 14, 66);
-  con.screen().setColor(15);
+  con.screen().setColor(colour::BrightWhite);
   toolkit::CenterText(con, 13, "Updating Game Record DataFile");
 }
 
 void ShowCourseMessage(platform::Console& con) {
   auto& s = con.screen();
-  s.setColor(2, 0);
+  s.setColor(colour::Green, colour::Black);
   s.clear();
   toolkit::DrawBox(con, 10, 10, 12, 71);
-  s.setColor(15);
+  s.setColor(colour::BrightWhite);
   toolkit::CenterText(con, 11, "Updating Course Record DataFile");
 }
 
@@ -68,18 +71,17 @@ void DeleteGameRecord(platform::Console& con, ShellState& state) {
   std::vector<toolkit::ListEntry> entries = GameEntries(files);
   int count = static_cast<int>(entries.size());
   state.GameCount = count;
-  toolkit::SelectionList list{.foreground = 0,
-                              .background = 7,
-                              .numberForeground = 4,
+  toolkit::SelectionList list{.foreground = colour::Black,
+                              .background = colour::Grey,
+                              .numberForeground = colour::Red,
                               .entries = std::move(entries),
-                              .prompt = {{"Select a Game Number [", 0},
-                                         {toolkit::RangeText(count), 4},
-                                         {"] to delete or <Q> then <Enter> to quit: ", 0}}};
+                              .prompt = {{"Select a Game Number [", colour::Black},
+                                         {toolkit::RangeText(count), colour::Red},
+                                         {"] to delete or <Q> then <Enter> to quit: ", colour::Black}}};
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
-  MarkForDeletion(files, choice);
   ShowGameMessage(con);
-  state.GameCount = CompactDataFile(files);
+  state.GameCount = CompactDataFile(files, choice);
   state.NextGameNumber = state.GameCount + 1;
   LeaveMessageShowing(con);
 }
@@ -89,25 +91,19 @@ void DeleteCourseRecord(platform::Console& con, ShellState& state) {
   std::vector<toolkit::ListEntry> entries = CourseEntries(files);
   int count = static_cast<int>(entries.size());
   state.CourseCount = count;
-  toolkit::SelectionList list{.foreground = 3,
-                              .background = 0,
-                              .numberForeground = 2,
+  toolkit::SelectionList list{.foreground = colour::Cyan,
+                              .background = colour::Black,
+                              .numberForeground = colour::Green,
                               .entries = std::move(entries),
-                              .prompt = {{"Select a Course Number [", 7},
-                                         {toolkit::RangeText(count), 2},
-                                         {"]", 7},
-                                         {" to delete or <Q> then <Enter> to quit: ", 7}}};
+                              .prompt = {{"Select a Course Number [", colour::Grey},
+                                         {toolkit::RangeText(count), colour::Green},
+                                         {"]", colour::Grey},
+                                         {" to delete or <Q> then <Enter> to quit: ", colour::Grey}}};
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowCourseMessage(con);
-  MarkForDeletion(files, choice);
-  state.CourseCount = CompactDataFile(files);
+  state.CourseCount = CompactDataFile(files, choice);
   LeaveMessageShowing(con);
-}
-
-void RecoverInterruptedDeletion(const ShellState& state) {
-  RecoverDeletionFiles(GameDeletionFiles(state));
-  RecoverDeletionFiles(CourseDeletionFiles(state));
 }
 
 }  // namespace store

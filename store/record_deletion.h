@@ -1,5 +1,5 @@
-// Menu choices 6 and 7: a game or a course chosen from a list, marked, and its file
-// compacted without it.
+// Menu choices 6 and 7: a game or a course chosen from a list, and its file compacted
+// without it.
 #pragma once
 
 #include "platform/console.h"
@@ -9,9 +9,5 @@ namespace store {
 
 void DeleteGameRecord(platform::Console& con, ShellState& state);
 void DeleteCourseRecord(platform::Console& con, ShellState& state);
-
-// At start-up: working files left by an interrupted deletion are discarded, or restored
-// when they hold the only copy of the data.
-void RecoverInterruptedDeletion(const ShellState& state);
 
 }  // namespace store

@@ -1,6 +1,5 @@
 #include "store/record_deletion_files.h"
 
-#include <optional>
 #include <vector>
 
 #include "platform/data_path.h"
@@ -19,12 +18,6 @@ DeletionFiles FilesBeside(const std::filesystem::path& data, const char* work, c
   return {data, folder / work, folder / backup, recordLength};
 }
 
-std::optional<std::int64_t> FileLength(const std::filesystem::path& path) {
-  auto& fs = platform::Files();
-  if (!fs.exists(path)) return std::nullopt;
-  return fs.open(path, false)->size();
-}
-
 }  // namespace
 
 DeletionFiles GameDeletionFiles(const ShellState& state) {
@@ -35,14 +28,7 @@ DeletionFiles CourseDeletionFiles(const ShellState& state) {
   return FilesBeside(state.CourseFilePath(), "COURSE.$!$", "XCOURSEX.!$!", CourseRecord::kLength);
 }
 
-void MarkForDeletion(const DeletionFiles& files, int n) {
-  RecordFile file(files.data, files.recordLength);
-  std::vector<std::uint8_t> record = file.read(n);
-  PutInt16(record, files.recordLength - 2, kMarkedForDeletion);
-  file.write(n, record);
-}
-
-int CompactDataFile(const DeletionFiles& files) {
+int CompactDataFile(const DeletionFiles& files, int chosen) {
   std::vector<std::uint8_t> kept;
   std::filesystem::path target;
   {
@@ -50,40 +36,14 @@ int CompactDataFile(const DeletionFiles& files) {
     target = file.path();
     int count = file.count();
     for (int n = 1; n <= count; ++n) {
+      if (n == chosen) continue;
       std::vector<std::uint8_t> record = file.read(n);
       if (GetInt16(record, files.recordLength - 2) < kMarkedForDeletion)
         kept.insert(kept.end(), record.begin(), record.end());
     }
   }
-  ReplaceFileAtomically(target, platform::ResolveDataFile(files.work), kept);
+  ReplaceFileAtomically(target, files.work.filename().string(), kept);
   return static_cast<int>(kept.size() / files.recordLength);
-}
-
-void RecoverDeletionFiles(const DeletionFiles& files) {
-  auto& fs = platform::Files();
-  std::filesystem::path data = platform::ResolveDataFile(files.data);
-  std::filesystem::path work = platform::ResolveDataFile(files.work);
-  std::filesystem::path backup = platform::ResolveDataFile(files.backup);
-  std::int64_t dataLength = FileLength(data).value_or(0);
-  // An empty data file beside a backup is the one a start made after the data had been
-  // moved away: the backup holds the records.
-  if (auto backupLength = FileLength(backup)) {
-    if (dataLength == 0) {
-      fs.rename(backup, data);
-      fs.syncFolder(data.parent_path());
-      dataLength = *backupLength;
-    } else {
-      fs.remove(backup);
-    }
-  }
-  if (auto workLength = FileLength(work)) {
-    if (dataLength == 0 && *workLength > 0) {
-      fs.rename(work, data);
-      fs.syncFolder(data.parent_path());
-    } else {
-      fs.remove(work);
-    }
-  }
 }
 
 }  // namespace store

@@ -1,7 +1,8 @@
-// The files of one deletion and the steps that change them: marking a record in place,
-// compacting the data file through a flushed working file beside it (renamed over the data
-// file in one step, so the records are never only under another name), and putting right
-// what an interrupted run left behind.
+// The files of one deletion and the steps that change them: compacting the data file
+// through a flushed working file beside it (renamed over the data file in one step, so the
+// records are never only under another name, and a deletion that does not finish changes
+// nothing). What an interrupted run left behind is put right at start-up
+// (store/leftover_files.h).
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,9 @@
 
 namespace store {
 
-// A record whose status word (its last two bytes) is 2 or more is dropped at compaction.
+// A record whose status word (its last two bytes) is 2 or more was marked for deletion in
+// place by an earlier version, which compacted only afterwards; it is dropped at the next
+// compaction.
 inline constexpr std::int16_t kMarkedForDeletion = 2;
 
 struct DeletionFiles {
@@ -24,16 +27,9 @@ struct DeletionFiles {
 DeletionFiles GameDeletionFiles(const ShellState& state);
 DeletionFiles CourseDeletionFiles(const ShellState& state);
 
-// Sets the status word of record n to 2 in the data file.
-void MarkForDeletion(const DeletionFiles& files, int n);
-
-// Rewrites the data file with only its whole records whose status is below 2, unchanged and
-// in their order, and returns how many it holds now.
-int CompactDataFile(const DeletionFiles& files);
-
-// After an interrupted run: a backup with no records beside it under the data file's name
-// is the only copy and is renamed back; otherwise it is an outdated copy and removed. A
-// working file is removed, unless nothing else holds any record.
-void RecoverDeletionFiles(const DeletionFiles& files);
+// Rewrites the data file without record `chosen`, keeping only its other whole records
+// whose status is below 2, unchanged and in their order, and returns how many it holds now.
+// The data file itself is not written before the one rename.
+int CompactDataFile(const DeletionFiles& files, int chosen);
 
 }  // namespace store

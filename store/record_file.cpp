@@ -1,6 +1,8 @@
 #include "store/record_file.h"
 
+#include <algorithm>
 #include <limits>
+#include <system_error>
 
 #include "platform/data_path.h"
 
@@ -16,8 +18,13 @@ int RecordFile::count() {
 
 std::vector<std::uint8_t> RecordFile::read(int n) {
   std::vector<std::uint8_t> bytes(length_, 0);
-  file_->readAt(static_cast<std::int64_t>(n - 1) * static_cast<std::int64_t>(length_), bytes);
+  readRecords(n, bytes);
   return bytes;
+}
+
+void RecordFile::readRecords(int first, std::span<std::uint8_t> bytes) {
+  std::size_t got = file_->readAt(static_cast<std::int64_t>(first - 1) * static_cast<std::int64_t>(length_), bytes);
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(got), bytes.end(), 0);
 }
 
 void RecordFile::write(int n, std::span<const std::uint8_t> bytes) {
@@ -39,6 +46,18 @@ void RecordFile::writeDurably(int n, std::span<const std::uint8_t> bytes) {
     }
     throw;
   }
+}
+
+std::optional<std::string> OversizeRefusal(const std::filesystem::path& path, std::size_t recordLength) {
+  const std::filesystem::path found = platform::ResolveDataFile(path);
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(found, ec);
+  if (ec) return std::nullopt;
+  const std::uintmax_t records = size / recordLength;
+  if (records <= static_cast<std::uintmax_t>(kMaxRecordsInFile)) return std::nullopt;
+  return found.lexically_normal().string() + " holds " + std::to_string(records) + " records (" +
+         std::to_string(size) + " bytes): a data file can hold at most " + std::to_string(kMaxRecordsInFile) +
+         " records of " + std::to_string(recordLength) + " bytes";
 }
 
 }  // namespace store

@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/file_system.h"
 
 namespace store {
+
+// The screens choose records by a 16-bit number, so no file may hold more.
+inline constexpr std::int64_t kMaxRecordsInFile = 32767;
 
 class RecordFile {
  public:
@@ -20,9 +25,13 @@ class RecordFile {
 
   const std::filesystem::path& path() const { return path_; }
   std::size_t recordLength() const { return length_; }
+  // Whole records in the file (at most the largest int).
   int count();
   // Record n (1-based); bytes past the end of the file read as zero.
   std::vector<std::uint8_t> read(int n);
+  // Records first, first + 1, ... into `bytes` (a whole number of records) in one read;
+  // bytes past the end of the file read as zero.
+  void readRecords(int first, std::span<std::uint8_t> bytes);
   void write(int n, std::span<const std::uint8_t> bytes);
   void sync();
   // Writes record n and flushes it to disk. When the write or the flush fails, the file
@@ -51,5 +60,9 @@ class RecordFile {
   std::size_t length_;
   std::unique_ptr<platform::OpenFile> file_;
 };
+
+// Why a data file cannot be used, naming it and its size, when it holds more than
+// kMaxRecordsInFile records; nothing for a smaller or missing one. Looks without opening.
+std::optional<std::string> OversizeRefusal(const std::filesystem::path& path, std::size_t recordLength);
 
 }  // namespace store

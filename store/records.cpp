@@ -6,32 +6,32 @@ namespace store {
 
 Bytes128 CourseRecord::Encode() const {
   Bytes128 b{};
-  PutText(b, 0, 18, CourseName);
-  PutText(b, 18, 18, City);
-  PutText(b, 36, 2, State);
+  PutText(b, 0, kCourseNameWidth, CourseName);
+  PutText(b, 18, kCityWidth, City);
+  PutText(b, 36, kStateWidth, State);
   PutInt16(b, 38, CoursePar);
   PutFloat(b, 40, Rating);
   PutFloat(b, 44, Slope);
   PutInt16(b, 48, FrontPar);
   PutInt16(b, 50, BackPar);
   for (int h = 0; h < 18; ++h) PutInt16(b, 52 + 2 * h, HolePar[h]);
-  PutText(b, 88, 38, WriterTag);
+  PutText(b, 88, kCourseWriterTagWidth, WriterTag);
   PutInt16(b, 126, SavedFlag);
   return b;
 }
 
 CourseRecord CourseRecord::Decode(std::span<const std::uint8_t> b) {
   CourseRecord r;
-  r.CourseName = GetText(b, 0, 18);
-  r.City = GetText(b, 18, 18);
-  r.State = GetText(b, 36, 2);
+  r.CourseName = GetText(b, 0, kCourseNameWidth);
+  r.City = GetText(b, 18, kCityWidth);
+  r.State = GetText(b, 36, kStateWidth);
   r.CoursePar = GetInt16(b, 38);
   r.Rating = GetFloat(b, 40);
   r.Slope = GetFloat(b, 44);
   r.FrontPar = GetInt16(b, 48);
   r.BackPar = GetInt16(b, 50);
   for (int h = 0; h < 18; ++h) r.HolePar[h] = GetInt16(b, 52 + 2 * h);
-  r.WriterTag = GetText(b, 88, 38);
+  r.WriterTag = GetText(b, 88, kCourseWriterTagWidth);
   r.SavedFlag = GetInt16(b, 126);
   return r;
 }
@@ -39,7 +39,7 @@ CourseRecord CourseRecord::Decode(std::span<const std::uint8_t> b) {
 Bytes128 PlayerRecord::Encode() const {
   Bytes128 b{};
   PutFloat(b, 0, Index);
-  PutText(b, 4, 122, PlayerName);
+  PutText(b, 4, kPlayerNameWidth, PlayerName);
   PutInt16(b, 126, IndexSaved);
   return b;
 }
@@ -47,7 +47,7 @@ Bytes128 PlayerRecord::Encode() const {
 PlayerRecord PlayerRecord::Decode(std::span<const std::uint8_t> b) {
   PlayerRecord r;
   r.Index = GetFloat(b, 0);
-  r.PlayerName = GetText(b, 4, 122);
+  r.PlayerName = GetText(b, 4, kPlayerNameWidth);
   r.IndexSaved = GetInt16(b, 126);
   return r;
 }
@@ -61,14 +61,14 @@ Bytes256 GameRecord::Encode() const {
   PutInt16(b, 10, FairwayHoles);
   PutInt16(b, 12, FairwaysHit);
   PutInt16(b, 14, SandSaves);
-  PutText(b, 16, 10, GameDate);
-  PutText(b, 26, 18, CourseName);
-  PutText(b, 44, 18, City);
-  PutText(b, 62, 2, State);
-  PutText(b, 64, 30, Partner);
+  PutText(b, 16, kGameDateWidth, GameDate);
+  PutText(b, 26, kCourseNameWidth, CourseName);
+  PutText(b, 44, kCityWidth, City);
+  PutText(b, 62, kStateWidth, State);
+  PutText(b, 64, kPartnerWidth, Partner);
   PutFloat(b, 94, GreenFee);
   PutFloat(b, 98, CartFee);
-  PutText(b, 102, 5, NinesCode);
+  PutText(b, 102, kNinesCodeWidth, NinesCode);
   PutFloat(b, 107, HolesPlayed);
   PutFloat(b, 111, TotalStrokes);
   const std::int16_t counters[9] = {HolesInOne, DoubleEagles, Eagles, Birdies, Pars,
@@ -89,7 +89,7 @@ Bytes256 GameRecord::Encode() const {
   PutFloat(b, 231, NetScore);
   PutFloat(b, 235, NetPerHole);
   PutInt16(b, 239, CourseHandicap);
-  PutText(b, 241, 13, WriterTag);
+  PutText(b, 241, kGameWriterTagWidth, WriterTag);
   PutInt16(b, 254, SavedFlag);
   return b;
 }
@@ -103,14 +103,14 @@ GameRecord GameRecord::Decode(std::span<const std::uint8_t> b) {
   r.FairwayHoles = GetInt16(b, 10);
   r.FairwaysHit = GetInt16(b, 12);
   r.SandSaves = GetInt16(b, 14);
-  r.GameDate = GetText(b, 16, 10);
-  r.CourseName = GetText(b, 26, 18);
-  r.City = GetText(b, 44, 18);
-  r.State = GetText(b, 62, 2);
-  r.Partner = GetText(b, 64, 30);
+  r.GameDate = GetText(b, 16, kGameDateWidth);
+  r.CourseName = GetText(b, 26, kCourseNameWidth);
+  r.City = GetText(b, 44, kCityWidth);
+  r.State = GetText(b, 62, kStateWidth);
+  r.Partner = GetText(b, 64, kPartnerWidth);
   r.GreenFee = GetFloat(b, 94);
   r.CartFee = GetFloat(b, 98);
-  r.NinesCode = GetText(b, 102, 5);
+  r.NinesCode = GetText(b, 102, kNinesCodeWidth);
   r.HolesPlayed = GetFloat(b, 107);
   r.TotalStrokes = GetFloat(b, 111);
   std::int16_t* counters[9] = {&r.HolesInOne, &r.DoubleEagles, &r.Eagles, &r.Birdies, &r.Pars,
@@ -132,7 +132,7 @@ GameRecord GameRecord::Decode(std::span<const std::uint8_t> b) {
   r.NetScore = GetFloat(b, 231);
   r.NetPerHole = GetFloat(b, 235);
   r.CourseHandicap = GetInt16(b, 239);
-  r.WriterTag = GetText(b, 241, 13);
+  r.WriterTag = GetText(b, 241, kGameWriterTagWidth);
   r.SavedFlag = GetInt16(b, 254);
   return r;
 }

@@ -18,18 +18,30 @@ inline constexpr const char* kCourseWriterTag = "Cardlan v6.1 course record";
 inline constexpr const char* kGameWriterTag = "@Cardlan v6.1";
 inline constexpr const char* kConvertedWriterTag = "Cardlan 6.0_C";
 
+// The widths of the stored text fields, in bytes. A course's name, city and state have the
+// same widths in the course record, the game record and the list entries.
+inline constexpr std::size_t kCourseNameWidth = 18;
+inline constexpr std::size_t kCityWidth = 18;
+inline constexpr std::size_t kStateWidth = 2;
+inline constexpr std::size_t kCourseWriterTagWidth = 38;
+inline constexpr std::size_t kPlayerNameWidth = 122;
+inline constexpr std::size_t kGameDateWidth = 10;
+inline constexpr std::size_t kPartnerWidth = 30;
+inline constexpr std::size_t kNinesCodeWidth = 5;
+inline constexpr std::size_t kGameWriterTagWidth = 13;
+
 struct CourseRecord {
   static constexpr std::size_t kLength = 128;
-  std::string CourseName = std::string(18, ' ');
-  std::string City = std::string(18, ' ');
-  std::string State = std::string(2, ' ');
+  std::string CourseName = std::string(kCourseNameWidth, ' ');
+  std::string City = std::string(kCityWidth, ' ');
+  std::string State = std::string(kStateWidth, ' ');
   std::int16_t CoursePar = 0;
   float Rating = 0;
   float Slope = 0;
   std::int16_t FrontPar = 0;
   std::int16_t BackPar = 0;
   std::array<std::int16_t, 18> HolePar{};  // hole h at HolePar[h - 1]
-  std::string WriterTag = std::string(38, ' ');
+  std::string WriterTag = std::string(kCourseWriterTagWidth, ' ');
   std::int16_t SavedFlag = 0;
 
   Bytes128 Encode() const;
@@ -39,7 +51,7 @@ struct CourseRecord {
 struct PlayerRecord {
   static constexpr std::size_t kLength = 128;
   float Index = 0;
-  std::string PlayerName = std::string(122, ' ');
+  std::string PlayerName = std::string(kPlayerNameWidth, ' ');
   std::int16_t IndexSaved = 0;
 
   Bytes128 Encode() const;
@@ -60,14 +72,14 @@ struct GameRecord {
   std::int16_t FairwayHoles = 0;
   std::int16_t FairwaysHit = 0;
   std::int16_t SandSaves = 0;
-  std::string GameDate = std::string(10, ' ');
-  std::string CourseName = std::string(18, ' ');
-  std::string City = std::string(18, ' ');
-  std::string State = std::string(2, ' ');
-  std::string Partner = std::string(30, ' ');
+  std::string GameDate = std::string(kGameDateWidth, ' ');
+  std::string CourseName = std::string(kCourseNameWidth, ' ');
+  std::string City = std::string(kCityWidth, ' ');
+  std::string State = std::string(kStateWidth, ' ');
+  std::string Partner = std::string(kPartnerWidth, ' ');
   float GreenFee = 0;
   float CartFee = 0;
-  std::string NinesCode = std::string(5, ' ');
+  std::string NinesCode = std::string(kNinesCodeWidth, ' ');
   float HolesPlayed = 0;
   float TotalStrokes = 0;
   std::int16_t HolesInOne = 0;
@@ -95,7 +107,7 @@ struct GameRecord {
   float NetScore = 0;
   float NetPerHole = 0;
   std::int16_t CourseHandicap = 0;
-  std::string WriterTag = std::string(13, ' ');
+  std::string WriterTag = std::string(kGameWriterTagWidth, ' ');
   std::int16_t SavedFlag = 0;
 
   Bytes256 Encode() const;
@@ -105,7 +117,7 @@ struct GameRecord {
 // A course as the selection lists hold it.
 struct CourseListEntry {
   std::int16_t Number = 0;
-  std::string CourseName = std::string(18, ' ');
+  std::string CourseName = std::string(kCourseNameWidth, ' ');
   float Rating = 0;
   float Slope = 0;
 };
@@ -113,8 +125,8 @@ struct CourseListEntry {
 // A game as the reviews, deletion and printout list it.
 struct GameListEntry {
   std::int16_t Number = 0;
-  std::string Date = std::string(10, ' ');
-  std::string CourseName = std::string(18, ' ');
+  std::string Date = std::string(kGameDateWidth, ' ');
+  std::string CourseName = std::string(kCourseNameWidth, ' ');
   float Score = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "toolkit/box_characters.h"
+
 namespace toolkit {
 
 void CenterText(Console& con, int row, std::string_view text) {
@@ -19,36 +21,39 @@ void CenterText(Console& con, int row, std::string_view text) {
 namespace {
 
 struct Frame {
-  unsigned char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
+  char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
 };
 
 void DrawFrame(Console& con, int top, int left, int bottom, int right, const Frame& f) {
   auto& s = con.screen();
   int inner = right - left - 1;
   s.locate(top, left);
-  s.putChar(f.topLeft);
-  s.print(std::string(inner, static_cast<char>(f.horizontal)));
-  s.putChar(f.topRight);
+  s.putChar(static_cast<std::uint8_t>(f.topLeft));
+  s.print(std::string(inner, f.horizontal));
+  s.putChar(static_cast<std::uint8_t>(f.topRight));
   for (int row = top + 1; row < bottom; ++row) {
     s.locate(row, left);
-    s.putChar(f.vertical);
+    s.putChar(static_cast<std::uint8_t>(f.vertical));
     s.print(std::string(inner, ' '));
-    s.putChar(f.vertical);
+    s.putChar(static_cast<std::uint8_t>(f.vertical));
   }
   s.locate(bottom, left);
-  s.putChar(f.bottomLeft);
-  s.print(std::string(inner, static_cast<char>(f.horizontal)));
-  s.putChar(f.bottomRight);
+  s.putChar(static_cast<std::uint8_t>(f.bottomLeft));
+  s.print(std::string(inner, f.horizontal));
+  s.putChar(static_cast<std::uint8_t>(f.bottomRight));
 }
 
 }  // namespace
 
 void DrawBox(Console& con, int top, int left, int bottom, int right) {
-  DrawFrame(con, top, left, bottom, right, Frame{213, 184, 212, 190, 205, 179});
+  DrawFrame(con, top, left, bottom, right,
+            Frame{kDoubleSingleTopLeft, kDoubleSingleTopRight, kDoubleSingleBottomLeft, kDoubleSingleBottomRight,
+                  kDoubleHorizontal, kSingleVertical});
 }
 
 void DrawShadowBox(Console& con, int top, int left, int bottom, int right) {
-  DrawFrame(con, top, left, bottom, right, Frame{201, 187, 200, 188, 205, 186});
+  DrawFrame(con, top, left, bottom, right,
+            Frame{kDoubleTopLeft, kDoubleTopRight, kDoubleBottomLeft, kDoubleBottomRight, kDoubleHorizontal, kDoubleVertical});
   if (con.monochrome()) return;
   auto& s = con.screen();
   int below = bottom + 1 <= s.rows() && right + 1 <= 80 ? platform::AttrForeground(s.cell(bottom + 1, right + 1).attr) : 0;

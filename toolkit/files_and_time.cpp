@@ -1,5 +1,3 @@
-#include <fnmatch.h>
-
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -10,18 +8,6 @@
 #include "toolkit/toolkit.h"
 
 namespace toolkit {
-
-bool FileExists(std::string_view name) {
-  std::filesystem::path path{std::string(name)};
-  std::string pattern = platform::UpperName(path.filename().string());
-  auto& fs = platform::Files();
-  for (const auto& entry : fs.list(path.parent_path())) {
-    if (fnmatch(pattern.c_str(), platform::UpperName(entry).c_str(), FNM_PERIOD) == 0 &&
-        fs.exists(path.parent_path() / entry))
-      return true;
-  }
-  return false;
-}
 
 void DeleteFile(std::string_view name) {
   try {
@@ -63,14 +49,6 @@ std::string DayName(Console& con) {
   static constexpr const char* kDays[] = {"Sunday, ",   "Monday, ", "Tuesday, ", "Wednesday, ",
                                           "Thursday, ", "Friday, ", "Saturday, "};
   return kDays[con.now().weekday % 7];
-}
-
-void NotAvailableYet(Console& con) {
-  auto& s = con.screen();
-  s.setColor(15, 4);
-  DrawShadowBox(con, 11, 25, 13, 55);
-  CenterText(con, 12, "Not available yet");
-  WaitForKey(con);
 }
 
 }  // namespace toolkit

@@ -3,6 +3,8 @@
 
 namespace toolkit {
 
-bool PrinterReady(int printer) { return platform::PrinterReady(printer); }
+platform::Readiness PrinterReady(const platform::PrinterDestination& port, const platform::PrinterSettings& settings) {
+  return platform::PrinterReady(port, settings);
+}
 
 }  // namespace toolkit

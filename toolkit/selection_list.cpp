@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/integer_answer.h"
+#include "toolkit/box_characters.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {
@@ -55,14 +56,14 @@ int ShowSelectionList(platform::Console& con, const SelectionList& list) {
     int col = i < rows ? 1 : 41;
     s.setColor(list.foreground);
     s.locate(row, 40);
-    s.putChar(186);
+    s.putChar(static_cast<std::uint8_t>(kDoubleVertical));
     s.endRow();
     s.locate(row, col);
     DrawEntry(s, list, list.entries[i], i < rows ? 39 : 40);
   }
   s.setColor(list.foreground);
   s.locate(rows + 1, 1);
-  s.print(std::string(39, '\xCD') + "\xCA" + std::string(40, '\xCD'));
+  s.print(DoubleRule(39) + kDoubleUpTee + DoubleRule(40));
   s.endRow();
   for (const auto& part : list.prompt) {
     s.setColor(part.foreground);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/console.h"
 
 namespace toolkit {
@@ -16,13 +17,13 @@ struct ListEntry {
 
 struct PromptPart {
   std::string text;
-  int foreground = 0;
+  int foreground = platform::colour::Black;
 };
 
 struct SelectionList {
-  int foreground = 0;       // screen colour, also of the brackets and the entry text
-  int background = 7;
-  int numberForeground = 4;
+  int foreground = platform::colour::Black;  // screen colour, also of the brackets and the entry text
+  int background = platform::colour::Grey;
+  int numberForeground = platform::colour::Red;
   std::vector<ListEntry> entries;
   // The prompt below the separator, in parts with their foregrounds, e.g.
   // {"Select a Game Number [", 0}, {"1 - 12", 4}, {"] or <Q> then <Enter> to quit: ", 0}.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/printers.h"
 
 namespace toolkit {
 
@@ -39,25 +40,25 @@ bool WaitForSaveOrQuit(Console& con);
 int ReadUpperKey(Console& con);
 void WaitForKey(Console& con);
 
+// A name (a path, in UTF-8) in CP437 for a line of `room` characters (at least 8); a longer one keeps
+// its end, where a path's file name is, behind "...".
+std::string FitName(std::string_view utf8Name, std::size_t room);
+
 // Lower case, trailing blanks removed, then a capital at the start and after every blank,
 // comma, hyphen and slash. The argument takes the result too.
 std::string ProperCase(std::string& text);
 
-// Data-folder files, found whatever the case of their names (wildcards * and ? allowed).
-bool FileExists(std::string_view name);
-void DeleteFile(std::string_view name);  // failures ignored
+// Deletes a data-folder file, found whatever the case of its name; failures ignored.
+void DeleteFile(std::string_view name);
 
 void KeyLocksOff(Console& con);
 // Waits the given seconds, measured in elapsed time.
 void Pause(Console& con, float seconds);
-// Printer 0 (LPT1) or 1 (LPT2) is ready to print (see platform/printers.h).
-bool PrinterReady(int printer);
+// The printer port's destination (LPT1 or LPT2, see platform/printers.h) is ready to print.
+platform::Readiness PrinterReady(const platform::PrinterDestination& port, const platform::PrinterSettings& settings);
 
 std::string ClockText(Console& con);  // 9:05:07am
 std::string LongDate(Console& con);   // September 3, 1995
 std::string DayName(Console& con);    // "Sunday, "
-
-// The notice shown for a menu choice whose screen is not built yet.
-void NotAvailableYet(Console& con);
 
 }  // namespace toolkit

@@ -48,7 +48,7 @@ store::CourseRecord Course(std::string_view name, float rating, float slope) {
   c.Slope = slope;
   const std::int16_t pars[9] = {4, 4, 3, 5, 4, 4, 3, 5, 4};
   for (int h = 0; h < 18; ++h) c.HolePar[h] = pars[h % 9];
-  c.WriterTag = store::Padded(store::kCourseWriterTag, 38);
+  c.WriterTag = store::Padded(store::kCourseWriterTag, store::kCourseWriterTagWidth);
   c.SavedFlag = 1;
   return c;
 }

@@ -51,6 +51,18 @@ class GuardedFiles : public platform::FileSystem {
     real().remove(path);
   }
   void syncFolder(const fs::path& folder) override { real().syncFolder(folder); }
+  std::unique_ptr<platform::OpenFile> createExclusive(const fs::path& path, std::uint32_t mode) override {
+    guard(path, "created");
+    return real().createExclusive(path, mode);
+  }
+  bool removeEntry(const fs::path& path) override {
+    guard(path, "removed");
+    return real().removeEntry(path);
+  }
+  std::optional<fs::path> readLink(const fs::path& path) override { return real().readLink(path); }
+  std::optional<platform::FileAttributes> attributes(const fs::path& path) override {
+    return real().attributes(path);
+  }
 
  private:
   static platform::FileSystem& real() { return platform::PosixFileSystem(); }

@@ -107,18 +107,12 @@ TEST_F(HopletFaults, AFailureAtAnyStepLeavesTheFilesAsTheyWereOrConvertedAndARer
         EXPECT_FALSE(fileExists("PLAYER.NEW")) << what << ": its working file is removed";
       }
 
-      // Running again completes the conversion, unless an interrupted player conversion
-      // left its working file, which is then reported and nothing changes.
-      bool playerLeftover = fileExists("PLAYER.NEW");
-      Bytes gameBefore = fileBytes("CARD_LAN.DAT");
+      // Running again completes the conversion (or finds it complete): a working file
+      // left beside the whole player file is discarded.
       con = platform::HeadlessConsole();
       con.keys({' '});
       RunHoplet(con, "");
-      if (playerLeftover) {
-        EXPECT_EQ(fileBytes("CARD_LAN.DAT"), gameBefore) << what;
-      } else {
-        expectFullyConverted(what + ", then run again");
-      }
+      expectFullyConverted(what + ", then run again");
     }
   }
 }

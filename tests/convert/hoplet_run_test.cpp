@@ -7,9 +7,12 @@
 
 #include "convert/game_conversion.h"
 #include "platform/data_path.h"
+#include "platform/run_refused.h"
 #include "store/bytes.h"
 #include "support/headless_fixture.h"
 #include "tests/convert/v5_fixture.h"
+
+using testing_support::Repeat;
 
 namespace convert {
 namespace {
@@ -39,8 +42,8 @@ class HopletRun : public testing_support::DataFolderTest {
   std::string row(int r) const { return store::TrimRight(con.screen().rowText(r)); }
   // The refusals' box: blue, rows 5 to 6 + lines, with these lines centred inside.
   void expectErrorBox(const std::vector<std::string>& lines) const {
-    EXPECT_EQ(con.screen().cell(5, 15).ch, 213);
-    EXPECT_EQ(con.screen().cell(6 + static_cast<int>(lines.size()), 65).ch, 190);
+    EXPECT_EQ(picture(5, 15, 1), "╒");
+    EXPECT_EQ(picture(6 + static_cast<int>(lines.size()), 65, 1), "╛");
     EXPECT_EQ(attr(5, 15), Attr(15, 1));
     for (std::size_t i = 0; i < lines.size(); ++i)
       EXPECT_EQ(store::Trim(text(6 + static_cast<int>(i), 16, 49)), lines[i]);
@@ -76,9 +79,9 @@ TEST_F(HopletRun, ConvertsTheDefaultFilesAndShowsTheCompletionScreen) {
   EXPECT_EQ(text(4, 29, 23), "***** HOPLET v1.0 *****");
   EXPECT_EQ(text(6, 21, 39), "*** Cardlan v6.0 Conversion Utility ***");
   EXPECT_EQ(attr(4, 29), Attr(15, 0));
-  EXPECT_EQ(text(8, 25, 32), "\xD5" + std::string(30, '\xCD') + "\xB8");
+  EXPECT_EQ(picture(8, 25, 32), "╒" + Repeat("═", 30) + "╕");
   EXPECT_EQ(attr(8, 25), Attr(12, 0));
-  EXPECT_EQ(row(10), std::string(24, ' ') + "\xD4" + std::string(30, '\xCD') + "\xBE") << "Please wait erased";
+  EXPECT_EQ(store::TrimRight(picture(10)), std::string(24, ' ') + "╘" + Repeat("═", 30) + "╛") << "Please wait erased";
   EXPECT_EQ(text(9, 30, 22), "Conversion is complete");
   EXPECT_EQ(attr(9, 30), Attr(31, 0));
   EXPECT_EQ(text(14, 12, 57), "You may now use your existing datafiles with Cardlan v6.0");
@@ -181,37 +184,101 @@ TEST_F(HopletRun, AFileWrittenByTheGolfLogIsRefused) {
   EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(HopletRun, ALeftoverOfAnInterruptedRunIsReportedAndNothingChanges) {
-  for (const char* leftover : {"PLAYER.OLD", "player.new"}) {
-    std::filesystem::remove_all(folder() / "PLAYER.OLD");
+// What an interrupted run left: the files of the run (each written, flushed and renamed
+// whole) that do not block a rerun are put right, the others are refused untouched.
+TEST_F(HopletRun, ARerunAfterAnInterruptionDiscardsWorkingFilesAndRestoresPlayerOld) {
+  struct Case {
+    const char* name;
+    std::map<std::string, Bytes> leftovers;  // beside CARD_LAN.DAT (version 5)
+    float convertedIndex;                    // the index the player file ends with
+  };
+  const Case cases[] = {
+      {"PLAYER.NEW beside a whole PLAYER.DAT", {{"PLAYER.DAT", PlayerV5(3.0f)}, {"player.new", Bytes(128, 0x44)}}, 3.0f},
+      {"PLAYER.OLD without PLAYER.DAT", {{"PLAYER.OLD", PlayerV5(7.0f)}}, 7.0f},
+      {"PLAYER.OLD and PLAYER.NEW without PLAYER.DAT", {{"PLAYER.OLD", PlayerV5(7.0f)}, {"PLAYER.NEW", Bytes(128, 0x44)}},
+       7.0f},
+      {"working game file", {{"PLAYER.DAT", PlayerV5(3.0f)}, {"card_lan.$~$", Bytes(300, 0x44)}}, 3.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : std::filesystem::directory_iterator(folder())) std::filesystem::remove_all(e.path());
     writeFile("CARD_LAN.DAT", v5Games);
-    writeFile("PLAYER.DAT", PlayerV5(3.0f));
+    for (const auto& [name, bytes] : c.leftovers) writeFile(name, bytes);
+    con = platform::HeadlessConsole();
+
+    ASSERT_EQ(RunHoplet(con, ""), 0);
+
+    EXPECT_EQ(snapshot(), (Snapshot{{"CARD_LAN.DAT", ConvertGameFile(v5Games, c.convertedIndex)},
+                                    {"CARD_LAN.~!~", v5Games},
+                                    {"PLAYER.DAT", fileBytes("PLAYER.DAT")}}));
+    EXPECT_EQ(store::GetFloat(fileBytes("PLAYER.DAT"), 0), c.convertedIndex);
+    EXPECT_EQ(fileBytes("PLAYER.DAT").size(), 128u);
+  }
+}
+
+TEST_F(HopletRun, ALeftoverThatMayHoldTheOnlyCopyIsReportedAndNothingChanges) {
+  struct Case {
+    const char* leftover;
+    std::map<std::string, Bytes> files;
+  };
+  const Case cases[] = {
+      {"PLAYER.OLD", {{"PLAYER.DAT", PlayerV5(3.0f)}, {"PLAYER.OLD", PlayerV5(7.0f)}}},
+      {"PLAYER.NEW", {{"player.new", PlayerV5(7.0f)}}},
+      {"PLAYER.NEW", {{"PLAYER.DAT", Bytes(2, 0x41)}, {"PLAYER.NEW", PlayerV5(7.0f)}}},
+      {"PLAYER.NEW", {{"PLAYER.OLD", Bytes{}}, {"PLAYER.NEW", PlayerV5(7.0f)}}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& e : std::filesystem::directory_iterator(folder())) std::filesystem::remove_all(e.path());
+    writeFile("CARD_LAN.DAT", v5Games);
     writeFile("CARD_LAN.~!~", Bytes(256, 0x11));
-    writeFile(leftover, PlayerV5(7.0f));
+    for (const auto& [name, bytes] : c.files) writeFile(name, bytes);
     Snapshot before = snapshot();
     con = platform::HeadlessConsole();
     con.keys({'q'});
 
     EXPECT_EQ(RunHoplet(con, ""), 1);
 
-    expectErrorBox({"ERROR ** ERROR ** ERROR ** ERROR",
-                    platform::UpperName(leftover) + " is left from an interrupted run",
+    expectErrorBox({"ERROR ** ERROR ** ERROR ** ERROR", std::string(c.leftover) + " is left from an interrupted run",
                     "Restore or remove it, then run again", "Nothing has been changed", "Any Key to Quit"});
     EXPECT_EQ(snapshot(), before);
   }
 }
 
-TEST_F(HopletRun, RefusesToTakeOneOfItsOwnFilesForTheGameFile) {
+TEST_F(HopletRun, RefusesToTakeOneOfItsOwnFilesOrAnythingButARegularFileForTheGameFile) {
   writeFile("CARD_LAN.~!~", v5Games);
   writeFile("PLAYER.DAT", PlayerV5(3.0f));
-  for (const char* name : {"card_lan.~!~", "PLAYER.DAT", "./PLAYER.DAT"}) {
+  writeFile("course.dat", Bytes(128, 0x41));
+  std::filesystem::create_directory(folder() / "old");
+  std::filesystem::create_symlink("COURSE.DAT", folder() / "courses.lnk");
+  std::filesystem::create_symlink("nowhere", folder() / "GONE.DAT");
+  for (const char* name : {"card_lan.~!~", "PLAYER.DAT", "./PLAYER.DAT", "old/../course.dat", "Course.Dat",
+                           "player.new", "card_lan.$~$", "old", "old/", "courses.lnk", "gone.dat", "/dev/null"}) {
     Snapshot before = snapshot();
     con = platform::HeadlessConsole();
-    con.keys({'q'});
-    EXPECT_EQ(RunHoplet(con, name), 1) << name;
-    EXPECT_EQ(text(7, 16, 49).find("is a file of the conversion itself") != std::string::npos, true) << name;
+    try {
+      RunHoplet(con, name);
+      ADD_FAILURE() << name << " was taken for a game file";
+    } catch (const platform::RunRefused& e) {
+      EXPECT_NE(std::string(e.what()).find("cannot be a game file"), std::string::npos) << name << ": " << e.what();
+    }
     EXPECT_EQ(snapshot(), before) << name;
   }
+}
+
+TEST_F(HopletRun, AGameFileOfMoreThan32767RecordsIsRefusedBeforeAnyChange) {
+  writeFile("CARD_LAN.DAT", {});
+  std::filesystem::resize_file(folder() / "CARD_LAN.DAT", 32768 * 256);
+  writeFile("PLAYER.DAT", PlayerV5(3.0f));
+  Snapshot before = snapshot();
+  try {
+    RunHoplet(con, "");
+    ADD_FAILURE() << "converted";
+  } catch (const platform::RunRefused& e) {
+    EXPECT_EQ(std::string(e.what()), (std::filesystem::absolute(folder()) / "CARD_LAN.DAT").string() +
+                                         " holds 32768 records (8388608 bytes): a data file can hold at most 32767 "
+                                         "records of 256 bytes");
+  }
+  EXPECT_EQ(snapshot(), before);
 }
 
 }  // namespace

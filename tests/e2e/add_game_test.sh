@@ -6,10 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
-if ! command -v python3 >/dev/null 2>&1; then
-  echo "python3 is not installed: journey skipped"
-  exit 77
-fi
+e2e_python_or_skip
 cardlan=$(realpath "$1")
 
 e2e_start 80 25 "$cardlan"
@@ -18,24 +15,10 @@ python3 -c 'import struct,sys; sys.stdout.buffer.write(struct.pack("<f", 13.6) +
   >"$E2E_DATA/PLAYER.DAT"
 e2e_wait_for "Game Records: 0"
 
-# answer TEXT...: each text typed and ended with Enter.
-answer() {
-  local text
-  for text in "$@"; do
-    e2e_type "$text"
-    e2e_keys Enter
-  done
-}
-expect_text() {  # ROW COL TEXT
-  local got
-  got=$(e2e_text "$1" "$2" "${#3}")
-  [ "$got" = "$3" ] || e2e_fail "row $1, column $2 shows \"$got\", not \"$3\""
-}
-
 # --- the course ----------------------------------------------------------------------
 e2e_keys 2
 e2e_wait_for "Course Name:"
-answer "oak ridge" "springfield" "il" 36 36 4 4 3 5 4 4 3 5 4 4 4 3 5 4 4 3 5 4 125 71.5
+e2e_answer "oak ridge" "springfield" "il" 36 36 4 4 3 5 4 4 3 5 4 4 4 3 5 4 4 3 5 4 125 71.5
 e2e_wait_for "Press <SpaceBar> to Save"
 e2e_keys Space
 e2e_wait_for "Course Records: 1"
@@ -43,58 +26,58 @@ e2e_wait_for "Course Records: 1"
 # --- an 18-hole game -----------------------------------------------------------------
 e2e_keys 1
 e2e_wait_for "Select a Course Number [1 - 1]"
-expect_text 1 1 "  [1]  OAK RIDGE"
-answer 1
+e2e_expect_text 1 1 "  [1]  OAK RIDGE"
+e2e_answer 1
 e2e_wait_for "Game Date [MM/DD/YY]"
-expect_text 2 2 "Course: OAK RIDGE"
-answer "06/05/95" "jOHN o'brien-SMITH" 25 12.5 18
+e2e_expect_text 2 2 "Course: OAK RIDGE"
+e2e_answer "06/05/95" "jOHN o'brien-SMITH" 25 12.5 18
 e2e_wait_for "Type your score"
-expect_text 4 67 "Index: 13.6"
-expect_text 5 60 "Course Index: 15"
-answer 5 4 3 5 4 4 6 3 5 4 4 5 3 4 5 4 3 5
+e2e_expect_text 4 67 "Index: 13.6"
+e2e_expect_text 5 60 "Course Index: 15"
+e2e_answer 5 4 3 5 4 4 6 3 5 4 4 5 3 4 5 4 3 5
 e2e_wait_for "Greens in Regulation:"
-expect_text 12 73 "║ 39 ║"
-expect_text 17 73 "║ 37 ║"
-expect_text 12 11 "5 │---│4"
-answer 10 32 9 2
+e2e_expect_text 12 73 "║ 39 ║"
+e2e_expect_text 17 73 "║ 37 ║"
+e2e_expect_text 12 11 "5 │---│4"
+e2e_answer 10 32 9 2
 e2e_wait_for "Do you want to rate the Course"
-expect_text 22 2 "Total FairWays: 14"
+e2e_expect_text 22 2 "Total FairWays: 14"
 e2e_keys n
 e2e_wait_for "Press <SpaceBar> to Save"
-expect_text 24 16 " Press <SpaceBar> to Save or <Esc> to Quit/NoSave"
+e2e_expect_text 24 16 " Press <SpaceBar> to Save or <Esc> to Quit/NoSave"
 e2e_keys Space
 e2e_wait_for "Game Records: 1"
 
 # --- a back-nine game, rated ---------------------------------------------------------
 e2e_keys 1
 e2e_wait_for "Select a Course Number"
-answer 1 "06/12/95" "" "" "" 9
+e2e_answer 1 "06/12/95" "" "" "" 9
 e2e_wait_for "Did you play the Front 9 or Back 9"
 e2e_keys b
 e2e_wait_for "Hole     10"
-answer 4 4 5 3 4 5 4 3 5
+e2e_answer 4 4 5 3 4 5 4 3 5
 e2e_wait_for "Greens in Regulation:"
-expect_text 17 74 " 37 "
+e2e_expect_text 17 74 " 37 "
 if e2e_row 12 | grep -qF "Scores"; then e2e_fail "a back-nine game shows the front grid"; fi
-answer "" "" "" ""
+e2e_answer "" "" "" ""
 e2e_wait_for "Do you want to rate the Course"
-expect_text 21 58 "20"
+e2e_expect_text 21 58 "20"
 e2e_keys y
 e2e_wait_for "Enter a value from 1 to 10 for each item"
-answer 8 7 9 6 10
+e2e_answer 8 7 9 6 10
 e2e_wait_for "Overall Rating: 8"
-expect_text 15 16 " Press <SpaceBar> to Save or <Esc> to Quit/NoSave"
+e2e_expect_text 15 16 " Press <SpaceBar> to Save or <Esc> to Quit/NoSave"
 e2e_keys Space
 e2e_wait_for "Game Records: 2"
 
 # --- a game discarded at the save question ---------------------------------------------
 e2e_keys 1
 e2e_wait_for "Select a Course Number"
-answer 1 "06/19/95" "" "" "" 9
+e2e_answer 1 "06/19/95" "" "" "" 9
 e2e_wait_for "Did you play the Front 9 or Back 9"
 e2e_keys f
 e2e_wait_for "Type your score"
-answer 5 5 5 5 5 5 5 5 5 1 30 1 1
+e2e_answer 5 5 5 5 5 5 5 5 5 1 30 1 1
 e2e_wait_for "Do you want to rate the Course"
 e2e_keys Escape
 e2e_wait_for "Press <SpaceBar> to Save"

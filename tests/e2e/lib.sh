@@ -125,8 +125,10 @@ e2e_answer() {
 
 # e2e_expect_text ROW COL TEXT: the pane shows TEXT at ROW, COL (both from 1).
 e2e_expect_text() {
-  local got
-  got=$(e2e_text "$1" "$2" "${#3}")
+  local got length
+  # Counted in characters whatever the caller's locale (a plain login shell has POSIX).
+  length=$(LC_ALL=C.UTF-8 bash -c 'printf "%s" "${#1}"' _ "$3")
+  got=$(e2e_text "$1" "$2" "$length")
   [ "$got" = "$3" ] || e2e_fail "row $1, column $2 shows \"$got\", not \"$3\""
 }
 

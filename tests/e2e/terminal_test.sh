@@ -29,21 +29,21 @@ e2e_require_tmux
 
 # A file that cannot be opened ends the run with its name and the system's reason.
 e2e_prepare
-mkdir "$E2E_DATA/GAMES.DAT"
-e2e_start 80 25 "$cardlan" " games.dat "
-e2e_wait_for "cardlan: GAMES.DAT:" 5
+mkdir "$E2E_DATA/PLAYER.DAT"
+e2e_start 80 25 "$cardlan"
+e2e_wait_for "cardlan: $E2E_DATA/PLAYER.DAT: Is a directory" 5
 status=$(e2e_wait_exit 5)
 [ "$status" = 1 ] || e2e_fail "file failure: exit status $status"
 e2e_stop
 
-# SIGTERM during the menu: the terminal is given back, exit status 130.
+# SIGTERM during the menu: the terminal is given back, exit status 143 (128 + 15).
 e2e_start 80 25 "$cardlan"
 e2e_wait_for "Cardlan v6.1"
 pid=$(pgrep -P "$(tmux -S "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')" -x cardlan || true)
 [ -n "$pid" ] || pid=$(pgrep -P "$(tmux -S "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')")
 kill -TERM "$pid"
 status=$(e2e_wait_exit 5)
-[ "$status" = 130 ] || e2e_fail "SIGTERM: exit status $status"
+[ "$status" = 143 ] || e2e_fail "SIGTERM: exit status $status"
 if e2e_capture | grep -qF "Cardlan"; then e2e_fail "the menu stayed on the terminal after SIGTERM"; fi
 e2e_stop
 

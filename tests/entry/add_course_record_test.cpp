@@ -11,6 +11,8 @@
 #include "support/comma_locale.h"
 #include "support/headless_fixture.h"
 
+using testing_support::Repeat;
+
 namespace {
 
 namespace key = platform::key;
@@ -111,7 +113,7 @@ TEST_F(AddCourseRecordTest, TypedCourseLandsByteExactAfterATrailingPartialRecord
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 128),
             std::vector<std::uint8_t>(before.begin(), before.begin() + 128));
   for (std::size_t i = 0; i < 128; ++i) EXPECT_EQ(bytes[128 + i], expected[i]) << "offset " << i;
-  EXPECT_EQ(text(11, 2, 2), "\xB3 ");  // the box edge is untouched
+  EXPECT_EQ(picture(11, 2, 2), "│ ");  // the box edge is untouched
 }
 
 TEST_F(AddCourseRecordTest, FormShowsItsTextsColoursAndPlaces) {
@@ -120,8 +122,8 @@ TEST_F(AddCourseRecordTest, FormShowsItsTextsColoursAndPlaces) {
   const std::string title = "Complete the following pressing <Enter> after each answer";
   EXPECT_EQ(text(2, column(title), static_cast<int>(title.size())), title);
   EXPECT_EQ(attr(1, 1), MakeAttr(0, 2));
-  EXPECT_EQ(con.screen().cell(4, 2).ch, 213);
-  EXPECT_EQ(con.screen().cell(24, 79).ch, 190);
+  EXPECT_EQ(picture(4, 2, 1), "╒");
+  EXPECT_EQ(picture(24, 79, 1), "╛");
   EXPECT_EQ(text(5, 5, 24), "Course Name: oak meadows");
   EXPECT_EQ(attr(5, 5), MakeAttr(3, 0));
   EXPECT_EQ(text(5, 41, 17), "City: springfield");
@@ -129,14 +131,14 @@ TEST_F(AddCourseRecordTest, FormShowsItsTextsColoursAndPlaces) {
   EXPECT_EQ(text(6, 5, 15), "Front 9 Par: 36");
   EXPECT_EQ(text(6, 35, 14), "Back 9 Par: 36");
   EXPECT_EQ(text(6, 63, 15), "Course Par: 72 ");
-  EXPECT_EQ(text(7, 3, 76), std::string(76, '\xCD'));
+  EXPECT_EQ(picture(7, 3, 76), Repeat("═", 76));
   EXPECT_EQ(text(8, 21, 39), " Enter Par for each hole on the course ");
-  EXPECT_EQ(text(9, 3, 76), std::string(76, '\xCD'));
+  EXPECT_EQ(picture(9, 3, 76), Repeat("═", 76));
   EXPECT_EQ(text(10, 31, 16), "Hole #2 - Par: 4");
   EXPECT_EQ(text(12, 56, 16), "Hole #9 - Par: 4");
   EXPECT_EQ(text(14, 5, 17), "Hole #10 - Par: 4");
   EXPECT_EQ(text(16, 55, 17), "Hole #18 - Par: 4");
-  EXPECT_EQ(text(17, 3, 76), std::string(76, '\xCD'));
+  EXPECT_EQ(picture(17, 3, 76), Repeat("═", 76));
   EXPECT_EQ(text(18, 18, 45), "*** Used to determine your Handicap Index ***");
   EXPECT_EQ(attr(18, 18), MakeAttr(7, 0));
   EXPECT_EQ(text(19, 14, 53), "Default values are: 113 for Slope and 70.5 for Rating");
@@ -254,8 +256,8 @@ TEST_F(AddCourseRecordTest, DuplicateNamesAreRefusedInARedBox) {
       EXPECT_EQ(text(8, column(message), static_cast<int>(message.size())), message);
       EXPECT_EQ(attr(8, column(message)), MakeAttr(15, 4));
       EXPECT_EQ(text(9, 33, 15), "[ Hit any Key ]");
-      EXPECT_EQ(con.screen().cell(7, 15).ch, 213);
-      EXPECT_EQ(con.screen().cell(9, 65).ch, 190);
+      EXPECT_EQ(picture(7, 15, 1), "╒");
+      EXPECT_EQ(picture(9, 65, 1), "╛");
     } else {
       EXPECT_EQ(text(5, 41, 6), "City: ");
     }
@@ -272,7 +274,7 @@ TEST_F(AddCourseRecordTest, DuplicateRestartsTheFormWhichCanStillSave) {
   auto bytes = fileBytes("COURSE.DAT");
   ASSERT_EQ(bytes.size(), 256u);
   EXPECT_EQ(std::string(bytes.begin() + 128, bytes.begin() + 146), "OAK MEADOWS       ");
-  EXPECT_EQ(text(7, 15, 3), std::string(3, '\xCD'));  // the box is gone: the form was redrawn
+  EXPECT_EQ(picture(7, 15, 3), Repeat("═", 3));  // the box is gone: the form was redrawn
 }
 
 TEST_F(AddCourseRecordTest, TypedValuesAndTheirDefaults) {

@@ -4,6 +4,8 @@
 #include "platform/screen.h"
 #include "store/bytes.h"
 
+using testing_support::Repeat;
+
 namespace {
 
 using entry_testing::AddGameTest;
@@ -18,9 +20,9 @@ TEST_F(CourseList, TwelveCoursesInTwoColumnsOfSix) {
   EXPECT_EQ(con.screen().rows(), 25);
   EXPECT_EQ(text(1, 1, 25), "  [1]  COURSE 1          ");
   EXPECT_EQ(text(6, 1, 14), "  [6]  COURSE ");
-  EXPECT_EQ(text(1, 40, 22), "\xBA  [7]  COURSE 7      ");
-  EXPECT_EQ(text(6, 40, 23), "\xBA [12]  COURSE 12      ");
-  EXPECT_EQ(text(7, 1, 80), std::string(39, '\xCD') + "\xCA" + std::string(40, '\xCD'));
+  EXPECT_EQ(picture(1, 40, 22), "║  [7]  COURSE 7      ");
+  EXPECT_EQ(picture(6, 40, 23), "║ [12]  COURSE 12      ");
+  EXPECT_EQ(picture(7, 1, 80), Repeat("═", 39) + "╩" + Repeat("═", 40));
   EXPECT_EQ(text(8, 1, 62), "Select a Course Number [1 - 12] or <Q> then <Enter> to quit: Q");
   EXPECT_EQ(attr(1, 3), MakeAttr(3, 0));   // bracket
   EXPECT_EQ(attr(1, 4), MakeAttr(2, 0));   // number
@@ -37,8 +39,8 @@ TEST_F(CourseList, OddCountFillsTheLeftColumnFirst) {
   runAddGame();
   EXPECT_EQ(text(4, 1, 15), "  [4]  COURSE 4");
   EXPECT_EQ(text(3, 41, 15), "  [7]  COURSE 7");
-  EXPECT_EQ(text(4, 40, 5), "\xBA    ");  // the bar stands beside every left entry
-  EXPECT_EQ(text(5, 40, 1), "\xCA");
+  EXPECT_EQ(picture(4, 40, 5), "║    ");  // the bar stands beside every left entry
+  EXPECT_EQ(picture(5, 40, 1), "╩");
   EXPECT_EQ(text(6, 1, 31), "Select a Course Number [1 - 7] ");
 }
 
@@ -57,7 +59,7 @@ TEST_P(CourseListSize, ScreenRowsFollowTheCount) {
   // The last course ends the right column; the separator and the prompt follow the list.
   std::string last = std::to_string(c.courses);
   EXPECT_EQ(text(c.courses - c.listRows, 41, 4), " [" + last);
-  EXPECT_EQ(text(c.listRows + 1, 40, 1), "\xCA");
+  EXPECT_EQ(picture(c.listRows + 1, 40, 1), "╩");
   EXPECT_EQ(text(c.listRows + 2, 1, 32), "Select a Course Number [1 - " + last + "] ");
 }
 

@@ -22,9 +22,9 @@ TEST_F(GameHeader, DateIsAskedWithABlockCursorAfterTheCourseLine) {
   EXPECT_EQ(s.rows(), 25);
   EXPECT_EQ(text(2, 2, 33), "Course: COURSE 45" + std::string(16, ' '));
   EXPECT_EQ(text(2, 35, 32), "City: Springfield" + std::string(15, ' '));
-  EXPECT_EQ(text(2, 67, 14), "State: IL    \xB3");
-  EXPECT_EQ(text(1, 1, 3), "\xD5\xCD\xCD");
-  EXPECT_EQ(text(25, 78, 3), "\xCD\xCD\xBE");
+  EXPECT_EQ(picture(2, 67, 14), "State: IL    │");
+  EXPECT_EQ(picture(1, 1, 3), "╒══");
+  EXPECT_EQ(picture(25, 78, 3), "══╛");
   EXPECT_EQ(attr(1, 1), MakeAttr(0, 7));
   EXPECT_EQ(attr(10, 40), MakeAttr(0, 7));
   EXPECT_EQ(attr(2, 2), MakeAttr(1, 7));

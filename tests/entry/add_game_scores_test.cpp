@@ -4,21 +4,21 @@
 #include "platform/headless_console.h"
 #include "platform/screen.h"
 
+using testing_support::Repeat;
+
 namespace {
 
 using entry_testing::AddGameTest;
 using platform::MakeAttr;
 using platform::ScriptExhausted;
 
+// The score boxes of one nine as the screen shows them, from column 2.
 const std::string kBoxTop =
-    "        \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8"
-    "   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xD5\xCD\xCD\xB8   \xC9\xCD\xCD\xCD\xCD\xBB";
+    "        ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╔════╗";
 const std::string kBoxMiddle =
-    "Scores  \xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---\xB3  \xB3---"
-    "\xB3  \xB3===\xBA    \xBA";
+    "Scores  │  │---│  │---│  │---│  │---│  │---│  │---│  │---│  │---│  │===║    ║";
 const std::string kBoxBottom =
-    "        \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE"
-    "   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xD4\xCD\xCD\xBE   \xC8\xCD\xCD\xCD\xCD\xBC";
+    "        ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╚════╝";
 const std::string kParLine = "Par      4      4      3      5      4      4      3      5      4       36 ";
 
 int ScoreColumn(int holeOfNine) { return 11 + 7 * (holeOfNine - 1); }
@@ -41,7 +41,7 @@ TEST_F(ScoreGrid, EighteenHolesFillBothGridsAndTheirTotals) {
   header();
   scores({5, 4, 3, 5, 4, 4, 6, 3, 5, 4, 4, 5, 3, 4, 5, 4, 3, 5});
   EXPECT_THROW(runAddGame(), ScriptExhausted);  // the statistics ask next
-  EXPECT_EQ(text(6, 2, 78), std::string(78, '\xCD'));
+  EXPECT_EQ(picture(6, 2, 78), Repeat("═", 78));
   EXPECT_EQ(text(7, 15, 51), " Type your score and press <Enter> after each hole ");
   EXPECT_EQ(attr(7, 15), MakeAttr(15, 1));
   EXPECT_EQ(text(9, 2, 77), "Hole     1      2      3      4      5      6      7      8      9     Totals");
@@ -50,8 +50,8 @@ TEST_F(ScoreGrid, EighteenHolesFillBothGridsAndTheirTotals) {
   for (int top : {10, 15}) {
     EXPECT_EQ(text(top, 2, kParLine.size()), kParLine);
     EXPECT_EQ(attr(top, 11), MakeAttr(0, 7));
-    EXPECT_EQ(text(top + 1, 2, 78), kBoxTop + " ");
-    EXPECT_EQ(text(top + 3, 2, 78), kBoxBottom + " ");
+    EXPECT_EQ(picture(top + 1, 2, 78), kBoxTop + " ");
+    EXPECT_EQ(picture(top + 3, 2, 78), kBoxBottom + " ");
     EXPECT_EQ(attr(top + 2, 10), MakeAttr(0, 7));
   }
   const char* front = "543544635";
@@ -61,8 +61,8 @@ TEST_F(ScoreGrid, EighteenHolesFillBothGridsAndTheirTotals) {
     EXPECT_EQ(text(17, ScoreColumn(h), 2), std::string(1, back[h - 1]) + " ") << h + 9;
   }
   EXPECT_EQ(attr(12, 11), MakeAttr(1, 7));
-  EXPECT_EQ(text(12, 73, 6), "\xBA 39 \xBA");
-  EXPECT_EQ(text(17, 73, 6), "\xBA 37 \xBA");
+  EXPECT_EQ(picture(12, 73, 6), "║ 39 ║");
+  EXPECT_EQ(picture(17, 73, 6), "║ 37 ║");
   EXPECT_EQ(attr(17, 75), MakeAttr(1, 7));
 }
 
@@ -82,8 +82,8 @@ TEST_F(ScoreGrid, ZeroOrATooLargeScoreIsAskedAgainInItsCell) {
   con.line("0").line("").line("0.4").line("70000").line("6");  // hole 1
   con.line("32760").line("4");  // hole 2: 32760 would leave no room for the seven holes after it
   EXPECT_THROW(runAddGame(), ScriptExhausted);
-  EXPECT_EQ(text(12, 10, 18), "\xB3" "6 \xB3---\xB3" "4 \xB3---\xB3  \xB3");
-  EXPECT_EQ(text(13, 2, 78), kBoxBottom + " ");
+  EXPECT_EQ(picture(12, 10, 18), "│6 │---│4 │---│  │");
+  EXPECT_EQ(picture(13, 2, 78), kBoxBottom + " ");
   EXPECT_EQ(con.screen().cursorRow(), 12);
   EXPECT_EQ(con.screen().cursorCol(), ScoreColumn(3));
 }
@@ -105,11 +105,11 @@ TEST_F(ScoreGrid, LongScoresStopBeforeTheNextBox) {
   scores({4, 4, 4, 4, 4, 4});
   con.line(std::string(3000, '9') + "5").line("5");  // hole 9
   EXPECT_THROW(runAddGame(), ScriptExhausted);
-  EXPECT_EQ(text(12, 10, 15), "\xB3" "4.5---\xB3" "100---\xB3");
-  EXPECT_EQ(text(12, 66, 8), "\xB3" "5 \xB3===\xBA");
-  EXPECT_EQ(text(11, 2, 78), kBoxTop + " ");
-  EXPECT_EQ(text(13, 2, 78), kBoxBottom + " ");
-  EXPECT_EQ(text(1, 1, 1), "\xD5");  // nothing scrolled
+  EXPECT_EQ(picture(12, 10, 15), "│4.5---│100---│");
+  EXPECT_EQ(picture(12, 66, 8), "│5 │===║");
+  EXPECT_EQ(picture(11, 2, 78), kBoxTop + " ");
+  EXPECT_EQ(picture(13, 2, 78), kBoxBottom + " ");
+  EXPECT_EQ(picture(1, 1, 1), "╒");  // nothing scrolled
   EXPECT_EQ(text(21, 2, 22), "Greens in Regulation: ");
 }
 
@@ -119,7 +119,7 @@ TEST_F(ScoreGrid, BackNineGameDrawsOnlyTheBackGrid) {
   scores({4, 4, 5, 3, 4, 5, 4, 3, 5});
   EXPECT_THROW(runAddGame(), ScriptExhausted);
   EXPECT_TRUE(rowsBlank(9, 13));
-  EXPECT_EQ(text(16, 2, 78), kBoxTop + " ");
+  EXPECT_EQ(picture(16, 2, 78), kBoxTop + " ");
   EXPECT_EQ(text(17, ScoreColumn(9), 1), "5");
   EXPECT_EQ(text(17, 74, 4), " 37 ");
 }

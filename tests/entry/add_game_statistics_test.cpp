@@ -4,6 +4,8 @@
 #include "entry/add_game_statistics.h"
 #include "platform/headless_console.h"
 
+using testing_support::Repeat;
+
 namespace {
 
 using entry::CheckedStatistic;
@@ -50,7 +52,7 @@ class GameStatistics : public AddGameTest {
 TEST_F(GameStatistics, ReplacementsAreShownInPlaceOfTheAnswers) {
   statistics("20", "11", "16", "250");
   EXPECT_THROW(runAddGame(), ScriptExhausted);  // the rating question waits
-  EXPECT_EQ(text(19, 2, 78), std::string(78, '\xCD'));
+  EXPECT_EQ(picture(19, 2, 78), Repeat("═", 78));
   EXPECT_EQ(text(20, 10, 61), " Complete these questions pressing <Enter> after each answer ");
   EXPECT_EQ(text(21, 2, 32), "Greens in Regulation:18" + std::string(9, ' '));
   EXPECT_EQ(text(21, 45, 35), "Total Putts: 40" + std::string(20, ' '));

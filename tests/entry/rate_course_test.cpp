@@ -6,6 +6,8 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 
+using testing_support::Repeat;
+
 namespace {
 
 using entry_testing::AddGameTest;
@@ -42,12 +44,12 @@ TEST_F(CourseRating, QuestionRepeatsUntilAnsweredAndEnterShowsTheRatingScreen) {
   runAddGame();
   EXPECT_EQ(attr(1, 1), MakeAttr(7, 0));
   EXPECT_EQ(text(1, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(text(2, 15, 51), "\xD5" + std::string(49, '\xCD') + "\xB8");
+  EXPECT_EQ(picture(2, 15, 51), "╒" + Repeat("═", 49) + "╕");
   EXPECT_EQ(attr(2, 15), MakeAttr(1, 7));
   EXPECT_EQ(text(3, 21, 40), "Enter a value from 1 to 10 for each item");
   EXPECT_EQ(text(4, 32, 17), "Default value = 3");
-  EXPECT_EQ(text(7, 1, 2), "\xD5\xCD");
-  EXPECT_EQ(text(11, 79, 2), "\xCD\xBE");
+  EXPECT_EQ(picture(7, 1, 2), "╒═");
+  EXPECT_EQ(picture(11, 79, 2), "═╛");
   EXPECT_EQ(text(8, 3, 10), "Greens: 15");
   EXPECT_EQ(text(8, 40, 10), "FairWays: ");
   EXPECT_EQ(text(9, 3, 19), "Course Layout: 10.5");

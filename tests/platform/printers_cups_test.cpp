@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <thread>
 
 #include "platform/headless_console.h"
@@ -65,6 +66,8 @@ constexpr const char* kPassThroughPpd = R"PPD(*PPD-Adobe: "4.3"
 *PaperDimension Letter: "612 792"
 )PPD";
 
+// The spooler's tools live in sbin folders, which a normal user's PATH often lacks: each is
+// run by the path found here.
 std::optional<fs::path> FindProgram(const std::string& name) {
   for (const char* dir : {"/usr/sbin", "/usr/bin", "/sbin", "/bin", "/usr/local/sbin", "/usr/local/bin"}) {
     fs::path p = fs::path(dir) / name;
@@ -72,6 +75,8 @@ std::optional<fs::path> FindProgram(const std::string& name) {
   }
   return std::nullopt;
 }
+
+constexpr const char* kTools[] = {"cupsd", "lpadmin", "lpstat", "cupsenable", "cupsdisable", "cupsaccept", "cupsreject"};
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -83,10 +88,13 @@ std::string ReadAll(const fs::path& path) {
 class PrivateSpooler : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    auto cupsd = FindProgram("cupsd");
-    if (!cupsd || !FindProgram("lpadmin")) {
-      skipReason_ = "cupsd or lpadmin is not installed";
-      return;
+    for (const char* tool : kTools) {
+      auto path = FindProgram(tool);
+      if (!path) {
+        skipReason_ = std::string(tool) + " is not installed (packages cups-daemon and cups-client)";
+        return;
+      }
+      tools_[tool] = *path;
     }
     char pattern[] = "/tmp/cardlan-cups-XXXXXX";
     folder_ = mkdtemp(pattern);
@@ -109,7 +117,7 @@ class PrivateSpooler : public ::testing::Test {
 
     std::string conf = (folder_ / "root/cupsd.conf").string();
     std::string files = (folder_ / "root/cups-files.conf").string();
-    std::vector<std::string> args = {cupsd->string(), "-f", "-c", conf, "-s", files};
+    std::vector<std::string> args = {tools_["cupsd"].string(), "-f", "-c", conf, "-s", files};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -132,9 +140,11 @@ class PrivateSpooler : public ::testing::Test {
       skipReason_ = "cupsd did not answer: " + ReadAll(folder_ / "log/cupsd.out") + ReadAll(folder_ / "log/error_log");
       return;
     }
-    std::string add = "lpadmin -p " + std::string(kQueue) + " -E -v file://" + (folder_ / "out.prn").string() +
-                      " -P " + (folder_ / "pass.ppd").string() + " >/dev/null 2>&1";
-    if (std::system(add.c_str()) != 0) skipReason_ = "lpadmin could not add the test queue";
+    std::string add = "-p " + std::string(kQueue) + " -E -v file://" + (folder_ / "out.prn").string() + " -P " +
+                      (folder_ / "pass.ppd").string();
+    if (!run("lpadmin", add)) {
+      skipReason_ = "lpadmin could not add the test queue: " + ReadAll(folder_ / "log/error_log");
+    }
   }
 
   static void TearDownTestSuite() {
@@ -155,20 +165,28 @@ class PrivateSpooler : public ::testing::Test {
   void SetUp() override {
     if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
     env.set("CARDLAN_LPT1", kQueue);
-    command("cupsenable " + std::string(kQueue));
-    command("cupsaccept " + std::string(kQueue));
+    command("cupsenable", kQueue);
+    command("cupsaccept", kQueue);
     fs::remove(folder_ / "out.prn");
   }
 
   static bool WaitForScheduler() {
     for (int i = 0; i < 100; ++i) {
-      if (fs::exists(socket_) && std::system("lpstat -r >/dev/null 2>&1") == 0) return true;
+      if (fs::exists(socket_) && run("lpstat", "-r")) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
   }
 
-  static void command(const std::string& line) { ASSERT_EQ(std::system((line + " >/dev/null 2>&1").c_str()), 0) << line; }
+  static bool run(const std::string& tool, const std::string& arguments) {
+    return std::system((tools_[tool].string() + " " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+  }
+  static void command(const std::string& tool, const std::string& arguments) {
+    ASSERT_TRUE(run(tool, arguments)) << tool << " " << arguments;
+  }
+
+  static platform::PrinterDestination lpt1() { return platform::PrinterPort(0, settings_); }
+  static bool ready() { return toolkit::PrinterReady(lpt1(), settings_) == platform::Readiness::Ready; }
 
   // The bytes the file device received, once the job has written `expectedSize` of them.
   static std::string jobOutput(std::size_t expectedSize) {
@@ -185,24 +203,26 @@ class PrivateSpooler : public ::testing::Test {
   static inline fs::path socket_;
   static inline pid_t pid_ = 0;
   static inline std::string skipReason_;
+  static inline std::map<std::string, fs::path> tools_;
+  static inline const platform::PrinterSettings settings_{"CARDLAN_LPT", "printing test", 10'000, {}};
   static inline std::optional<std::string> serverBefore_;
 };
 
 TEST_F(PrivateSpooler, ReadinessFollowsTheQueueState) {
-  EXPECT_TRUE(toolkit::PrinterReady(0));
-  command("cupsdisable " + std::string(kQueue));
-  EXPECT_FALSE(toolkit::PrinterReady(0)) << "a stopped queue still accepts jobs but prints none";
-  command("cupsenable " + std::string(kQueue));
-  command("cupsreject " + std::string(kQueue));
-  EXPECT_FALSE(toolkit::PrinterReady(0));
+  EXPECT_TRUE(ready());
+  command("cupsdisable", kQueue);
+  EXPECT_FALSE(ready()) << "a stopped queue still accepts jobs but prints none";
+  command("cupsenable", kQueue);
+  command("cupsreject", kQueue);
+  EXPECT_FALSE(ready());
   env.set("CARDLAN_LPT1", "NO_SUCH_QUEUE");
-  EXPECT_FALSE(toolkit::PrinterReady(0));
+  EXPECT_FALSE(ready());
 }
 
 TEST_F(PrivateSpooler, TheDefaultQueueIsLpt1) {
   env.unset("CARDLAN_LPT1");
-  command("lpadmin -d " + std::string(kQueue));
-  platform::PrinterDestination port = platform::PrinterPort(0);
+  command("lpadmin", "-d " + std::string(kQueue));
+  platform::PrinterDestination port = lpt1();
   EXPECT_EQ(port.kind, platform::PrinterDestination::Kind::Queue);
   EXPECT_EQ(port.name, kQueue);
 }
@@ -234,8 +254,8 @@ TEST_F(PrivateSpooler, PrintRecordSendsThePageAsUtf8) {
 }
 
 TEST_F(PrivateSpooler, ARefusedJobIsAFailureWithTheSpoolersReason) {
-  command("cupsreject " + std::string(kQueue));
-  auto failure = platform::SendPage(0, "page\r\n\x0C");
+  command("cupsreject", kQueue);
+  auto failure = platform::SendPage(lpt1(), "page\r\n\x0C", settings_);
   ASSERT_TRUE(failure.has_value());
   EXPECT_FALSE(failure->empty());
 }

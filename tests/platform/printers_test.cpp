@@ -62,18 +62,26 @@ TEST(QueueText, KeepsLineEndsAndFormFeedAsControlCharacters) {
   EXPECT_EQ(platform::QueueText(""), "");
 }
 
-// Each test names the ports itself; the spooler is one that does not answer.
+// Each test names the ports itself; the spooler is one that is not there.
 class PrinterPortTest : public testing_support::DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    env.unset("CARDLAN_LPT1");
-    env.unset("CARDLAN_LPT2");
+    env.unset("TEST_LPT1");
+    env.unset("TEST_LPT2");
     env.set("CUPS_SERVER", (folder() / "no-spooler.sock").string());
   }
-  void port(int printer, const std::string& value) { env.set(printer == 0 ? "CARDLAN_LPT1" : "CARDLAN_LPT2", value); }
+  void port(int printer, const std::string& value) { env.set(printer == 0 ? "TEST_LPT1" : "TEST_LPT2", value); }
+  PrinterDestination destination(int printer) const { return platform::PrinterPort(printer, settings); }
+  bool ready(int printer) const {
+    return toolkit::PrinterReady(destination(printer), settings) == platform::Readiness::Ready;
+  }
+  std::optional<std::string> send(int printer, std::string_view page) const {
+    return platform::SendPage(destination(printer), page, settings);
+  }
 
   testing_support::ScopedEnvironment env;
+  platform::PrinterSettings settings{"TEST_LPT", "test page", 2000, {}};
 };
 
 TEST_F(PrinterPortTest, DestinationsFromTheVariables) {
@@ -89,17 +97,22 @@ TEST_F(PrinterPortTest, DestinationsFromTheVariables) {
   };
   for (const auto& c : cases) {
     port(1, c.value);
-    PrinterDestination d = platform::PrinterPort(1);
+    PrinterDestination d = destination(1);
     EXPECT_EQ(d.kind, c.kind) << c.value;
     EXPECT_EQ(d.name, c.name);
+    EXPECT_EQ(d.setting, "TEST_LPT2");
+    EXPECT_TRUE(d.chosenBySetting);
   }
 }
 
 TEST_F(PrinterPortTest, DefaultsWithoutASpooler) {
   port(0, "");
-  EXPECT_EQ(platform::PrinterPort(0).name, "/dev/lp0");
-  EXPECT_EQ(platform::PrinterPort(0).kind, PrinterDestination::Kind::Path);
-  EXPECT_EQ(platform::PrinterPort(1).name, "/dev/lp1");
+  PrinterDestination lpt1 = destination(0);
+  EXPECT_EQ(lpt1.name, "/dev/lp0");
+  EXPECT_EQ(lpt1.kind, PrinterDestination::Kind::Path);
+  EXPECT_EQ(lpt1.setting, "TEST_LPT1");
+  EXPECT_FALSE(lpt1.chosenBySetting);
+  EXPECT_EQ(destination(1).name, "/dev/lp1");
 }
 
 TEST_F(PrinterPortTest, ReadinessOfEachKind) {
@@ -119,7 +132,7 @@ TEST_F(PrinterPortTest, ReadinessOfEachKind) {
   };
   for (const auto& c : cases) {
     port(0, c.destination);
-    EXPECT_EQ(toolkit::PrinterReady(0), c.ready) << c.destination;
+    EXPECT_EQ(ready(0), c.ready) << c.destination;
   }
   EXPECT_FALSE(fileExists("NEW.PRN")) << "the test of readiness leaves no file behind";
   EXPECT_EQ(fileBytes("OLD.PRN"), std::vector<std::uint8_t>{'x'});
@@ -127,8 +140,8 @@ TEST_F(PrinterPortTest, ReadinessOfEachKind) {
 
 TEST_F(PrinterPortTest, PagesAreAppendedToAFileAsTheirBytes) {
   port(1, "./PAGES.PRN");
-  EXPECT_EQ(platform::SendPage(1, "\xC9\xCD\r\n\x0C"), std::nullopt);
-  EXPECT_EQ(platform::SendPage(1, "B\x0C"), std::nullopt);
+  EXPECT_EQ(send(1, "\xC9\xCD\r\n\x0C"), std::nullopt);
+  EXPECT_EQ(send(1, "B\x0C"), std::nullopt);
   EXPECT_EQ(fileBytes("PAGES.PRN"), (std::vector<std::uint8_t>{0xC9, 0xCD, '\r', '\n', 0x0C, 'B', 0x0C}));
 }
 
@@ -139,7 +152,7 @@ TEST_F(PrinterPortTest, AFailedSendSaysWhyAndLeavesNoPartialPage) {
   testing_support::ScopedFileSystem use(faulty);
   faulty.failAt(3, false);  // open, size, then the write of the page
 
-  auto failure = platform::SendPage(0, std::string(300, 'p'));
+  auto failure = send(0, std::string(300, 'p'));
 
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->find("injected failure at write"), std::string::npos) << *failure;
@@ -149,16 +162,16 @@ TEST_F(PrinterPortTest, AFailedSendSaysWhyAndLeavesNoPartialPage) {
 TEST_F(PrinterPortTest, AFullDeviceSaysSo) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   port(0, "/dev/full");
-  EXPECT_TRUE(toolkit::PrinterReady(0));
-  EXPECT_EQ(platform::SendPage(0, "page\x0C"), std::optional<std::string>("No space left on device"));
+  EXPECT_TRUE(ready(0));
+  EXPECT_EQ(send(0, "page\x0C"), std::optional<std::string>("No space left on device"));
 }
 
 TEST_F(PrinterPortTest, MissingDevicesAndQueuesFailToSend) {
   port(0, "/dev/lp97");
-  EXPECT_TRUE(platform::SendPage(0, "page").has_value());
+  EXPECT_TRUE(send(0, "page").has_value());
   EXPECT_FALSE(std::filesystem::exists("/dev/lp97")) << "no plain file is made under /dev";
   port(1, "no-such-queue");
-  EXPECT_TRUE(platform::SendPage(1, "page").has_value());
+  EXPECT_TRUE(send(1, "page").has_value());
 }
 
 }  // namespace

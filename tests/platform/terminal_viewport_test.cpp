@@ -41,5 +41,18 @@ TEST(TerminalViewport, ScrollingStopsAtBothEnds) {
   EXPECT_EQ(ViewportPageRows(1), 1);
 }
 
+TEST(TerminalViewport, HintSaysWhereRowsLieBeyondTheWindow) {
+  EXPECT_EQ(ViewportHintOf(1, 25, 25), (ViewportHint{false, false}));
+  EXPECT_EQ(ViewportHintOf(1, 43, 25), (ViewportHint{false, true}));
+  EXPECT_EQ(ViewportHintOf(10, 43, 25), (ViewportHint{true, true}));
+  EXPECT_EQ(ViewportHintOf(19, 43, 25), (ViewportHint{true, false}));
+  EXPECT_EQ(ViewportHintOf(1, 120, 40), (ViewportHint{false, true}));  // any height
+  EXPECT_EQ(ViewportHintOf(81, 120, 40), (ViewportHint{true, false}));
+  EXPECT_EQ(ViewportTitle(1, 43, 25), "Rows 1-25 of 43, PgDn for more");
+  EXPECT_EQ(ViewportTitle(10, 43, 25), "Rows 10-34 of 43, PgUp/PgDn for more");
+  EXPECT_EQ(ViewportTitle(19, 43, 25), "Rows 19-43 of 43, PgUp for more");
+  EXPECT_EQ(ViewportTitle(1, 25, 30), "");
+}
+
 }  // namespace
 }  // namespace platform

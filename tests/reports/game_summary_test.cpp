@@ -36,7 +36,7 @@ class SummaryTest : public testing_support::DataFolderTest {
     EXPECT_EQ(con.keysLeft(), 0u);
     EXPECT_EQ(buffer.TotalStrokes, games.back().TotalStrokes);  // read through the buffer
   }
-  std::string row(int r) const { return std::string(con.screen().rowText(r)); }
+  std::string row(int r) const { return picture(r); }
   int foreground(int r, int c) const { return platform::AttrForeground(attr(r, c)); }
 };
 

@@ -7,6 +7,7 @@
 #include "reports/game_fixture.h"
 #include "reports/screen_rows.h"
 #include "support/comma_locale.h"
+#include "support/screen_picture.h"
 
 namespace {
 
@@ -16,8 +17,10 @@ using reports::ReviewHighlight;
 using reports_test::FramedRow;
 using reports_test::Row;
 using reports_test::SampleGame;
+using testing_support::Repeat;
+using testing_support::ScreenPicture;
 
-std::string RowOf(const platform::HeadlessConsole& con, int row) { return std::string(con.screen().rowText(row)); }
+std::string RowOf(const platform::HeadlessConsole& con, int row) { return ScreenPicture(con.screen(), row); }
 
 int Foreground(const platform::HeadlessConsole& con, int row, int col) {
   return AttrForeground(con.screen().cell(row, col).attr);
@@ -40,7 +43,7 @@ struct ViewTest : ::testing::Test {
 
 TEST_F(ViewTest, RecordViewShowsEveryFieldWhereItBelongs) {
   show(SampleGame());
-  const std::string top = '\xD5' + std::string(76, '\xCD') + '\xB8';
+  const std::string top = "╒" + Repeat("═", 76) + "╕";
   EXPECT_EQ(RowOf(con, 2), Row({{2, top}, {30, " Game Record Number 7 "}}));
   EXPECT_EQ(RowOf(con, 3), FramedRow({{4, "Record for: Pat Golfer"}}));
   EXPECT_EQ(RowOf(con, 5), FramedRow({{4, "Course/Club .... OAK HILL          "}, {43, "City ........ Springfield, IL"}}));
@@ -67,7 +70,7 @@ TEST_F(ViewTest, RecordViewShowsEveryFieldWhereItBelongs) {
             FramedRow({{4, "Greens ......... 7 "}, {29, "Fairways ........... 6 "}, {57, "Course Layout .. 8 "}}));
   EXPECT_EQ(RowOf(con, 21),
             FramedRow({{4, "Facilities ..... 5 "}, {29, "Personnel .......... 9 "}, {57, "Club OverAll ... 7 "}}));
-  const std::string bottom = '\xD4' + std::string(76, '\xCD') + '\xBE';
+  const std::string bottom = "╘" + Repeat("═", 76) + "╛";
   EXPECT_EQ(RowOf(con, 24), Row({{2, bottom}, {26, "[ Hit any Key for Score Card ]"}}));
   // Cyan around the white frame.
   EXPECT_EQ(AttrBackground(con.screen().cell(1, 1).attr), 3);
@@ -120,9 +123,9 @@ TEST_F(ViewTest, HighlightFollowsTheReview) {
 
 TEST_F(ViewTest, TitlesCarryTheRecordNumber) {
   show(SampleGame(), 12);
-  EXPECT_EQ(RowOf(con, 2).substr(28, 23), " Game Record Number 12 ");
+  EXPECT_EQ(ScreenPicture(con.screen(), 2, 29, 23), " Game Record Number 12 ");
   card(SampleGame(), 12);
-  EXPECT_EQ(RowOf(con, 3).substr(32, 15), "Game Record #12");
+  EXPECT_EQ(ScreenPicture(con.screen(), 3, 33, 15), "Game Record #12");
 }
 
 TEST_F(ViewTest, NumbersTooWideForTheirPicturesAreWrittenBehindAPercentSign) {
@@ -130,8 +133,8 @@ TEST_F(ViewTest, NumbersTooWideForTheirPicturesAreWrittenBehindAPercentSign) {
   g.GreenFee = 1000.0f;
   g.StrokesPerHole = 10.3f;
   show(g);
-  EXPECT_EQ(RowOf(con, 7).substr(3, 26), "Green Fee ...... $%1000.00");
-  EXPECT_EQ(RowOf(con, 15).substr(3, 22), "Hole Avg ....... %10.3");
+  EXPECT_EQ(ScreenPicture(con.screen(), 7, 4, 26), "Green Fee ...... $%1000.00");
+  EXPECT_EQ(ScreenPicture(con.screen(), 15, 4, 22), "Hole Avg ....... %10.3");
 }
 
 TEST_F(ViewTest, FiguresOfADamagedRecordAreShownInFull) {
@@ -142,10 +145,10 @@ TEST_F(ViewTest, FiguresOfADamagedRecordAreShownInFull) {
   g.HolesPlayed = 9;
   g.TotalPutts = 32767;
   show(g, 40000);
-  EXPECT_EQ(RowOf(con, 2).substr(27, 26), " Game Record Number 40000 ");
-  EXPECT_EQ(RowOf(con, 16).substr(3, 24), "% Greens In Reg. 364078%");
-  EXPECT_EQ(RowOf(con, 17).substr(3, 24), "% FairWays Hit . 364078%");
-  EXPECT_EQ(RowOf(con, 16).substr(56, 24), "Putting Avg .... %3640.8");
+  EXPECT_EQ(ScreenPicture(con.screen(), 2, 28, 26), " Game Record Number 40000 ");
+  EXPECT_EQ(ScreenPicture(con.screen(), 16, 4, 24), "% Greens In Reg. 364078%");
+  EXPECT_EQ(ScreenPicture(con.screen(), 17, 4, 24), "% FairWays Hit . 364078%");
+  EXPECT_EQ(ScreenPicture(con.screen(), 16, 57, 24), "Putting Avg .... %3640.8");
 }
 
 TEST_F(ViewTest, DerivedFiguresOnTheView) {
@@ -171,9 +174,9 @@ TEST_F(ViewTest, DerivedFiguresOnTheView) {
     g.FairwaysHit = c.fairwaysHit;
     g.HolesPlayed = c.holes;
     show(g);
-    EXPECT_EQ(RowOf(con, 16).substr(3, std::string(c.greensText).size()), c.greensText);
-    EXPECT_EQ(RowOf(con, 17).substr(3, std::string(c.fairwaysText).size()), c.fairwaysText);
-    EXPECT_EQ(RowOf(con, 16).substr(56, 20), c.puttingText);
+    EXPECT_EQ(ScreenPicture(con.screen(), 16, 4, std::string(c.greensText).size()), c.greensText);
+    EXPECT_EQ(ScreenPicture(con.screen(), 17, 4, std::string(c.fairwaysText).size()), c.fairwaysText);
+    EXPECT_EQ(ScreenPicture(con.screen(), 16, 57, 20), c.puttingText);
   }
 }
 
@@ -199,32 +202,32 @@ TEST(WholePercentage, RoundsOnceWithHalvesToEven) {
   for (const auto& c : cases) EXPECT_EQ(reports::WholePercentage(c.part, c.whole), static_cast<float>(c.percent)) << c.part << "/" << c.whole;
 }
 
-const char kBar = '\xBA', kLine = '\xCD';
+const std::string kBar = "║", kLine = "═";
 
-std::string Split(char left, char fill, char mid, char right) {
-  return left + std::string(37, fill) + mid + std::string(38, fill) + right;
+std::string Split(const std::string& left, const std::string& fill, const std::string& mid, const std::string& right) {
+  return left + Repeat(fill, 37) + mid + Repeat(fill, 38) + right;
 }
 
 // A row of the score card between the frame's three bars.
-std::string CardRow(const reports_test::Placed& items) { return Row(items, Row({{2, Split(kBar, ' ', kBar, kBar)}})); }
+std::string CardRow(const reports_test::Placed& items) { return Row(items, Row({{2, Split(kBar, " ", kBar, kBar)}})); }
 
 TEST_F(ViewTest, ScoreCardShowsTheHolesInTwoFramedColumns) {
   card(SampleGame());
   EXPECT_EQ(RowOf(con, 2), Row({{6, "ScoreCard for: Pat Golfer"}}));
   EXPECT_EQ(RowOf(con, 3), Row({{6, "Date: 06/05/95  "}, {34, "Game Record #7"}, {64, "Handicap: 12 "}}));
-  EXPECT_EQ(RowOf(con, 4), Row({{2, '\xC9' + std::string(76, kLine) + '\xBB'}}));
+  EXPECT_EQ(RowOf(con, 4), Row({{2, "╔" + Repeat(kLine, 76) + "╗"}}));
   EXPECT_EQ(RowOf(con, 5), Row({{2, kBar + std::string(76, ' ') + kBar},
                                 {6, " Hole   Par   Score " + std::string(18, ' ') + " Hole   Par   Score "}}));
-  EXPECT_EQ(RowOf(con, 6), Row({{2, Split('\xCC', kLine, '\xCB', '\xB9')}}));
+  EXPECT_EQ(RowOf(con, 6), Row({{2, Split("╠", kLine, "╦", "╣")}}));
   EXPECT_EQ(RowOf(con, 7), CardRow({{6, " #1      4      5 "}, {45, "#10     4      5 "}}));
   EXPECT_EQ(RowOf(con, 9), CardRow({{6, " #3      3      4 "}, {45, "#12     3      4 "}}));
   EXPECT_EQ(RowOf(con, 15), CardRow({{6, " #9      4      5 "}, {45, "#18     4      5 "}}));
-  EXPECT_EQ(RowOf(con, 16), Row({{2, Split('\xCC', kLine, '\xCE', '\xB9')}}));
+  EXPECT_EQ(RowOf(con, 16), Row({{2, Split("╠", kLine, "╬", "╣")}}));
   EXPECT_EQ(RowOf(con, 17), CardRow({{6, " Front   36     42        OUT"}, {45, "Back    36     43      IN"}}));
-  EXPECT_EQ(RowOf(con, 18), Row({{2, Split('\xC8', kLine, '\xCA', '\xBC')}}));
+  EXPECT_EQ(RowOf(con, 18), Row({{2, Split("╚", kLine, "╩", "╝")}}));
   EXPECT_EQ(RowOf(con, 19), Row({{5, "Club/Course: OAK HILL          "}, {43, "PAR for 18 Holes: 72 "}}));
   EXPECT_EQ(RowOf(con, 20), Row({{5, "SCORE for 18 Holes: 85 "}, {43, "NET (Handicap) Score: 73 "}}));
-  EXPECT_EQ(RowOf(con, 21), Row({{2, std::string(78, kLine)}}));
+  EXPECT_EQ(RowOf(con, 21), Row({{2, Repeat(kLine, 78)}}));
   EXPECT_EQ(RowOf(con, 24), Row({{29, "[ Hit any Key for Menu ]"}}));
   // Blue title lines, frame and prompt; black contents; white ground.
   EXPECT_EQ(Foreground(con, 2, 6), 0);

@@ -13,6 +13,7 @@
 #include "reports/game_fixture.h"
 #include "reports/print_record_page.h"
 #include "support/headless_fixture.h"
+#include "support/printer_stalls.h"
 #include "support/scoped_environment.h"
 
 namespace {
@@ -92,17 +93,36 @@ store::GameRecord FrontNineGame() {
   return g;
 }
 
+// Writes a printed page over its golden file, as UTF-8 lines ending in LF.
+void WriteGoldenPage(const std::filesystem::path& path, const std::string& page) {
+  std::ofstream out(path, std::ios::binary);
+  std::size_t start = 0;
+  for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2)
+    out << platform::Cp437ToUtf8(page.substr(start, end - start)) << '\n';
+}
+
+std::filesystem::path GoldenPath(const std::string& name) {
+  const char* source = std::getenv("CARDLAN_SOURCE_DIR");
+  std::filesystem::path tests = source ? std::filesystem::path(source) / "tests" : std::filesystem::path(__FILE__).parent_path().parent_path();
+  return tests / "reports/golden" / name;
+}
+
 // A golden page: UTF-8 lines for reading; the page itself is CP437 with CR LF line ends
 // and a closing form feed.
 std::string GoldenPage(const std::string& name) {
-  const char* source = std::getenv("CARDLAN_SOURCE_DIR");
-  std::filesystem::path tests = source ? std::filesystem::path(source) / "tests" : std::filesystem::path(__FILE__).parent_path().parent_path();
-  std::filesystem::path path = tests / "reports/golden" / name;
+  std::filesystem::path path = GoldenPath(name);
   std::ifstream in(path);
   EXPECT_TRUE(in) << path;
   std::string page, line;
   while (std::getline(in, line)) page += platform::Utf8ToCp437(line) + "\r\n";
   return page + "\x0C";
+}
+
+// The golden page a freshly printed page is compared with. With CARDLAN_REGENERATE_GOLDEN
+// set, the printed page is first written over it (the regenerate_golden_pages target).
+std::string GoldenPageFor(const std::string& name, const std::string& printed) {
+  if (std::getenv("CARDLAN_REGENERATE_GOLDEN")) WriteGoldenPage(GoldenPath(name), printed);
+  return GoldenPage(name);
 }
 
 std::vector<std::string> Lines(const std::string& page) {
@@ -114,11 +134,13 @@ std::vector<std::string> Lines(const std::string& page) {
 }
 
 TEST(PrintedPage, EighteenHolesWithTwoDigitScores) {
-  EXPECT_EQ(reports::PrintedPage(EighteenHoleGame(), 1, "Pat Golfer"), GoldenPage("eighteen_holes_page.txt"));
+  std::string page = reports::PrintedPage(EighteenHoleGame(), 1, "Pat Golfer");
+  EXPECT_EQ(page, GoldenPageFor("eighteen_holes_page.txt", page));
 }
 
 TEST(PrintedPage, FrontNine) {
-  EXPECT_EQ(reports::PrintedPage(FrontNineGame(), 2, "Pat Golfer"), GoldenPage("front_nine_page.txt"));
+  std::string page = reports::PrintedPage(FrontNineGame(), 2, "Pat Golfer");
+  EXPECT_EQ(page, GoldenPageFor("front_nine_page.txt", page));
 }
 
 TEST(PrintedPage, FiguresOfADamagedRecordAreShownInFull) {
@@ -143,14 +165,14 @@ TEST(PrintedPage, TotalsRowFollowsWhichNinesHaveStrokes) {
   store::GameRecord back = FrontNineGame();
   std::swap(back.FrontStrokes, back.BackStrokes);
   std::vector<std::string> lines = Lines(reports::PrintedPage(back, 1, ""));
-  EXPECT_EQ(lines[36], " \xBA  " + std::string(" Front  ") + " 0 " + "    " + " 0 " + std::string(17, ' ') + "\xBA   Back   " +
-                           " 36 " + "  " + " 45 " + std::string(18, ' ') + "\xBA");
+  EXPECT_EQ(platform::Cp437ToUtf8(lines[36]), " ║  " + std::string(" Front  ") + " 0 " + "    " + " 0 " + std::string(17, ' ') +
+                                                 "║   Back   " + " 36 " + "  " + " 45 " + std::string(18, ' ') + "║");
 
   store::GameRecord none = FrontNineGame();
   none.FrontStrokes = 0;
   lines = Lines(reports::PrintedPage(none, 1, ""));
   ASSERT_EQ(lines.size(), 40u);
-  EXPECT_EQ(lines[36].substr(0, 2), " \xC8") << "no totals row between the hole rows and the frame's foot";
+  EXPECT_EQ(platform::Cp437ToUtf8(lines[36].substr(0, 2)), " ╚") << "no totals row between the hole rows and the frame's foot";
 }
 
 // The screen run against a game file of the two fixture games.
@@ -171,7 +193,17 @@ class PrintRecordTest : public testing_support::DataFolderTest {
     for (std::size_t i = 0; i < games.size(); ++i)
       st.GameList.push_back({static_cast<std::int16_t>(i + 1), games[i].GameDate, games[i].CourseName, games[i].TotalStrokes});
   }
-  void run() { reports::PrintRecord(con, st, st.GameBuffer, st.GameList); }
+  void run(int printerTimeLimitMs = platform::kPrinterTimeLimitMs) {
+    reports::PrintRecord(con, st, st.GameBuffer, st.GameList, printerTimeLimitMs);
+  }
+  // Runs until the key script has run out (at a box that waits for a key).
+  void runUntilTheKeysRunOut(int printerTimeLimitMs = platform::kPrinterTimeLimitMs) {
+    EXPECT_THROW(run(printerTimeLimitMs), platform::ScriptExhausted);
+  }
+  // The text of the line's length where a line centred on `row` would stand.
+  std::string centred(int row, const std::string& line) const {
+    return text(row, 41 - static_cast<int>(line.size() + 1) / 2, static_cast<int>(line.size()));
+  }
   std::string printed() {
     auto bytes = fileBytes("LPT1.PRN");
     return std::string(bytes.begin(), bytes.end());
@@ -195,7 +227,7 @@ TEST_F(PrintRecordTest, PrintsTheChosenGameToAFileDestination) {
 TEST_F(PrintRecordTest, ListShowsCourseThenDate) {
   con.line("q");
   run();
-  EXPECT_EQ(text(1, 1, 40), "  [1]  OAK HILL          on 06/05/95   \xBA");
+  EXPECT_EQ(picture(1, 1, 40), "  [1]  OAK HILL          on 06/05/95   ║");
   EXPECT_EQ(text(1, 41, 38), "  [2]  PINE VALLEY CLUB  on 7/4/96    ");
   EXPECT_EQ(attr(1, 44), MakeAttr(4, 7));
   EXPECT_EQ(attr(1, 45), MakeAttr(0, 7));
@@ -219,7 +251,7 @@ TEST_F(PrintRecordTest, PortAboveTwoIsBlankedAndAskedAgain) {
   run();
   EXPECT_EQ(text(3, 12, 40), " Using Printer Port [1 or 2]: 0         ");
   EXPECT_EQ(attr(3, 12), MakeAttr(7, 1));
-  EXPECT_EQ(con.screen().cell(2, 10).ch, 213);
+  EXPECT_EQ(picture(2, 10, 1), "╒");
   EXPECT_FALSE(fileExists("LPT1.PRN"));
 }
 
@@ -259,8 +291,66 @@ TEST_F(PrintRecordTest, AFailedSendIsReportedWithItsReason) {
   run();
   EXPECT_EQ(text(8, 25, 32), "THE PAGE WAS NOT PRINTED ON LPT1");
   EXPECT_EQ(text(9, 29, 23), "No space left on device");
+  EXPECT_EQ(centred(10, "Tried: /dev/full"), "Tried: /dev/full");
+  EXPECT_EQ(text(11, 31, 19), "Set by CARDLAN_LPT1");
+  EXPECT_EQ(text(13, 24, 33), "[ Hit any Key to return to Menu ]");
   EXPECT_EQ(attr(8, 25), MakeAttr(15, 4));
   EXPECT_EQ(con.keysLeft(), 0u);
+}
+
+// The box says where the page was to go and which setting chose it.
+TEST_F(PrintRecordTest, TheNotRespondingBoxNamesTheDestinationAndItsSetting) {
+  if (std::filesystem::exists("/dev/lp1")) GTEST_SKIP() << "a printer is attached at /dev/lp1";
+  struct Case {
+    const char* lpt2;  // nullptr: not set
+    std::string tried, setting;
+  } cases[] = {
+      {"./missing/LPT2.PRN", "Tried: ./missing/LPT2.PRN", "Set by CARDLAN_LPT2"},
+      {nullptr, "Tried: /dev/lp1", "The default, as CARDLAN_LPT2 is not set"},
+      {"", "Tried: /dev/lp1", "The default, as CARDLAN_LPT2 is not set"},
+      {"./a/very/long/folder/name/that/goes/on/and/on/and/on/LPT2.PRN",
+       "Tried: ...lder/name/that/goes/on/and/on/and/on/LPT2.PRN", "Set by CARDLAN_LPT2"},
+  };
+  for (const auto& c : cases) {
+    if (c.lpt2) {
+      env.set("CARDLAN_LPT2", c.lpt2);
+    } else {
+      env.unset("CARDLAN_LPT2");
+    }
+    con.line("1").line("2").keys({'p'});
+    runUntilTheKeysRunOut();
+    EXPECT_EQ(con.screen().rowText(6).substr(11, 57), "\xC9" + std::string(55, '\xCD') + "\xBB");
+    EXPECT_EQ(centred(7, "PRINTER NOT RESPONDING ON LPT2"), "PRINTER NOT RESPONDING ON LPT2");
+    EXPECT_EQ(centred(8, "Check switches/connections/paper"), "Check switches/connections/paper");
+    EXPECT_EQ(centred(9, c.tried), c.tried);
+    EXPECT_EQ(centred(10, c.setting), c.setting);
+    EXPECT_EQ(con.screen().rowText(11).substr(11, 57), "\xC8" + std::string(55, '\xCD') + "\xBC");
+  }
+}
+
+TEST_F(PrintRecordTest, AStalledPrinterEndsInTheFailureBoxWhenTheTimeIsUp) {
+  testing_support::StalledTerminal printer(testing_support::StalledTerminal::Stall::OutputHeld);
+  env.set("CARDLAN_LPT1", printer.path());
+  con.line("1").line("1").keys({'p'});
+  runUntilTheKeysRunOut(300);
+  EXPECT_EQ(text(8, 25, 32), "THE PAGE WAS NOT PRINTED ON LPT1");
+  const std::string reason = "the printer did not take the page within 300 ms";
+  const std::string tried = "Tried: " + printer.path();
+  EXPECT_EQ(centred(9, reason), reason);
+  EXPECT_EQ(centred(10, tried), tried);
+  EXPECT_EQ(centred(11, "Set by CARDLAN_LPT1"), "Set by CARDLAN_LPT1");
+}
+
+TEST_F(PrintRecordTest, ASilentSpoolerEndsInTheNotRespondingBoxWhenTheTimeIsUp) {
+  testing_support::SilentSpooler spooler(folder() / "silent.sock");
+  env.set("CUPS_SERVER", spooler.path().string());
+  env.unset("CARDLAN_LPT1");
+  con.line("1").line("1").keys({'p'});
+  runUntilTheKeysRunOut(300);
+  EXPECT_EQ(text(7, 26, 30), "PRINTER NOT RESPONDING ON LPT1");
+  const std::string tried = "Tried: default print queue (no answer in 300 ms)";
+  EXPECT_EQ(centred(9, tried), tried);
+  EXPECT_EQ(text(10, 21, 39), "The default, as CARDLAN_LPT1 is not set");
 }
 
 }  // namespace

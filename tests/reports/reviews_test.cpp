@@ -12,6 +12,7 @@
 namespace {
 
 using reports_test::Row;
+using testing_support::Repeat;
 using store::GameListEntry;
 
 GameListEntry Entry(int number, const std::string& course, float score = 90) {
@@ -113,12 +114,12 @@ TEST_F(ReviewTest, ScoreListShowsTheGamesLowestFirstInTwoColumns) {
   con.line("Q");
   reports::ReviewByScore(con, shell, buffer, list);
   EXPECT_EQ(con.screen().rows(), 25);
-  const std::string bar = std::string(39, ' ') + '\xBA';
-  EXPECT_EQ(row(1), Row({{1, bar}, {1, "  [7]   85   @  OAK HILL          "}, {41, "  [4]   95   @  OAK HILL          "}}));
-  EXPECT_EQ(row(3), Row({{1, bar}, {1, " [11]   89   @  OAK HILL          "}, {41, "  [6]   99   @  OAK HILL          "}}));
-  EXPECT_EQ(row(4), Row({{1, bar}, {1, "  [1]   90   @  OAK HILL          "}, {41, "  [8]  100   @  OAK HILL          "}}));
-  EXPECT_EQ(row(6), Row({{1, bar}, {1, "  [9]   93   @  OAK HILL          "}, {41, " [12]  105   @  OAK HILL          "}}));
-  EXPECT_EQ(row(7), std::string(39, '\xCD') + '\xCA' + std::string(40, '\xCD'));
+  const std::string bar = std::string(39, ' ') + "║";
+  EXPECT_EQ(picture(1), Row({{1, bar}, {1, "  [7]   85   @  OAK HILL          "}, {41, "  [4]   95   @  OAK HILL          "}}));
+  EXPECT_EQ(picture(3), Row({{1, bar}, {1, " [11]   89   @  OAK HILL          "}, {41, "  [6]   99   @  OAK HILL          "}}));
+  EXPECT_EQ(picture(4), Row({{1, bar}, {1, "  [1]   90   @  OAK HILL          "}, {41, "  [8]  100   @  OAK HILL          "}}));
+  EXPECT_EQ(picture(6), Row({{1, bar}, {1, "  [9]   93   @  OAK HILL          "}, {41, " [12]  105   @  OAK HILL          "}}));
+  EXPECT_EQ(picture(7), Repeat("═", 39) + "╩" + Repeat("═", 40));
   EXPECT_EQ(row(8).substr(0, 59), "Select a Game Number [1 - 12] or <Q> then <Enter> to quit: ");
   EXPECT_EQ(foreground(1, 4), 4);  // the record number in red
   EXPECT_EQ(foreground(1, 3), 0);
@@ -193,7 +194,7 @@ TEST_F(ReviewTest, NinetyGamesAllStayVisibleAndChoosable) {
   EXPECT_EQ(con.screen().rows(), 50);
   EXPECT_EQ(text(1, 1, 5), "  [1]");
   EXPECT_EQ(text(45, 41, 5), " [90]");
-  EXPECT_EQ(text(46, 40, 1), "\xCA");
+  EXPECT_EQ(picture(46, 40, 1), "╩");
   EXPECT_EQ(text(47, 1, 29), "Select a Game Number [1 - 90]");
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "shell/data_files.h"
+
+#include <filesystem>
+#include <set>
 #include "shell_files.h"
 #include "store/bytes.h"
 #include "support/headless_fixture.h"
@@ -80,6 +83,45 @@ TEST_F(DataFilesTest, PlayerIsRecordOneAndEachPassStartsAfresh) {
   writeFile("PLAYER.DAT", std::vector<std::uint8_t>(50, 0x41));
   shell::RereadDataFiles(s);
   EXPECT_EQ(s.Player.Index, 0.0f);
+}
+
+// Names in upper, lower and mixed case, and a file renamed between two passes: each
+// pass reads the file that is there, and none creates a twin in upper case.
+TEST_F(DataFilesTest, EveryPassFindsTheFilesAsTheyAreNamedNow) {
+  store::ShellState s = state();
+  const struct {
+    const char* games;
+    const char* courses;
+    int gameCount, courseCount;
+  } passes[] = {{"card_lan.dat", "course.dat", 3, 2},
+                {"Card_Lan.Dat", "Course.dat", 4, 3},
+                {"cARD_LAN.DAT", "COURSE.DAT", 5, 1},
+                {"CARD_LAN.DAT", "cOURSE.DAT", 2, 4}};
+  for (const auto& p : passes) {
+    SCOPED_TRACE(p.games);
+    for (const auto& e : std::filesystem::directory_iterator(folder())) std::filesystem::remove(e.path());
+    writeFile(p.games, GameFileBytes(p.gameCount));
+    writeFile(p.courses, CourseFileBytes(p.courseCount));
+    shell::RereadDataFiles(s);
+    EXPECT_EQ(s.GameCount, p.gameCount);
+    EXPECT_EQ(s.CourseCount, p.courseCount);
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder())) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{p.games, p.courses, "PLAYER.DAT"}));
+  }
+}
+
+TEST_F(DataFilesTest, TheLargestFileIsCountedAndListedWhole) {
+  writeFile("CARD_LAN.DAT", GameFileBytes(32000, 767));
+  store::ShellState s = state();
+  shell::RereadDataFiles(s);
+  EXPECT_EQ(s.GameCount, 32767);
+  EXPECT_EQ(s.NextGameNumber, 32768);
+  EXPECT_EQ(s.EighteenHoleCount, 32000);
+  ASSERT_EQ(s.GameList.size(), 32767u);
+  EXPECT_EQ(s.GameList[32766].Number, 32767);
+  EXPECT_EQ(s.GameList[32766].Score, 70.0f + 32767);
+  EXPECT_EQ(s.GameBuffer.CourseName, "COURSE 32767      ");
 }
 
 }  // namespace

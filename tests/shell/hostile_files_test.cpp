@@ -309,7 +309,7 @@ TEST_F(HostileFilesTest, ControlCharactersInNamesStayInTheirCells) {
   std::string name = store::CourseRecord::Decode(files.at("COURSE.DAT")).CourseName;
   EXPECT_EQ(text(1, 1, 7), "  [1]  ");
   EXPECT_EQ(text(1, 8, 18), name) << "the name's bytes are cells, not cursor moves";
-  EXPECT_EQ(text(1, 40, 1), "\xBA");
+  EXPECT_EQ(picture(1, 40, 1), "║");
 }
 
 TEST_F(HostileFilesTest, LowerCaseFileNamesAreFoundAndKept) {

@@ -6,6 +6,8 @@
 #include "shell/start_up.h"
 #include "support/headless_fixture.h"
 
+using testing_support::Repeat;
+
 namespace {
 
 namespace key = platform::key;
@@ -35,20 +37,20 @@ TEST_F(MainMenuTest, DrawsTitleBoxesCountsDateClockAndItems) {
   ASSERT_EQ(shell::MainMenu(con, menuState()), 1);
   EXPECT_EQ(text(1, 1, 80), std::string(80, ' '));
   EXPECT_EQ(attr(1, 1), MakeAttr(7, 4));
-  EXPECT_EQ(text(2, 1, 80), std::string(80, '\xB2'));
-  EXPECT_EQ(text(24, 1, 80), std::string(80, '\xB2'));
+  EXPECT_EQ(picture(2, 1, 80), Repeat("▓", 80));
+  EXPECT_EQ(picture(24, 1, 80), Repeat("▓", 80));
   EXPECT_EQ(text(4, 35, 12), "Cardlan v6.1");
   EXPECT_EQ(attr(4, 35), MakeAttr(15, 4));
-  EXPECT_EQ(con.screen().cell(3, 31).ch, 201);
+  EXPECT_EQ(picture(3, 31, 1), "╔");
   EXPECT_EQ(text(7, 4, 17), "Game Records: 0  ");
   EXPECT_EQ(text(8, 4, 18), "Course Records: 0 ");
   EXPECT_EQ(attr(7, 4), MakeAttr(0, 7));
   EXPECT_EQ(text(7, 60, 12), "June 5, 1995");
   EXPECT_EQ(text(8, 60, 9), "9:05:07am");
-  EXPECT_EQ(con.screen().cell(6, 2).ch, 213);
-  EXPECT_EQ(con.screen().cell(9, 79).ch, 190);
-  EXPECT_EQ(con.screen().cell(21, 54).ch, 188);
-  EXPECT_EQ(text(20, 34, 14), " Select \x18\x19 \x11\xC4\xD9");
+  EXPECT_EQ(picture(6, 2, 1), "╒");
+  EXPECT_EQ(picture(9, 79, 1), "╛");
+  EXPECT_EQ(picture(21, 54, 1), "╝");
+  EXPECT_EQ(picture(20, 34, 14), " Select ↑↓ ◄─┘");
   EXPECT_EQ(text(9, 28, 26), " [1] Add Game Record      ");
   EXPECT_EQ(text(18, 28, 26), " [Q] Quit Cardlan v6.1    ");
   EXPECT_EQ(HighlightedItems(con), std::vector<int>{1});

@@ -5,6 +5,7 @@
 #include "shell/shell.h"
 #include "shell_files.h"
 #include "support/headless_fixture.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -92,10 +93,10 @@ TEST_F(RunCardlanTest, RefusalBoxesOverTheMenu) {
     con.keys({c.key});
     runUntilScriptEnds();
     const auto& s = con.screen();
-    EXPECT_EQ(s.cell(c.top, c.left).ch, 201);
-    EXPECT_EQ(s.cell(c.top, c.right).ch, 187);
-    EXPECT_EQ(s.cell(c.bottom, c.left).ch, 200);
-    EXPECT_EQ(s.cell(c.bottom, c.right).ch, 188);
+    EXPECT_EQ(picture(c.top, c.left, 1), "╔");
+    EXPECT_EQ(picture(c.top, c.right, 1), "╗");
+    EXPECT_EQ(picture(c.bottom, c.left, 1), "╚");
+    EXPECT_EQ(picture(c.bottom, c.right, 1), "╝");
     EXPECT_EQ(s.cell(c.bottom + 1, c.right + 1).attr & 0xF0, 0);  // the shadow
     for (const auto& [row, line] : c.lines) {
       EXPECT_EQ(text(row, column(line), static_cast<int>(line.size())), line) << row;
@@ -165,6 +166,18 @@ TEST_F(RunCardlanTest, MissingGameFileIsCreatedInUpperCaseInItsFolder) {
   shell::RunCardlan(con, "season/new.dat");
   EXPECT_TRUE(fileExists("season/NEW.DAT"));
   EXPECT_FALSE(fileExists("CARD_LAN.DAT"));
+}
+
+TEST_F(RunCardlanTest, CardlanDirHoldsTheDataFilesAndABareGameFileName) {
+  std::filesystem::create_directory(folder() / "golf");
+  writeFile("golf/course.dat", CourseFileBytes(3));
+  testing_support::ScopedEnvironment env;
+  env.set("CARDLAN_DIR", (folder() / "golf").string());
+  con.keys({'q'});
+  shell::RunCardlan(con, "1996.dat");
+  for (const char* name : {"golf/1996.DAT", "golf/PLAYER.DAT", "golf/course.dat"}) EXPECT_TRUE(fileExists(name)) << name;
+  EXPECT_FALSE(fileExists("golf/COURSE.DAT"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);  // only golf/
 }
 
 }  // namespace

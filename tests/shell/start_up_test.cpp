@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 
+#include "platform/cp437.h"
+#include "platform/folder_lock.h"
+#include "platform/run_refused.h"
+#include "shell/shell.h"
 #include "shell/start_up.h"
+#include "support/headless_fixture.h"
 #include "store/game_file_name.h"
 
 namespace {
@@ -41,7 +48,7 @@ TEST_F(GolferNameTest, SettingIsCutToThirtyCp437CharactersWithoutTrailingBlanks)
       {"Pat Golfer", "Pat Golfer"},
       {"  Pat Golfer   ", "  Pat Golfer"},
       {"", ""},
-      {"Jos\xC3\xA9 Mar\xC3\xAD" "a \xE2\x82\xAC Olaz\xC3\xA1" "bal", "Jos\x82 Mar\xA1" "a  Olaz\xA0" "bal"},  // no euro sign in CP437
+      {"Jos\xC3\xA9 Mar\xC3\xAD" "a \xE2\x82\xAC Olaz\xC3\xA1" "bal", "Jos\x82 Mar\xA1" "a E Olaz\xA0" "bal"},  // no euro sign in CP437: E
       {"Abcdefghijklmnopqrstuvwxyz1234567890", "Abcdefghijklmnopqrstuvwxyz1234"},
       {"Abcdefghijklmnopqrstuvwxy     tail", "Abcdefghijklmnopqrstuvwxy"},
   };
@@ -59,8 +66,88 @@ TEST_F(GolferNameTest, WithoutTheSettingTheAccountNameIsUsed) {
 }
 
 TEST(SelectHint, FourteenCharactersWithArrowsAndEnterKey) {
-  EXPECT_EQ(shell::MakeSelectHint(), " Select \x18\x19 \x11\xC4\xD9");
+  EXPECT_EQ(platform::Cp437ToUtf8(shell::MakeSelectHint()), " Select ↑↓ ◄─┘");
   EXPECT_EQ(shell::MakeSelectHint().size(), 14u);
+}
+
+}  // namespace
+
+namespace {
+
+class StartUpRefusalTest : public testing_support::DataFolderTest {
+ protected:
+  std::set<std::string> names() const {
+    std::set<std::string> found;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder()))
+      found.insert(std::filesystem::relative(e.path(), folder()).string());
+    return found;
+  }
+  // Runs the program, which must refuse before touching a file; returns the message.
+  std::string refusal(std::string_view commandLine) {
+    const std::set<std::string> before = names();
+    con = platform::HeadlessConsole();
+    con.keys({'q'});
+    std::string message;
+    try {
+      shell::RunCardlan(con, commandLine);
+      ADD_FAILURE() << commandLine << " was not refused";
+    } catch (const platform::RunRefused& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(names(), before) << commandLine << ": a file was created or removed";
+    return message;
+  }
+};
+
+TEST_F(StartUpRefusalTest, TheProgramsOwnFilesAndAnythingButARegularFileAreNoGameFile) {
+  writeFile("course.dat", std::vector<std::uint8_t>(128, 0x41));
+  writeFile("PLAYER.DAT", {});
+  std::filesystem::create_directory(folder() / "season");
+  std::filesystem::create_symlink("course.dat", folder() / "games.lnk");
+  std::filesystem::create_symlink("nowhere.dat", folder() / "gone.dat");
+  std::filesystem::create_hard_link(folder() / "PLAYER.DAT", folder() / "golfer.dat");
+  for (const char* name : {"COURSE.DAT", "course.dat", "season/../Course.Dat", "player.dat", "other/PLAYER.DAT",
+                           "RECORD.$!$", "course.$!$", "PLAYER.$!$", "xgamesx.!$!", "XCOURSEX.!$!", "CARD_LAN.$~$",
+                           "card_lan.~!~", "PLAYER.NEW", "PLAYER.OLD", "season", "season/", ".", "/dev/null",
+                           "/dev/NULL", "games.lnk", "gone.dat", "golfer.dat"}) {
+    EXPECT_NE(refusal(name).find("cannot be a game file"), std::string::npos) << name;
+  }
+}
+
+TEST_F(StartUpRefusalTest, AFolderInUseByAnotherRunIsRefusedNamingIt) {
+  std::filesystem::create_directory(folder() / "season");
+  const std::string here = std::filesystem::current_path().string();
+  {
+    platform::FolderLock other = platform::FolderLock::Take({"."});
+    EXPECT_EQ(refusal(""), here + " is in use by another cardlan or hoplet: only one cardlan or hoplet at a time "
+                               "can work in a data folder");
+  }
+  {
+    platform::FolderLock other = platform::FolderLock::Take({"season"});
+    EXPECT_EQ(refusal("season/games.dat").rfind(here + "/season is in use by", 0), 0u);
+  }
+  con = platform::HeadlessConsole();
+  con.keys({'q'});
+  EXPECT_EQ(shell::RunCardlan(con, "season/games.dat"), 0) << "the lock ends with the run that held it";
+  con = platform::HeadlessConsole();
+  con.keys({'q'});
+  EXPECT_EQ(shell::RunCardlan(con, ""), 0);
+}
+
+TEST_F(StartUpRefusalTest, AFileOfMoreThan32767RecordsIsRefusedNamingItsSize) {
+  for (const auto& [name, length] : {std::pair{"CARD_LAN.DAT", 256}, std::pair{"COURSE.DAT", 128}}) {
+    SCOPED_TRACE(name);
+    writeFile(name, {});
+    std::filesystem::resize_file(folder() / name, 32767 * length + length - 1);
+    con = platform::HeadlessConsole();
+    con.keys({'q'});
+    EXPECT_EQ(shell::RunCardlan(con, ""), 0) << "32767 records and a part are usable";
+    std::filesystem::resize_file(folder() / name, 32768 * length);
+    EXPECT_EQ(refusal(""), (std::filesystem::absolute(folder()) / name).string() + " holds 32768 records (" + std::to_string(32768 * length) +
+                               " bytes): a data file can hold at most 32767 records of " + std::to_string(length) +
+                               " bytes");
+    std::filesystem::resize_file(folder() / name, 0);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/screen.h"
 #include "shell/shell.h"
 #include "store/bytes.h"
+#include "store/leftover_files.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
 
@@ -129,7 +131,7 @@ TEST_F(RecordDeletionTest, GameListAndMessageAsShown) {
   store::DeleteGameRecord(con, st);
 
   // The list stays under the message: entries 1 to 6 on the left, 7 to 12 on the right.
-  EXPECT_EQ(text(6, 1, 40), "  [6]  06/06/95   @ COURSE 6           \xBA");
+  EXPECT_EQ(picture(6, 1, 40), "  [6]  06/06/95   @ COURSE 6           ║");
   EXPECT_EQ(text(1, 41, 38), "  [7]  06/07/95   @ COURSE 7          ");
   EXPECT_EQ(text(6, 41, 38), " [12]  06/02/95   @ COURSE 12         ");
   EXPECT_EQ(attr(1, 44), platform::MakeAttr(4, 7));
@@ -138,7 +140,7 @@ TEST_F(RecordDeletionTest, GameListAndMessageAsShown) {
   EXPECT_EQ(attr(8, 23), platform::MakeAttr(4, 7));
   EXPECT_EQ(attr(8, 30), platform::MakeAttr(0, 7));
   // The message box over the list, green on black with a bright white line.
-  EXPECT_EQ(con.screen().cell(12, 15).ch, 201);
+  EXPECT_EQ(picture(12, 15, 1), "╔");
   EXPECT_EQ(attr(12, 15), platform::MakeAttr(2, 0));
   EXPECT_EQ(text(13, 26, 29), "Updating Game Record DataFile");
   EXPECT_EQ(attr(13, 26), platform::MakeAttr(15, 0));
@@ -156,8 +158,8 @@ TEST_F(RecordDeletionTest, CourseListAndMessageAsShown) {
   // The screen is cleared for the message, which replaces the list.
   EXPECT_EQ(text(1, 1, 20), std::string(20, ' '));
   EXPECT_EQ(attr(1, 1), platform::MakeAttr(2, 0));
-  EXPECT_EQ(con.screen().cell(10, 10).ch, 213);
-  EXPECT_EQ(con.screen().cell(12, 71).ch, 190);
+  EXPECT_EQ(picture(10, 10, 1), "╒");
+  EXPECT_EQ(picture(12, 71, 1), "╛");
   EXPECT_EQ(text(11, 25, 31), "Updating Course Record DataFile");
   EXPECT_EQ(attr(11, 25), platform::MakeAttr(15, 0));
 }
@@ -206,23 +208,19 @@ TEST_F(RecordDeletionTest, LongListSwitchesTo50RowsAndKeepsEveryNumberChoosable)
   EXPECT_EQ(fileBytes("CARD_LAN.DAT").size(), 89u * 256);
 }
 
-// What a deletion leaves when the program dies at any operation on the files: the data
-// file holds every record other than the chosen one unchanged, and the chosen one either
-// still there (perhaps marked) or gone with the rest compacted; after the start-up
-// recovery no working file remains.
-void ExpectOldOrCompacted(const Bytes& data, const Bytes& old, std::size_t length, int chosen, int total) {
-  std::vector<int> others;
+std::vector<int> AllBut(int total, std::initializer_list<int> dropped) {
+  std::vector<int> kept;
   for (int n = 1; n <= total; ++n)
-    if (n != chosen) others.push_back(n);
-  if (data == Pick(old, length, others)) return;
-  ASSERT_EQ(data.size(), old.size());
-  Bytes chosenNow = Pick(data, length, {chosen});
-  Bytes chosenBefore = Pick(old, length, {chosen});
-  store::PutInt16(chosenBefore, length - 2, 2);
-  if (chosenNow != Pick(old, length, {chosen})) {
-    EXPECT_EQ(chosenNow, chosenBefore);
-  }
-  for (int n : others) EXPECT_EQ(Pick(data, length, {n}), Pick(old, length, {n})) << "record " << n;
+    if (std::find(dropped.begin(), dropped.end(), n) == dropped.end()) kept.push_back(n);
+  return kept;
+}
+
+// What a deletion leaves when the program dies at any operation on the files: the data
+// file byte for byte as it was (nothing is written to it before the one rename), or
+// without the chosen record and with every other one unchanged.
+void ExpectOldOrCompacted(const Bytes& data, const Bytes& old, std::size_t length, int chosen, int total) {
+  if (data == old) return;
+  EXPECT_EQ(data, Pick(old, length, AllBut(total, {chosen}))) << "neither as it was nor compacted";
 }
 
 struct KillCase {
@@ -255,66 +253,25 @@ TEST_F(RecordDeletionTest, KilledAtAnyStepNeverLosesOrDuplicatesARecord) {
       }
       SCOPED_TRACE(faulty.failed() ? "failed at " + faulty.log().back() : "ran to the end");
       ExpectOldOrCompacted(fileBytes(k.file), old, k.length, 3, 5);
-      store::RecoverInterruptedDeletion(state());
-      ExpectOldOrCompacted(fileBytes(k.file), old, k.length, 3, 5);
+      store::RecoverLeftoverFiles(state());
+      Bytes afterRestart = fileBytes(k.file);
+      ExpectOldOrCompacted(afterRestart, old, k.length, 3, 5);
       expectNoLeftovers();
+      // The next deletion, of the first record, takes that record alone.
+      {
+        platform::HeadlessConsole console;
+        console.line("1");
+        store::ShellState st = state();
+        k.screen(console, st);
+      }
+      std::size_t before = afterRestart.size() / k.length;
+      EXPECT_EQ(fileBytes(k.file), Pick(afterRestart, k.length, AllBut(static_cast<int>(before), {1})));
       if (HasFatalFailure() || HasFailure()) return;
     }
     EXPECT_TRUE(completed);
     EXPECT_GT(step, 20) << "the deletion should pass through many file operations";
-    EXPECT_EQ(fileBytes(k.file), Pick(old, k.length, {1, 2, 4, 5}));
+    EXPECT_EQ(fileBytes(k.file), Pick(old, k.length, {2, 4, 5}));
   }
-}
-
-struct RecoveryCase {
-  const char* name;
-  bool data, emptyData, work, backup;
-  const char* workName;  // as a DOS disk may have named it
-  char expected;         // what the data file holds afterwards: 'd' data, 'b' backup, 'w' work, '0' empty
-};
-
-const RecoveryCase kRecoveryCases[] = {
-    {"working file beside the data", true, false, true, false, "RECORD.$!$", 'd'},
-    {"working file in lower case", true, false, true, false, "record.$!$", 'd'},
-    {"backup, no data file", false, false, false, true, "RECORD.$!$", 'b'},
-    {"backup and working file, no data file", false, false, true, true, "RECORD.$!$", 'b'},
-    {"backup beside an empty data file", true, true, false, true, "RECORD.$!$", 'b'},
-    {"backup beside the data: an outdated copy", true, false, false, true, "RECORD.$!$", 'd'},
-    {"working file alone holds the only records", false, false, true, false, "RECORD.$!$", 'w'},
-    {"nothing left over", true, false, false, false, "RECORD.$!$", 'd'},
-    {"no files at all", false, false, false, false, "RECORD.$!$", '0'},
-};
-
-TEST_F(RecordDeletionTest, RecoveryOfLeftovers) {
-  Bytes data = Records(256, {1, 1});
-  Bytes backup = Records(256, {1, 2, 1});
-  Bytes work = Records(256, {1});
-  for (const auto& c : kRecoveryCases) {
-    SCOPED_TRACE(c.name);
-    for (const auto& name : {"CARD_LAN.DAT", "RECORD.$!$", "record.$!$", "XGAMESX.!$!"})
-      std::filesystem::remove(folder() / name);
-    if (c.data) writeFile("CARD_LAN.DAT", c.emptyData ? Bytes{} : data);
-    if (c.work) writeFile(c.workName, work);
-    if (c.backup) writeFile("XGAMESX.!$!", backup);
-
-    store::RecoverInterruptedDeletion(state());
-
-    Bytes expected = c.expected == 'd' ? data : c.expected == 'b' ? backup : c.expected == 'w' ? work : Bytes{};
-    EXPECT_EQ(fileBytes("CARD_LAN.DAT"), expected);
-    expectNoLeftovers();
-    EXPECT_FALSE(fileExists("record.$!$"));
-  }
-}
-
-TEST_F(RecordDeletionTest, RecoveryRestoresTheCourseBackup) {
-  Bytes courses = Records(128, {1, 1, 1});
-  writeFile("XCOURSEX.!$!", courses);
-  writeFile("COURSE.$!$", Records(128, {1}));
-
-  store::RecoverInterruptedDeletion(state());
-
-  EXPECT_EQ(fileBytes("COURSE.DAT"), courses);
-  expectNoLeftovers();
 }
 
 TEST_F(RecordDeletionTest, ThroughTheMenuTheOnlyGameGoesAndDeletingIsThenRefused) {
@@ -324,16 +281,6 @@ TEST_F(RecordDeletionTest, ThroughTheMenuTheOnlyGameGoesAndDeletingIsThenRefused
   EXPECT_EQ(fileBytes("CARD_LAN.DAT").size(), 0u);
   EXPECT_EQ(text(7, 4, 17), "Game Records: 0  ");
   EXPECT_EQ(text(12, 17, 47), "You have not created any Game Records to delete");
-  expectNoLeftovers();
-}
-
-TEST_F(RecordDeletionTest, StartingAfterAnInterruptedRunRestoresTheRecords) {
-  Bytes old = Records(256, {1, 1, 1});
-  writeFile("XGAMESX.!$!", old);
-  writeFile("RECORD.$!$", Pick(old, 256, {1}));
-  con.keys({'q'});
-  shell::RunCardlan(con, "");
-  EXPECT_EQ(fileBytes("CARD_LAN.DAT"), old);
   expectNoLeftovers();
 }
 

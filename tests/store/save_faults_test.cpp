@@ -18,6 +18,7 @@
 #include "shell/data_files.h"
 #include "shell/shell.h"
 #include "store/player_file.h"
+#include "store/record_deletion.h"
 #include "store/records.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
@@ -159,6 +160,15 @@ std::vector<SaveScreen> SaveScreens() {
        {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Joined({Of(OldPlayer()), Bytes(128, 0x77)})}},
        [](auto& con) { TypeIndex(con); },
        [](auto& con, auto& state) { reports::HandicapIndex(con, state, state.Player); }},
+      // A deletion that fails leaves its file byte for byte as it was: no record marked.
+      {"deleting a game",
+       {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
+       [](auto& con) { con.line("2"); },
+       [](auto& con, auto& state) { store::DeleteGameRecord(con, state); }},
+      {"deleting a course",
+       {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
+       [](auto& con) { con.line("1"); },
+       [](auto& con, auto& state) { store::DeleteCourseRecord(con, state); }},
   };
 }
 

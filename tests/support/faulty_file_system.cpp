@@ -36,6 +36,10 @@ class FaultyFile : public platform::OpenFile {
     fs_.step("sync", path_);
     real_->sync();
   }
+  void setAttributes(const platform::FileAttributes& attributes) override {
+    fs_.step("set attributes", path_);
+    real_->setAttributes(attributes);
+  }
 
  private:
   FaultyFileSystem& fs_;
@@ -90,6 +94,27 @@ void FaultyFileSystem::remove(const std::filesystem::path& path) {
 void FaultyFileSystem::syncFolder(const std::filesystem::path& folder) {
   step("sync folder", folder);
   real_.syncFolder(folder);
+}
+
+std::unique_ptr<platform::OpenFile> FaultyFileSystem::createExclusive(const std::filesystem::path& path,
+                                                                      std::uint32_t mode) {
+  step("create", path);
+  return std::make_unique<FaultyFile>(*this, real_.createExclusive(path, mode), path);
+}
+
+bool FaultyFileSystem::removeEntry(const std::filesystem::path& path) {
+  step("remove entry", path);
+  return real_.removeEntry(path);
+}
+
+std::optional<std::filesystem::path> FaultyFileSystem::readLink(const std::filesystem::path& path) {
+  step("read link", path);
+  return real_.readLink(path);
+}
+
+std::optional<platform::FileAttributes> FaultyFileSystem::attributes(const std::filesystem::path& path) {
+  step("attributes", path);
+  return real_.attributes(path);
 }
 
 }  // namespace testing_support

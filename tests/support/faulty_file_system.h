@@ -35,6 +35,10 @@ class FaultyFileSystem : public platform::FileSystem {
   void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   void remove(const std::filesystem::path& path) override;
   void syncFolder(const std::filesystem::path& folder) override;
+  std::unique_ptr<platform::OpenFile> createExclusive(const std::filesystem::path& path, std::uint32_t mode) override;
+  bool removeEntry(const std::filesystem::path& path) override;
+  std::optional<std::filesystem::path> readLink(const std::filesystem::path& path) override;
+  std::optional<platform::FileAttributes> attributes(const std::filesystem::path& path) override;
 
   // Counts one operation and throws when it is the one to fail (used by the open files).
   void step(const std::string& what, const std::filesystem::path& path);

@@ -34,6 +34,10 @@ std::string DataFolderTest::text(int row, int col, int length) const {
   return std::string(con.screen().rowText(row).substr(col - 1, length));
 }
 
+std::string DataFolderTest::picture(int row, int col, int length) const {
+  return ScreenPicture(con.screen(), row, col, length);
+}
+
 store::ShellState DataFolderTest::state() const {
   store::ShellState s;
   s.GameFileName = "CARD_LAN.DAT";

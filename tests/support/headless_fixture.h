@@ -10,6 +10,7 @@
 
 #include "platform/headless_console.h"
 #include "store/shell_state.h"
+#include "support/screen_picture.h"
 
 namespace testing_support {
 
@@ -26,6 +27,8 @@ class DataFolderTest : public ::testing::Test {
 
   // Characters of screen row `row` from column `col`, `length` long.
   std::string text(int row, int col, int length) const;
+  // The same cells as UTF-8, to compare with a picture of the screen ("╔═══╗").
+  std::string picture(int row, int col = 1, int length = 80) const;
   std::uint8_t attr(int row, int col) const { return con.screen().cell(row, col).attr; }
   // The state as the shell's pass builds it for the default file names.
   store::ShellState state() const;

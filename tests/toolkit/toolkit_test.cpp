@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_console.h"
+#include "support/screen_picture.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
 using platform::HeadlessConsole;
+using testing_support::Repeat;
+using testing_support::ScreenPicture;
 using namespace toolkit;
 
 TEST(CenterText, PlacementAndCursor) {
@@ -31,9 +34,9 @@ TEST(DrawBox, FrameCharactersAndClearedInterior) {
   s.locate(7, 3);
   s.print("junk");
   DrawBox(con, 6, 2, 9, 23);
-  EXPECT_EQ(s.rowText(6).substr(1, 22), "\xD5" + std::string(20, '\xCD') + "\xB8");
-  EXPECT_EQ(s.rowText(7).substr(1, 22), "\xB3" + std::string(20, ' ') + "\xB3");
-  EXPECT_EQ(s.rowText(9).substr(1, 22), "\xD4" + std::string(20, '\xCD') + "\xBE");
+  EXPECT_EQ(ScreenPicture(s, 6, 2, 22), "╒" + Repeat("═", 20) + "╕");
+  EXPECT_EQ(ScreenPicture(s, 7, 2, 22), "│" + std::string(20, ' ') + "│");
+  EXPECT_EQ(ScreenPicture(s, 9, 2, 22), "╘" + Repeat("═", 20) + "╛");
   EXPECT_EQ(s.cell(8, 10).attr, 0x24);
   EXPECT_EQ(s.cursorRow(), 9);
   EXPECT_EQ(s.cursorCol(), 24);
@@ -47,8 +50,8 @@ TEST(DrawShadowBox, ShadowColoursAndMonochrome) {
   for (int r = 1; r <= 25; ++r) { s.locate(r, 1); s.print(std::string(r == 25 ? 79 : 80, 'a')); }
   s.setColor(15, 1);
   DrawShadowBox(con, 8, 27, 21, 54);
-  EXPECT_EQ(s.rowText(8).substr(26, 28), "\xC9" + std::string(26, '\xCD') + "\xBB");
-  EXPECT_EQ(s.cell(9, 27).ch, 0xBA);
+  EXPECT_EQ(ScreenPicture(s, 8, 27, 28), "╔" + Repeat("═", 26) + "╗");
+  EXPECT_EQ(ScreenPicture(s, 9, 27, 1), "║");
   for (int r = 9; r <= 22; ++r) {
     EXPECT_EQ(s.cell(r, 55).attr, 8) << r;
     EXPECT_EQ(s.cell(r, 56).attr, 8) << r;
@@ -140,127 +143,6 @@ TEST(Pause, ElapsedAcrossMidnight) {
   Pause(con, 0.3f);
   EXPECT_GE(con.monotonicMs() - start, 300);
   EXPECT_LE(con.monotonicMs() - start, 320);
-}
-
-}  // namespace
-
-#include "toolkit/selection_list.h"
-
-namespace {
-
-toolkit::SelectionList GameList(int count) {
-  toolkit::SelectionList list;
-  for (int i = 1; i <= count; ++i) list.entries.push_back({i, "  entry"});
-  list.prompt = {{"Select a Game Number [", 0}, {toolkit::RangeText(count), 4}, {"] or <Q> then <Enter> to quit: ", 0}};
-  return list;
-}
-
-TEST(SelectionList, TwoColumnsSeparatorAndPrompt) {
-  HeadlessConsole con;
-  con.line("1O");
-  EXPECT_EQ(toolkit::ShowSelectionList(con, GameList(7)), 10);
-  auto& s = con.screen();
-  EXPECT_EQ(s.rows(), 25);
-  EXPECT_EQ(s.rowText(1).substr(0, 12), "  [1]  entry");
-  EXPECT_EQ(s.rowText(1).substr(39, 13), "\xBA  [5]  entry");
-  EXPECT_EQ(s.rowText(4).substr(0, 5), "  [4]");
-  EXPECT_EQ(s.rowText(4).substr(39, 2), "\xBA ");
-  EXPECT_EQ(s.rowText(5), std::string(39, '\xCD') + "\xCA" + std::string(40, '\xCD'));
-  EXPECT_EQ(s.rowText(6).substr(0, 30), "Select a Game Number [1 - 7] o");
-  EXPECT_EQ(s.cell(1, 4).attr, 0x74);
-  EXPECT_EQ(s.cell(1, 5).attr, 0x70);
-  EXPECT_EQ(s.cell(6, 23).attr, 0x74);
-}
-
-TEST(SelectionList, ScreenRowsByCount) {
-  EXPECT_EQ(toolkit::ListScreenRows(44), 25);
-  EXPECT_EQ(toolkit::ListScreenRows(45), 43);
-  EXPECT_EQ(toolkit::ListScreenRows(82), 43);
-  EXPECT_EQ(toolkit::ListScreenRows(83), 50);
-  EXPECT_EQ(toolkit::ListScreenRows(90), 50);
-  EXPECT_EQ(toolkit::ListScreenRows(96), 50);
-  EXPECT_EQ(toolkit::ListScreenRows(97), 52);  // 49 rows of entries, separator, prompt, line end
-  EXPECT_EQ(toolkit::ListScreenRows(200), 103);
-  EXPECT_EQ(toolkit::ListScreenRows(32767), platform::kMaxRows);
-  HeadlessConsole con;
-  con.line("12");
-  EXPECT_EQ(toolkit::ShowSelectionList(con, GameList(90)), 12);
-  EXPECT_EQ(con.screen().rowText(45).substr(39, 6), "\xBA [90]");
-  EXPECT_EQ(con.screen().rowText(46).substr(39, 1), "\xCA");
-}
-
-// Every entry of a long list has its own row, with the separator and the prompt below;
-// nothing scrolls off, not even when the answer is given.
-TEST(SelectionList, LongListsGetAScreenAsTallAsThey) {
-  for (int count : {97, 100, 200}) {
-    HeadlessConsole con;
-    con.line("99999").line(std::to_string(count));  // too large, then the last entry
-    EXPECT_EQ(toolkit::ShowSelectionList(con, GameList(count)), count) << count;
-    auto& s = con.screen();
-    int rows = (count + 1) / 2;
-    EXPECT_EQ(s.rows(), rows + 3) << count;
-    for (int i = 1; i <= count; ++i) {
-      int row = i <= rows ? i : i - rows;
-      int col = i <= rows ? 1 : 41;
-      std::string open = i < 10 ? "  [" : " [";
-      EXPECT_EQ(s.rowText(row).substr(col - 1, open.size() + std::to_string(i).size() + 1),
-                open + std::to_string(i) + "]") << count << " entry " << i;
-    }
-    EXPECT_EQ(s.rowText(rows + 1), std::string(39, '\xCD') + "\xCA" + std::string(40, '\xCD')) << count;
-    const std::string prompt = "Select a Game Number [1 - " + std::to_string(count) + "] or <Q> then <Enter> to quit: ";
-    const std::string answered = prompt + std::to_string(count);
-    EXPECT_EQ(s.rowText(rows + 2).substr(0, answered.size() + 1), answered + " ") << count;
-    EXPECT_EQ(s.rowText(rows + 3), std::string(80, ' ')) << count;
-    EXPECT_EQ(s.cursorRow(), rows + 3) << count;
-  }
-}
-
-// A list whose prompt stands on the last row is scrolled by the answer's line end; asking
-// again puts the whole list back.
-TEST(SelectionList, TooLargeOnTheLastRowIsAskedAgainOverTheWholeList) {
-  HeadlessConsole con;
-  con.line("99999");  // the script ends where the number is asked again
-  EXPECT_THROW(toolkit::ShowSelectionList(con, GameList(82)), platform::ScriptExhausted);
-  auto& s = con.screen();
-  EXPECT_EQ(s.rows(), 43);
-  EXPECT_EQ(s.rowText(1).substr(0, 5), "  [1]");
-  EXPECT_EQ(s.rowText(42).substr(0, 3), std::string(3, '\xCD'));
-  const std::string prompt = "Select a Game Number [1 - 82] or <Q> then <Enter> to quit: ";
-  EXPECT_EQ(s.rowText(43).substr(0, prompt.size() + 5), prompt + "     ");
-  EXPECT_EQ(s.cursorRow(), 43);
-  EXPECT_EQ(s.cursorCol(), 60);
-}
-
-TEST(SelectionList, LongRecordNumbersTakeTheBlanksBeforeTheText) {
-  HeadlessConsole con;
-  toolkit::SelectionList list = GameList(2001);
-  for (auto& e : list.entries) e.text = "  OAK HILL          on 06/05/95  ";  // as the game lists make it
-  con.line("0");
-  toolkit::ShowSelectionList(con, list);
-  auto& s = con.screen();
-  EXPECT_EQ(s.rowText(999).substr(0, 40), " [999]  OAK HILL          on 06/05/95  \xBA");
-  EXPECT_EQ(s.rowText(1000).substr(0, 40), " [1000] OAK HILL          on 06/05/95  \xBA");
-  EXPECT_EQ(s.rowText(1000).substr(40), " [2001]  OAK HILL          on 06/05/95  ");
-}
-
-TEST(SelectionList, OverlongEntriesStayInTheirColumn) {
-  HeadlessConsole con;
-  toolkit::SelectionList list = GameList(3);
-  list.entries[0].text = std::string(60, 'x');
-  list.entries[2].text = std::string(60, 'y');
-  con.line("0");
-  toolkit::ShowSelectionList(con, list);
-  auto& s = con.screen();
-  EXPECT_EQ(s.rowText(1).substr(0, 40), "  [1]" + std::string(34, 'x') + "\xBA");
-  EXPECT_EQ(s.rowText(1).substr(40, 40), "  [3]" + std::string(35, 'y'));
-  EXPECT_EQ(s.rowText(2).substr(0, 12), "  [2]  entry");
-}
-
-TEST(SelectionList, TooLargeIsAskedAgainInPlace) {
-  HeadlessConsole con;
-  con.line("99999").line("2.5");
-  EXPECT_EQ(toolkit::ShowSelectionList(con, GameList(3)), 2);
-  EXPECT_EQ(con.screen().rowText(4).substr(58, 6), "2.5   ");
 }
 
 }  // namespace

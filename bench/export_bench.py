@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""How long the export and the report take over a folder of 30 season files of 90 games.
+
+Usage: export_bench.py CARDLAN [RUNS]
+Writes the files into a temporary folder, runs CARDLAN --export (CSV and JSON) and
+--report over all 30 files RUNS times (default 20) and prints the fastest and the
+median wall time of each, the start of the process included. Not a test: the figure to
+stay under is 100 ms for the export.
+"""
+import os
+import random
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def text(value, width):
+    return value.encode("cp437")[:width].ljust(width, b" ")
+
+
+def game(rng, season, number):
+    """One 256-byte game record of the current layout, as the add-game screens save it."""
+    holes = 18 if rng.random() < 0.8 else 9
+    pars = [4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4]
+    scores = [p + rng.choice([-1, 0, 0, 1, 1, 1, 2]) if h < holes else 0 for h, p in enumerate(pars)]
+    played = [p if h < holes else 0 for h, p in enumerate(pars)]
+    front, back = sum(scores[:9]), sum(scores[9:])
+    strokes = front + back
+    net = strokes - (14 if holes == 18 else 7)
+    par3 = sum(1 for p in played if p == 3)
+    record = struct.pack("<f6h", 12.8, rng.randint(2, 9), rng.randint(28, 36) * holes // 18, par3,
+                         holes - par3, rng.randint(3, 9), rng.randint(0, 2))
+    record += text(f"{rng.randint(1, 12):02d}/{rng.randint(1, 28):02d}/{season % 100:02d}", 10)
+    record += text(rng.choice(["PEBBLE BEACH", "SPYGLASS HILL", "LINKS", "OLD COURSE"]), 18)
+    record += text("Carmel", 18) + text("CA", 2) + text(rng.choice(["None Listed", "Jürgen", "Pat O'Neil"]), 30)
+    record += struct.pack("<ff", 25.0, 12.5) + text("FB@18" if holes == 18 else "F@@09", 5)
+    record += struct.pack("<ff", holes, strokes) + struct.pack("<9h", 0, 0, 0, 2, 8, 6, 2, 0, 0)
+    record += struct.pack("<f6h", strokes / holes, 5, 6, 7, 8, 9, 7)
+    for p, s in zip(played, scores):
+        record += struct.pack("<hh", p, s)
+    record += struct.pack("<5h", 36, front, 36, back, 72 if holes == 18 else 36)
+    record += struct.pack("<ffh", net, net / holes, 14) + text("@Cardlan v6.1", 13) + struct.pack("<h", 1)
+    assert len(record) == 256
+    return record
+
+
+def timed(command, runs):
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run(command, stdout=subprocess.DEVNULL, check=True)
+        times.append((time.perf_counter() - start) * 1000)
+    return min(times), statistics.median(times)
+
+
+def main():
+    cardlan = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    rng = random.Random(1995)
+    with tempfile.TemporaryDirectory() as folder:
+        names = []
+        for season in range(1997, 2027):
+            name = f"SEASON{season % 100:02d}.DAT"
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(b"".join(game(rng, season, n) for n in range(90)))
+            names.append(name)
+        os.environ["CARDLAN_DIR"] = folder
+        print(f"30 game files of 90 games in {folder}, {runs} runs each")
+        for label, args in [("export CSV", ["--export", "games"]),
+                            ("export JSON", ["--export", "games", "--format", "json"]),
+                            ("report", ["--report", os.path.join(folder, "season.html")])]:
+            fastest, median = timed([cardlan] + args + names, runs)
+            print(f"  {label:12} fastest {fastest:6.1f} ms  median {median:6.1f} ms")
+
+
+main()

@@ -1,0 +1,50 @@
+#include "export/csv_writer.h"
+
+#include <string_view>
+
+namespace exporting {
+
+namespace {
+
+constexpr std::string_view kRowEnd = "\r\n";
+
+void AppendCsvText(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+struct CsvField {
+  std::string& out;
+  void operator()(NoValue) const {}
+  void operator()(std::int64_t v) const { out += std::to_string(v); }
+  void operator()(float v) const { out += RealText(v); }
+  void operator()(const std::string& text) const { AppendCsvText(out, text); }
+};
+
+}  // namespace
+
+void AppendCsvHeader(std::string& out, const std::vector<std::string>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendCsvText(out, names[i]);
+  }
+  out += kRowEnd;
+}
+
+void AppendCsvRow(std::string& out, const std::vector<FieldValue>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out += ',';
+    std::visit(CsvField{out}, values[i]);
+  }
+  out += kRowEnd;
+}
+
+}  // namespace exporting

@@ -1,0 +1,32 @@
+// The data files as the export reads them: opened read-only (never created), read whole,
+// cut into records as the program counts them (a trailing partial record is not one).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/records.h"
+
+namespace exporting {
+
+template <class Record>
+struct RecordsOf {
+  std::filesystem::path path;  // absolute, as found on disk
+  std::vector<Record> records;
+
+  std::string fileName() const { return path.filename().string(); }
+};
+
+// Where the program would look for a data file typed as `typed` (a name without a folder
+// lies in the data folder), found whatever the case of its name.
+std::filesystem::path FoundDataFile(const std::filesystem::path& typed);
+
+// Throws platform::FileError naming the file when it cannot be opened or read.
+RecordsOf<store::GameRecord> ReadGameFile(const std::filesystem::path& path);
+RecordsOf<store::CourseRecord> ReadCourseFile(const std::filesystem::path& path);
+// Record 1, or the all-zero record (an Index of 0) when the file is missing or shorter.
+store::PlayerRecord ReadPlayerRecord(const std::filesystem::path& path);
+
+}  // namespace exporting

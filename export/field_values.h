@@ -1,0 +1,27 @@
+// One exported value (a whole number, a real, a text or nothing) and the text forms that
+// do not depend on the locale: reals in their shortest round-trip form with a point, and
+// stored CP437 text as UTF-8 without its blank padding.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace exporting {
+
+struct NoValue {};
+// A real that is not a number or infinite has no value in the export either.
+using FieldValue = std::variant<NoValue, std::int64_t, float, std::string>;
+
+FieldValue RealValue(float value);
+FieldValue TextValue(std::string_view storedCp437);
+// A file name as valid UTF-8: a byte that does not belong to a UTF-8 character (a name
+// from a system of another character set) becomes U+FFFD, so that JSON stays valid.
+FieldValue FileNameValue(std::string_view name);
+
+// The shortest text that reads back as the same single-precision value ("18", "12.8",
+// "1e+30"); only for finite values.
+std::string RealText(float value);
+
+}  // namespace exporting

@@ -1,0 +1,98 @@
+#include "store/leftover_files.h"
+
+#include <string_view>
+#include <system_error>
+
+#include "platform/data_path.h"
+#include "platform/file_system.h"
+#include "store/game_file_name.h"
+
+namespace store {
+
+namespace {
+
+constexpr std::string_view kWorkingNamesBesideData[] = {"COURSE.$!$", "PLAYER.$!$", "RECORD.$!$", "CARD_LAN.$~$"};
+constexpr std::string_view kWorkingNamesBesideGames[] = {"RECORD.$!$", "CARD_LAN.$~$"};
+constexpr std::size_t kOldestPlayerRecordLength = 4;
+
+struct Backup {
+  std::string_view name;
+  std::string_view restoresTo;
+};
+constexpr Backup kBackups[] = {{"XGAMESX.!$!", kDefaultGameFile}, {"XCOURSEX.!$!", "COURSE.DAT"}};
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
+}
+
+bool IsRegular(const std::filesystem::path& entry) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(entry, ec).type() == std::filesystem::file_type::regular;
+}
+
+// The game file is the data folder's CARD_LAN.DAT.
+bool DefaultGameFile(const ShellState& state) {
+  return platform::UpperName(state.GameFilePath.filename().string()) == kDefaultGameFile &&
+         SameFolder(FolderOf(state.GameFilePath), state.DataFolder);
+}
+
+// A backup beside the data files goes back under its file's name when that name is free
+// (its file is missing) and the game file is that default file; every other is kept.
+void RecoverBackups(const ShellState& state, const std::filesystem::path& folder, bool dataFolder,
+                    std::vector<std::filesystem::path>& kept) {
+  auto& fs = platform::Files();
+  for (const Backup& backup : kBackups) {
+    for (const auto& entry : platform::EntriesNamed(folder / backup.name)) {
+      const std::filesystem::path target = folder / backup.restoresTo;
+      const bool mayRestore = dataFolder && IsRegular(entry) && platform::EntriesNamed(target).empty() &&
+                              (backup.restoresTo != kDefaultGameFile || DefaultGameFile(state));
+      if (mayRestore) {
+        fs.rename(entry, target);
+        fs.syncFolder(folder);
+      } else {
+        kept.push_back(entry.lexically_normal());
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DiscardEntriesNamed(const std::filesystem::path& path) {
+  for (const auto& entry : platform::EntriesNamed(path)) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(entry, ec).type() == std::filesystem::file_type::directory) continue;
+    platform::Files().remove(entry);
+  }
+}
+
+bool PlayerFileIsWhole(const std::filesystem::path& folder) {
+  const std::filesystem::path player = platform::ResolveDataFile(folder / "PLAYER.DAT");
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(player, ec);
+  return !ec && platform::Files().exists(player) && size >= kOldestPlayerRecordLength;
+}
+
+void DiscardPlayerConversionWork(const std::filesystem::path& folder) {
+  if (PlayerFileIsWhole(folder)) DiscardEntriesNamed(folder / "PLAYER.NEW");
+}
+
+std::vector<std::filesystem::path> RecoverLeftoverFiles(const ShellState& state) {
+  const std::filesystem::path gameFolder = FolderOf(state.GameFilePath);
+  for (auto name : kWorkingNamesBesideData) DiscardEntriesNamed(state.DataFolder / name);
+  DiscardPlayerConversionWork(state.DataFolder);
+  std::vector<std::filesystem::path> kept;
+  RecoverBackups(state, state.DataFolder, true, kept);
+  if (!SameFolder(gameFolder, state.DataFolder)) {
+    for (auto name : kWorkingNamesBesideGames) DiscardEntriesNamed(gameFolder / name);
+    RecoverBackups(state, gameFolder, false, kept);
+  }
+  return kept;
+}
+
+}  // namespace store

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "export/csv_writer.h"
+#include "export/field_table.h"
+#include "export/iso_date.h"
+#include "export/json_writer.h"
+
+namespace {
+
+using exporting::FieldValue;
+
+TEST(IsoDateTest, CalendarDatesAndFreeText) {
+  struct Case {
+    const char* stored;
+    const char* iso;  // nullptr: not a calendar date
+  } cases[] = {
+      {"06/05/95", "1995-06-05"}, {"6/5/95", "1995-06-05"},   {"12-31-2024", "2024-12-31"},
+      {"01.02.68", "2068-01-02"}, {"01/02/69", "1969-01-02"}, {"02/29/96", "1996-02-29"},
+      {"02/29/00", "2000-02-29"}, {"02/29/1900", nullptr},    {"02/29/95", nullptr},
+      {"13/01/95", nullptr},      {"04/31/95", nullptr},      {"00/10/95", nullptr},
+      {"June 5", nullptr},        {"", nullptr},              {"06/05", nullptr},
+      {"06/05/995", nullptr},     {"06//95", nullptr},        {"  06/05/95  ", "1995-06-05"},
+      {"06/05/95/1", nullptr},    {"/06/05/95", nullptr},
+  };
+  for (const auto& c : cases) {
+    auto iso = exporting::IsoDate(c.stored);
+    if (c.iso == nullptr) {
+      EXPECT_FALSE(iso.has_value()) << c.stored << " gave " << iso.value_or("");
+    } else {
+      EXPECT_EQ(iso.value_or("none"), c.iso) << c.stored;
+    }
+  }
+}
+
+TEST(RealTextTest, ShortestFormThatReadsBack) {
+  EXPECT_EQ(exporting::RealText(18.0f), "18");
+  EXPECT_EQ(exporting::RealText(12.8f), "12.8");
+  EXPECT_EQ(exporting::RealText(5.2222223f), "5.2222223");
+  EXPECT_EQ(exporting::RealText(1e30f), "1e+30");
+  EXPECT_EQ(exporting::RealText(-0.5f), "-0.5");
+  for (float v : {0.1f, 1.0f / 3.0f, 3.4028235e38f, 1e-40f}) {
+    std::string text = exporting::RealText(v);
+    float back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_EQ(back, v) << text;
+  }
+}
+
+TEST(CsvWriterTest, QuotesOnlyWhereNeededAndLeavesNoValueEmpty) {
+  std::string out;
+  exporting::AppendCsvRow(out, {FieldValue{std::string("plain")}, FieldValue{std::string("a,b")},
+                                FieldValue{std::string("say \"hi\"")}, FieldValue{std::string("two\nlines")},
+                                FieldValue{exporting::NoValue{}}, FieldValue{std::int64_t{-3}}, FieldValue{2.5f}});
+  EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",,-3,2.5\r\n");
+}
+
+TEST(JsonWriterTest, EscapesAndWritesNull) {
+  std::string out;
+  exporting::AppendJsonObject(out, {"a", "b", "c", "d"},
+                              {FieldValue{std::string("q\"\\\x01")}, FieldValue{exporting::NoValue{}},
+                               FieldValue{std::int64_t{7}}, FieldValue{1e30f}});
+  EXPECT_EQ(out, "{\"a\":\"q\\\"\\\\\\u0001\",\"b\":null,\"c\":7,\"d\":1e+30}\n");
+}
+
+TEST(FileNameValueTest, InvalidUtf8BecomesTheReplacementCharacter) {
+  struct Case {
+    std::string name, shown;
+  } cases[] = {
+      {"CARD_LAN.DAT", "CARD_LAN.DAT"},
+      {"J\xC3\xBCrgen.dat", "J\xC3\xBCrgen.dat"},
+      {"J\x81rgen.dat", "J\xEF\xBF\xBDrgen.dat"},         // a CP437 name copied from DOS
+      {"\xC0\xAF.dat", "\xEF\xBF\xBD\xEF\xBF\xBD.dat"},  // an overlong slash
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+      {"end\xE2\x82", "end\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short
+  };
+  for (const auto& c : cases) EXPECT_EQ(std::get<std::string>(exporting::FileNameValue(c.name)), c.shown) << c.name;
+}
+
+TEST(FieldTableTest, GameRowDecodesEveryFieldUnderItsName) {
+  store::GameRecord g;
+  g.Partner = "J\x81rgen" + std::string(24, ' ');  // CP437 0x81 is u with diaeresis
+  g.GameDate = "06/05/95  ";
+  g.GreenFee = std::numeric_limits<float>::quiet_NaN();
+  g.Holes[17].Strokes = 6;
+  g.SavedFlag = 2;
+  const auto& names = exporting::GameColumns();
+  auto row = exporting::GameRow("CARD_LAN.DAT", 4, g);
+  ASSERT_EQ(names.size(), row.size());
+  EXPECT_EQ(names.size(), 2u + 34u + 36u + 10u);
+  auto value = [&](const std::string& name) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i] == name) return row[i];
+    ADD_FAILURE() << "no column " << name;
+    return FieldValue{};
+  };
+  EXPECT_EQ(std::get<std::string>(value("source_file")), "CARD_LAN.DAT");
+  EXPECT_EQ(std::get<std::int64_t>(value("record_number")), 4);
+  EXPECT_EQ(std::get<std::string>(value("partner")), "J\xC3\xBCrgen");
+  EXPECT_EQ(std::get<std::string>(value("game_date")), "06/05/95");
+  EXPECT_EQ(std::get<std::string>(value("game_date_iso")), "1995-06-05");
+  EXPECT_TRUE(std::holds_alternative<exporting::NoValue>(value("green_fee")));
+  EXPECT_EQ(std::get<std::int64_t>(value("hole_18_strokes")), 6);
+  EXPECT_EQ(std::get<std::int64_t>(value("saved_flag")), 2);
+  EXPECT_EQ(names.back(), "saved_flag");
+}
+
+}  // namespace

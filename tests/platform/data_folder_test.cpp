@@ -1,0 +1,38 @@
+#include "platform/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/scoped_environment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DataFolderSettingTest, CardlanDirOrTheCurrentFolderAlwaysAbsolute) {
+  testing_support::ScopedEnvironment env;
+  const fs::path here = fs::current_path();
+  struct Case {
+    const char* setting;  // nullptr: unset
+    fs::path folder;
+  } cases[] = {
+      {nullptr, here},
+      {"", here},
+      {"/home/pat/golf", "/home/pat/golf"},
+      {"/home/pat/golf/", "/home/pat/golf"},
+      {"/home/pat/./golf/../golf", "/home/pat/golf"},
+      {"golf", here / "golf"},
+  };
+  for (const auto& c : cases) {
+    if (c.setting == nullptr) env.unset("CARDLAN_DIR");
+    else env.set("CARDLAN_DIR", c.setting);
+    EXPECT_EQ(platform::DataFolder(), c.folder) << (c.setting ? c.setting : "unset");
+  }
+  env.set("CARDLAN_DIR", "/home/pat/golf");
+  EXPECT_EQ(platform::InDataFolder("1996.DAT"), fs::path("/home/pat/golf/1996.DAT"));
+  EXPECT_EQ(platform::InDataFolder("./1996.DAT"), here / "1996.DAT");
+  EXPECT_EQ(platform::InDataFolder("/media/old/CARD_LAN.DAT"), fs::path("/media/old/CARD_LAN.DAT"));
+}
+
+}  // namespace
