@@ -59,7 +59,7 @@ std::string RealDigits(float value) {
   if (v == 0.0) return "0";
   char buf[64];
   char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6).ptr;
-  std::string_view scientific(buf, end - buf);  // 1.234568e+07
+  std::string_view scientific(buf, static_cast<std::size_t>(end - buf));  // 1.234568e+07
   std::size_t e = scientific.find('e');
   std::string_view power = scientific.substr(e + 2);  // the digits after the sign
   int exponent = 0;
@@ -120,7 +120,7 @@ std::string FillField(int integerPlaces, int decimals, double value) {
     std::string full = NumberText(static_cast<float>(value));
     return "%" + (full[0] == ' ' ? full.substr(1) : full);
   }
-  return std::string(width - text.size(), ' ') + text;
+  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }
 
 }  // namespace
