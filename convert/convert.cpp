@@ -57,11 +57,6 @@ platform::FolderLock TakeFolders(const ConversionFiles& files) {
   return lock;
 }
 
-// A quit signal that came while the files were being worked on ends the run here.
-void EndIfQuitSignalCame(const platform::Console& con) {
-  if (const int signal = con.pendingQuitSignal()) throw platform::QuitRequested(signal);
-}
-
 }  // namespace
 
 int RunHoplet(platform::Console& con, std::string_view commandLine) {
@@ -77,7 +72,7 @@ int RunHoplet(platform::Console& con, std::string_view commandLine) {
   }
   std::vector<std::uint8_t> original = ReadWholeFile(files.game);
   if (RefusedBeforeAnyChange(con, files, original)) return 1;
-  EndIfQuitSignalCame(con);
+  con.checkQuit();  // a quit that came while the files were read ends the run here
 
   RecoverInterruptedRun(files);
   std::optional<store::PlayerRecord> player = ConvertedPlayer(files);
@@ -94,7 +89,7 @@ int RunHoplet(platform::Console& con, std::string_view commandLine) {
     ReplaceThroughWorkFile(files.player, files.playerWork, bytes);
   }
   ReplaceThroughWorkFile(files.game, files.gameWork, converted);
-  EndIfQuitSignalCame(con);
+  con.checkQuit();
 
   ShowCompletion(con);
   return 0;

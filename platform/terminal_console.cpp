@@ -356,8 +356,6 @@ void TerminalConsole::restore() {
   }
 }
 
-int TerminalConsole::pendingQuitSignal() const { return gQuitSignal; }
-
 // Ctrl+Z or SIGTSTP: the terminal is given back, the program stops as the shell expects,
 // and on `fg` everything is painted again (the window may have changed meanwhile).
 void TerminalConsole::suspend() {
