@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/run_refused.h"
+#include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 #include "store/record_file.h"
 #include "toolkit/toolkit.h"
@@ -49,10 +50,10 @@ std::optional<store::PlayerRecord> ConvertedPlayer(const ConversionFiles& files)
 // that cannot be one or is too large; each refusal comes before anything is touched.
 platform::FolderLock TakeFolders(const ConversionFiles& files) {
   store::GameFile named = store::GameFileFromCommandLine(files.typedName);
-  named.path = platform::InDataFolder(named.path);  // a name without a folder lies in the data folder
-  const std::filesystem::path dataFolder = platform::DataFolder();
+  const std::filesystem::path dataFolder = platform::DataFolder(store::kDataFolderSetting);
+  named.path = platform::InDataFolder(named.path, dataFolder);  // a name without a folder lies in the data folder
   if (auto refusal = store::GameFileRefusal(named, dataFolder)) throw platform::RunRefused(*refusal);
-  platform::FolderLock lock = platform::FolderLock::Take({dataFolder, files.game.parent_path()});
+  platform::FolderLock lock = platform::FolderLock::Take({dataFolder, files.game.parent_path()}, store::kDataFolderPrograms);
   if (auto refusal = store::OversizeRefusal(files.game, store::GameRecord::kLength)) throw platform::RunRefused(*refusal);
   return lock;
 }
