@@ -7,6 +7,7 @@
 #include "platform/data_folder.h"
 #include "platform/terminal_app.h"
 #include "shell/shell.h"
+#include "store/data_folder_names.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ constexpr char kUsage[] =
 
 // The usage text ends with the folder this run would use, and where that choice came from.
 std::string UsageWithDataFolder() {
-  const char* setting = std::getenv(platform::kDataFolderSetting);
+  const char* setting = std::getenv(store::kDataFolderSetting);
   bool set = setting != nullptr && *setting != '\0';
-  return std::string(kUsage) + "\nData folder: " + platform::DataFolder().string() +
-         (set ? " (from CARDLAN_DIR)\n" : " (the current directory)\n");
+  return std::string(kUsage) + "\nData folder: " + platform::DataFolder(store::kDataFolderSetting).string() +
+         (set ? " (from " + std::string(store::kDataFolderSetting) + ")\n" : std::string(" (the current directory)\n"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/data_path.h"
 #include "platform/file_system.h"
 #include "store/atomic_replace.h"
+#include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 #include "store/leftover_files.h"
 
@@ -17,7 +18,7 @@ constexpr const char* kWorkName = "CARD_LAN.$~$";
 // A name without a folder lies in the data folder; paths are absolute, so that every
 // message names the folder with the file.
 std::filesystem::path Found(const std::filesystem::path& typed) {
-  return platform::ResolveDataFile(platform::InDataFolder(typed));
+  return platform::ResolveDataFile(platform::InDataFolder(typed, platform::DataFolder(store::kDataFolderSetting)));
 }
 
 }  // namespace

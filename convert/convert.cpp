@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/run_refused.h"
+#include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 #include "store/record_file.h"
 #include "toolkit/toolkit.h"
@@ -49,17 +50,12 @@ std::optional<store::PlayerRecord> ConvertedPlayer(const ConversionFiles& files)
 // that cannot be one or is too large; each refusal comes before anything is touched.
 platform::FolderLock TakeFolders(const ConversionFiles& files) {
   store::GameFile named = store::GameFileFromCommandLine(files.typedName);
-  named.path = platform::InDataFolder(named.path);  // a name without a folder lies in the data folder
-  const std::filesystem::path dataFolder = platform::DataFolder();
+  const std::filesystem::path dataFolder = platform::DataFolder(store::kDataFolderSetting);
+  named.path = platform::InDataFolder(named.path, dataFolder);  // a name without a folder lies in the data folder
   if (auto refusal = store::GameFileRefusal(named, dataFolder)) throw platform::RunRefused(*refusal);
-  platform::FolderLock lock = platform::FolderLock::Take({dataFolder, files.game.parent_path()});
+  platform::FolderLock lock = platform::FolderLock::Take({dataFolder, files.game.parent_path()}, store::kDataFolderPrograms);
   if (auto refusal = store::OversizeRefusal(files.game, store::GameRecord::kLength)) throw platform::RunRefused(*refusal);
   return lock;
-}
-
-// A quit signal that came while the files were being worked on ends the run here.
-void EndIfQuitSignalCame(const platform::Console& con) {
-  if (const int signal = con.pendingQuitSignal()) throw platform::QuitRequested(signal);
 }
 
 }  // namespace
@@ -77,7 +73,7 @@ int RunHoplet(platform::Console& con, std::string_view commandLine) {
   }
   std::vector<std::uint8_t> original = ReadWholeFile(files.game);
   if (RefusedBeforeAnyChange(con, files, original)) return 1;
-  EndIfQuitSignalCame(con);
+  con.checkQuit();  // a quit that came while the files were read ends the run here
 
   RecoverInterruptedRun(files);
   std::optional<store::PlayerRecord> player = ConvertedPlayer(files);
@@ -94,7 +90,7 @@ int RunHoplet(platform::Console& con, std::string_view commandLine) {
     ReplaceThroughWorkFile(files.player, files.playerWork, bytes);
   }
   ReplaceThroughWorkFile(files.game, files.gameWork, converted);
-  EndIfQuitSignalCame(con);
+  con.checkQuit();
 
   ShowCompletion(con);
   return 0;

@@ -12,6 +12,7 @@
 #include "platform/data_folder.h"
 #include "platform/data_path.h"
 #include "platform/file_error.h"
+#include "store/data_folder_names.h"
 
 namespace exporting {
 
@@ -67,7 +68,7 @@ RecordsOf<Record> ReadRecords(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path FoundDataFile(const std::filesystem::path& typed) {
-  return platform::ResolveDataFile(platform::InDataFolder(typed));
+  return platform::ResolveDataFile(platform::InDataFolder(typed, platform::DataFolder(store::kDataFolderSetting)));
 }
 
 RecordsOf<store::GameRecord> ReadGameFile(const std::filesystem::path& path) {

@@ -41,13 +41,11 @@ class Console {
   virtual void keyLocksOff() {}
   // Shows the screen as it is now (front ends repaint; the headless console does nothing).
   virtual void present() {}
-  // For a long wait outside the key wait (a printer's): throws QuitRequested when the user
-  // has interrupted the program (a quit signal, Ctrl+C typed). Other keys typed meanwhile
-  // are kept, in order, for the next key waits.
+  // For work that runs long between two key waits (a printer's wait, a conversion's
+  // steps): throws QuitRequested when the user has interrupted the program (a quit
+  // signal, Ctrl+C typed). Other keys typed meanwhile are kept, in order, for the next
+  // key waits.
   void checkQuit();
-  // The quit signal (SIGINT, SIGTERM, SIGHUP) that has arrived and is not yet acted on,
-  // else 0; for work that runs long between two key waits.
-  virtual int pendingQuitSignal() const { return 0; }
 
   virtual ClockReading now() const = 0;
   // Milliseconds of a steady clock, for elapsed time across midnight.

@@ -20,14 +20,13 @@ std::filesystem::path Absolute(const std::filesystem::path& p) {
 
 }  // namespace
 
-std::filesystem::path DataFolder() {
-  const char* setting = std::getenv(kDataFolderSetting);
-  return Absolute(setting != nullptr && *setting != '\0' ? std::filesystem::path(setting)
-                                                         : std::filesystem::path("."));
+std::filesystem::path DataFolder(const char* setting) {
+  const char* value = std::getenv(setting);
+  return Absolute(value != nullptr && *value != '\0' ? std::filesystem::path(value) : std::filesystem::path("."));
 }
 
-std::filesystem::path InDataFolder(const std::filesystem::path& typed) {
-  if (!typed.has_parent_path()) return DataFolder() / typed;
+std::filesystem::path InDataFolder(const std::filesystem::path& typed, const std::filesystem::path& dataFolder) {
+  if (!typed.has_parent_path()) return dataFolder / typed;
   return Absolute(typed);
 }
 

@@ -1,18 +1,16 @@
-// The folder of the data files: CARDLAN_DIR when it is set and not empty, else the
-// current folder. Paths come back absolute, so that every message about a file names
-// its folder too.
+// The folder of the data files: the one the program's setting (an environment variable)
+// names when it is set and not empty, else the current folder. Paths come back absolute,
+// so that every message about a file names its folder too.
 #pragma once
 
 #include <filesystem>
 
 namespace platform {
 
-inline constexpr const char* kDataFolderSetting = "CARDLAN_DIR";
+std::filesystem::path DataFolder(const char* setting);
 
-std::filesystem::path DataFolder();
-
-// A game file's path: a name without a folder lies in the data folder; a name with a
+// A data file's path: a name without a folder lies in the data folder; a name with a
 // folder is taken as typed (from the current folder when relative).
-std::filesystem::path InDataFolder(const std::filesystem::path& typed);
+std::filesystem::path InDataFolder(const std::filesystem::path& typed, const std::filesystem::path& dataFolder);
 
 }  // namespace platform

@@ -58,9 +58,10 @@ std::string LockHolder(int fd) {
 
 }  // namespace
 
-std::string FolderInUseMessage(const std::filesystem::path& folder, std::string_view holder) {
-  return ShownFolder(folder) + " is in use by " + std::string(holder.empty() ? "another cardlan or hoplet" : holder) +
-         ": only one cardlan or hoplet at a time can work in a data folder";
+std::string FolderInUseMessage(const std::filesystem::path& folder, std::string_view holder, std::string_view programs) {
+  const std::string who = holder.empty() ? "another " + std::string(programs) : std::string(holder);
+  return ShownFolder(folder) + " is in use by " + who + ": only one " + std::string(programs) +
+         " at a time can work in a data folder";
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept : fds_(std::exchange(other.fds_, {})) {}
@@ -74,7 +75,7 @@ FolderLock::~FolderLock() {
   for (int fd : fds_) ::close(fd);  // closing the last descriptor releases the lock
 }
 
-FolderLock FolderLock::Take(const std::vector<std::filesystem::path>& folders) {
+FolderLock FolderLock::Take(const std::vector<std::filesystem::path>& folders, std::string_view programs) {
   FolderLock lock;
   std::vector<std::pair<dev_t, ino_t>> taken;
   for (const auto& folder : folders) {
@@ -93,7 +94,7 @@ FolderLock FolderLock::Take(const std::vector<std::filesystem::path>& folders) {
       const int err = errno;
       std::string holder = err == EWOULDBLOCK ? LockHolder(fd) : std::string();
       ::close(fd);
-      if (err == EWOULDBLOCK) throw RunRefused(FolderInUseMessage(open, holder));
+      if (err == EWOULDBLOCK) throw RunRefused(FolderInUseMessage(open, holder, programs));
       // A file system without locks: there is nothing to take, and nothing to wait for.
       if (err == ENOLCK || err == EOPNOTSUPP || err == EINVAL) continue;
       throw FileError(open.string(), std::strerror(err));

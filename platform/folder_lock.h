@@ -1,7 +1,7 @@
 // One program at a time on a data folder: an exclusive advisory lock (flock) on the
 // folder itself, held as long as the lock object lives. No lock file appears among the
-// data files. The lock binds only programs that take it (cardlan and hoplet); a folder on
-// a network file system may not honour it.
+// data files. The lock binds only programs that take it; a folder on a network file
+// system may not honour it.
 #pragma once
 
 #include <filesystem>
@@ -23,13 +23,15 @@ class FolderLock {
   // Locks every folder of the list once (the same folder named twice is locked once).
   // Throws RunRefused naming the folder (and the program holding it, where the system
   // tells) when another process holds one; FileError when a folder cannot be opened.
-  static FolderLock Take(const std::vector<std::filesystem::path>& folders);
+  // `programs` names the programs that share data folders, for that message.
+  static FolderLock Take(const std::vector<std::filesystem::path>& folders, std::string_view programs);
 
  private:
   std::vector<int> fds_;
 };
 
-// The message for a folder held by another process: "<folder> is in use by <who>: ...".
-std::string FolderInUseMessage(const std::filesystem::path& folder, std::string_view holder);
+// The message for a folder held by another process: "<folder> is in use by <who>: only
+// one <programs> at a time can work in a data folder".
+std::string FolderInUseMessage(const std::filesystem::path& folder, std::string_view holder, std::string_view programs);
 
 }  // namespace platform

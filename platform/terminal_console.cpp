@@ -72,8 +72,6 @@ void TerminalConsole::present() {
   if (painter_) painter_->present(screen());
 }
 
-int TerminalConsole::pendingQuitSignal() const { return PendingQuitSignal(); }
-
 // After a new window size or a stop (the window may have changed meanwhile).
 void TerminalConsole::repaintAll() {
   painter_->windowResized(curses_->resize());

@@ -39,7 +39,6 @@ class TerminalConsole : public Console {
   bool monochrome() const override { return mode_ == ColorMode::Mono; }
   void keyLocksOff() override;
   void present() override;
-  int pendingQuitSignal() const override;
 
   ClockReading now() const override;
   std::int64_t monotonicMs() const override;

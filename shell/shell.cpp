@@ -7,6 +7,7 @@
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
+#include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 #include "store/leftover_files.h"
 #include "toolkit/toolkit.h"
@@ -29,8 +30,8 @@ store::ShellState StartUp(platform::Console& con, std::string_view commandLine) 
   state.SelectHint = MakeSelectHint();
   store::GameFile gameFile = store::GameFileFromCommandLine(commandLine);
   state.GameFileName = gameFile.shownName;
-  state.GameFilePath = platform::InDataFolder(gameFile.path);
-  state.DataFolder = platform::DataFolder();
+  state.DataFolder = platform::DataFolder(store::kDataFolderSetting);
+  state.GameFilePath = platform::InDataFolder(gameFile.path, state.DataFolder);
   state.GolferName = GolferNameFromSettings();
   return state;
 }

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/run_refused.h"
 #include "store/bytes.h"
+#include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 #include "store/record_file.h"
 #include "toolkit/toolkit.h"
@@ -55,7 +56,7 @@ std::string MakeSelectHint() { return " Select \x18\x19 \x11\xC4\xD9"; }
 platform::FolderLock TakeDataFolders(const store::ShellState& state) {
   const store::GameFile gameFile{state.GameFileName, state.GameFilePath};
   if (auto refusal = store::GameFileRefusal(gameFile, state.DataFolder)) throw platform::RunRefused(*refusal);
-  platform::FolderLock lock = platform::FolderLock::Take({state.DataFolder, GameFolder(state)});
+  platform::FolderLock lock = platform::FolderLock::Take({state.DataFolder, GameFolder(state)}, store::kDataFolderPrograms);
   for (auto refusal : {store::OversizeRefusal(state.GameFilePath, store::GameRecord::kLength),
                        store::OversizeRefusal(state.CourseFilePath(), store::CourseRecord::kLength)}) {
     if (refusal) throw platform::RunRefused(*refusal);

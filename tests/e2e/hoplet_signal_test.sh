@@ -50,10 +50,12 @@ status=$(e2e_wait_exit 10)
 [ "$(sums)" = "$original" ] || e2e_fail "a waiting SIGTERM changed the files"
 e2e_close
 
-# A signal at any moment of the conversion: as they were, or converted.
+# A signal at any moment of the conversion: as they were, or converted. The leak check a
+# sanitizer build runs at the exit ends with status 1 when a signal interrupts it, so it
+# is off here: a late signal meets that check, not hoplet.
 for delay in 0.01 0.03 0.06 0.1 0.2; do
   lay_out
-  e2e_start 80 25 "$hoplet"
+  e2e_start 80 25 env ASAN_OPTIONS=detect_leaks=0 "$hoplet"
   for _ in $(seq 100); do child=$(pane_child || true); [ -n "$child" ] && break; sleep 0.01; done
   sleep "$delay"
   kill -TERM "$child" 2>/dev/null || true

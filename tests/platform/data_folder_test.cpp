@@ -27,12 +27,12 @@ TEST(DataFolderSettingTest, CardlanDirOrTheCurrentFolderAlwaysAbsolute) {
   for (const auto& c : cases) {
     if (c.setting == nullptr) env.unset("CARDLAN_DIR");
     else env.set("CARDLAN_DIR", c.setting);
-    EXPECT_EQ(platform::DataFolder(), c.folder) << (c.setting ? c.setting : "unset");
+    EXPECT_EQ(platform::DataFolder("CARDLAN_DIR"), c.folder) << (c.setting ? c.setting : "unset");
   }
-  env.set("CARDLAN_DIR", "/home/pat/golf");
-  EXPECT_EQ(platform::InDataFolder("1996.DAT"), fs::path("/home/pat/golf/1996.DAT"));
-  EXPECT_EQ(platform::InDataFolder("./1996.DAT"), here / "1996.DAT");
-  EXPECT_EQ(platform::InDataFolder("/media/old/CARD_LAN.DAT"), fs::path("/media/old/CARD_LAN.DAT"));
+  const fs::path golf = "/home/pat/golf";
+  EXPECT_EQ(platform::InDataFolder("1996.DAT", golf), fs::path("/home/pat/golf/1996.DAT"));
+  EXPECT_EQ(platform::InDataFolder("./1996.DAT", golf), here / "1996.DAT");
+  EXPECT_EQ(platform::InDataFolder("/media/old/CARD_LAN.DAT", golf), fs::path("/media/old/CARD_LAN.DAT"));
 }
 
 }  // namespace

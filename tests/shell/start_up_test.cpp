@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "shell/start_up.h"
 #include "support/headless_fixture.h"
+#include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 
 namespace {
@@ -118,12 +119,12 @@ TEST_F(StartUpRefusalTest, AFolderInUseByAnotherRunIsRefusedNamingIt) {
   std::filesystem::create_directory(folder() / "season");
   const std::string here = std::filesystem::current_path().string();
   {
-    platform::FolderLock other = platform::FolderLock::Take({"."});
+    platform::FolderLock other = platform::FolderLock::Take({"."}, store::kDataFolderPrograms);
     EXPECT_EQ(refusal(""), here + " is in use by another cardlan or hoplet: only one cardlan or hoplet at a time "
                                "can work in a data folder");
   }
   {
-    platform::FolderLock other = platform::FolderLock::Take({"season"});
+    platform::FolderLock other = platform::FolderLock::Take({"season"}, store::kDataFolderPrograms);
     EXPECT_EQ(refusal("season/games.dat").rfind(here + "/season is in use by", 0), 0u);
   }
   con = platform::HeadlessConsole();
