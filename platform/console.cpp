@@ -39,13 +39,6 @@ int Console::waitKey() {
   }
 }
 
-std::optional<int> Console::pollKey() {
-  runDueTick();
-  present();
-  if (auto k = takeTypedAhead()) return k;
-  return readKey(0);
-}
-
 void Console::checkQuit() {
   // The front end's key reading throws on a quit; every other key is put aside.
   while (auto k = readKey(0)) typedAhead_.push_back(*k);

@@ -31,8 +31,6 @@ class Console {
 
   // Waits for one key; the only waiting point, so the clock tick runs only in here.
   int waitKey();
-  // A key if one is waiting, without blocking (the tick may run).
-  std::optional<int> pollKey();
 
   virtual void beep() = 0;
   // True on a display without colours; box shadows are then not drawn.

@@ -56,13 +56,14 @@ std::string LockHolder(int fd) {
   return {};
 }
 
-}  // namespace
-
+// "<folder> is in use by <who>: only one <programs> at a time can work in a data folder".
 std::string FolderInUseMessage(const std::filesystem::path& folder, std::string_view holder, std::string_view programs) {
   const std::string who = holder.empty() ? "another " + std::string(programs) : std::string(holder);
   return ShownFolder(folder) + " is in use by " + who + ": only one " + std::string(programs) +
          " at a time can work in a data folder";
 }
+
+}  // namespace
 
 FolderLock::FolderLock(FolderLock&& other) noexcept : fds_(std::exchange(other.fds_, {})) {}
 

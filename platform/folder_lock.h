@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,9 +28,5 @@ class FolderLock {
  private:
   std::vector<int> fds_;
 };
-
-// The message for a folder held by another process: "<folder> is in use by <who>: only
-// one <programs> at a time can work in a data folder".
-std::string FolderInUseMessage(const std::filesystem::path& folder, std::string_view holder, std::string_view programs);
 
 }  // namespace platform

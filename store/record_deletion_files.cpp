@@ -12,20 +12,18 @@ namespace store {
 
 namespace {
 
-DeletionFiles FilesBeside(const std::filesystem::path& data, const char* work, const char* backup,
-                          std::size_t recordLength) {
-  std::filesystem::path folder = data.parent_path();
-  return {data, folder / work, folder / backup, recordLength};
+DeletionFiles FilesBeside(const std::filesystem::path& data, const char* work, std::size_t recordLength) {
+  return {data, data.parent_path() / work, recordLength};
 }
 
 }  // namespace
 
 DeletionFiles GameDeletionFiles(const ShellState& state) {
-  return FilesBeside(state.GameFilePath, "RECORD.$!$", "XGAMESX.!$!", GameRecord::kLength);
+  return FilesBeside(state.GameFilePath, "RECORD.$!$", GameRecord::kLength);
 }
 
 DeletionFiles CourseDeletionFiles(const ShellState& state) {
-  return FilesBeside(state.CourseFilePath(), "COURSE.$!$", "XCOURSEX.!$!", CourseRecord::kLength);
+  return FilesBeside(state.CourseFilePath(), "COURSE.$!$", CourseRecord::kLength);
 }
 
 int CompactDataFile(const DeletionFiles& files, int chosen) {

@@ -20,7 +20,6 @@ inline constexpr std::int16_t kMarkedForDeletion = 2;
 struct DeletionFiles {
   std::filesystem::path data;      // the game file or COURSE.DAT
   std::filesystem::path work;      // receives the kept records, in the data file's folder
-  std::filesystem::path backup;    // the old name a data file was once moved to mid-deletion
   std::size_t recordLength = 0;
 };
 

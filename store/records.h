@@ -117,14 +117,6 @@ struct GameRecord {
   static GameRecord Decode(std::span<const std::uint8_t> bytes);
 };
 
-// A course as the selection lists hold it.
-struct CourseListEntry {
-  std::int16_t Number = 0;
-  std::string CourseName = std::string(kCourseNameWidth, ' ');
-  float Rating = 0;
-  float Slope = 0;
-};
-
 // A game as the reviews, deletion and printout list it.
 struct GameListEntry {
   std::int16_t Number = 0;
