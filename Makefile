@@ -14,9 +14,11 @@ DATA_DIR := golf
 # Needed to build and run; the test and benchmark lists add what only they use (tmux for
 # the journeys, a print spooler of the tests' own for printing to a queue, SQLite and a
 # browser to read the export and the report back).
-BUILD_PACKAGES := cmake g++ make ninja-build libncurses-dev libgtest-dev libcups2-dev
+# lld lays out the release build's start-up code together (without it the build links,
+# only larger in memory).
+BUILD_PACKAGES := cmake g++ make ninja-build lld libncurses-dev libgtest-dev libcups2-dev
 TEST_PACKAGES := tmux python3 cups-daemon cups-client cups-core-drivers sqlite3 chromium locales
-BENCH_PACKAGES := dialog
+BENCH_PACKAGES := dialog python3
 
 GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
@@ -31,11 +33,12 @@ test: deps-test
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# The release build (static C++ runtime and curses) against dialog and the floor, every
-# figure beside its target; then the main loop on the headless console.
+# The release build (static C++ runtime and curses) against dialog and the floor, and the
+# export of 30 season files, every figure beside its target; then the main loop on the
+# headless console.
 bench: deps-bench build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan_bench cardlan_frame_floor cardlan_loop_bench
-	$(BUILD_DIR)/bench/cardlan_bench $(BUILD_DIR)/cardlan $(BUILD_DIR)/bench/cardlan_frame_floor
+	$(BUILD_DIR)/bench/cardlan_bench $(BUILD_DIR)/cardlan $(BUILD_DIR)/bench/cardlan_frame_floor bench/export_bench.py
 	$(BUILD_DIR)/bench/cardlan_loop_bench
 
 # Long fuzz runs (not part of the tests): FUZZ_SECONDS per target, FUZZ_JOBS processes each.

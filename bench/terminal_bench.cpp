@@ -2,7 +2,7 @@
 // floor (a program that only writes the same first frame): the time to the first full
 // menu frame, the bytes of a highlight move, memory, wake-ups while idle, and the start and
 // the main-loop pass in a folder of 10 000 files. Every figure is printed with its target.
-// Usage: cardlan_bench PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR
+// Usage: cardlan_bench PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR [PATH-TO-EXPORT-BENCH-SCRIPT]
 #include <unistd.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 
 #include "cardlan_sessions.h"
 #include "data_folders.h"
+#include "export_figures.h"
 #include "figure_table.h"
 #include "menu_changes.h"
 #include "proc_status.h"
@@ -180,7 +181,7 @@ std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const 
   return rows;
 }
 
-int Run(const std::string& cardlanPath, const std::string& floorPath) {
+int Run(const std::string& cardlanPath, const std::string& floorPath, const std::string& exportScript) {
   if (access(kDialog, X_OK) != 0) throw std::runtime_error("dialog is not installed (apt-get install dialog)");
   const Folders folders;
   const StartSpec cardlan = CardlanSpec(cardlanPath, kEnvironment);
@@ -218,7 +219,11 @@ int Run(const std::string& cardlanPath, const std::string& floorPath) {
               "shows every cell of a settled start.\n"
               "Loop pass: from the key that dismisses a refusal box to the whole menu again, %d times.\n\n",
               kCols, kRows, kStartRounds, kLoopPasses);
-  PrintTable(Figures(starts, sessions, empty, dialogFrame, least));
+  std::vector<Figure> rows = Figures(starts, sessions, empty, dialogFrame, least);
+  if (!exportScript.empty()) {
+    for (Figure& row : ExportFigures(exportScript, cardlanPath)) rows.push_back(row);
+  }
+  PrintTable(rows);
   return 0;
 }
 
@@ -227,12 +232,14 @@ int Run(const std::string& cardlanPath, const std::string& floorPath) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR [PATH-TO-EXPORT-BENCH-SCRIPT]\n", argv[0]);
     return 2;
   }
   try {
-    return bench::Run(std::filesystem::absolute(argv[1]).string(), std::filesystem::absolute(argv[2]).string());
+    const std::string exportScript = argc == 4 ? std::filesystem::absolute(argv[3]).string() : "";
+    return bench::Run(std::filesystem::absolute(argv[1]).string(), std::filesystem::absolute(argv[2]).string(),
+                      exportScript);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cardlan_bench: %s\n", e.what());
     return 1;

@@ -1,0 +1,63 @@
+#include "export_figures.h"
+
+#include <cstdio>
+#include <memory>
+#include <regex>
+
+namespace bench {
+
+namespace {
+
+constexpr double kExportLimitMs = 100.0;
+constexpr const char* kFolder = "30 files of 90 games";
+
+struct ExportTimes {
+  std::string label;
+  double fastest, median, cpu;
+};
+
+std::vector<ExportTimes> RunScript(const std::string& script, const std::string& cardlan) {
+  const std::string command = "python3 '" + script + "' '" + cardlan + "' 20";
+  std::unique_ptr<FILE, int (*)(FILE*)> out(popen(command.c_str(), "r"), pclose);
+  std::vector<ExportTimes> times;
+  if (!out) return times;
+  // "  export CSV   fastest    6.7 ms  median   10.8 ms  CPU (median)   10.4 ms"
+  const std::regex line(R"(^\s+(\S.*?)\s+fastest\s+([0-9.]+) ms\s+median\s+([0-9.]+) ms\s+CPU \(median\)\s+([0-9.]+) ms)");
+  char text[256];
+  while (std::fgets(text, sizeof text, out.get())) {
+    std::cmatch m;
+    if (std::regex_search(text, m, line)) {
+      times.push_back({m[1].str(), std::stod(m[2].str()), std::stod(m[3].str()), std::stod(m[4].str())});
+    }
+  }
+  return times;
+}
+
+std::string ShowTimes(const ExportTimes& t) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.1f ms (fastest %.1f, CPU %.1f)", t.median, t.fastest, t.cpu);
+  return text;
+}
+
+}  // namespace
+
+std::vector<Figure> ExportFigures(const std::string& script, const std::string& cardlan) {
+  const std::vector<ExportTimes> times = RunScript(script, cardlan);
+  std::vector<Figure> rows;
+  for (const char* label : {"export CSV", "export JSON", "report"}) {
+    const bool targeted = std::string(label) != "report";
+    const std::string name = std::string(label) + " of " + kFolder;
+    const std::string target = targeted ? "under 100 ms" : "";
+    Figure row{name, "not measured", "the process start included", target, std::nullopt};
+    if (targeted) row.met = false;
+    for (const ExportTimes& t : times) {
+      if (t.label != label) continue;
+      row.cardlan = ShowTimes(t);
+      if (targeted) row.met = t.median < kExportLimitMs;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace bench

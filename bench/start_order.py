@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Lists the functions the golf log runs from its start to the menu, then those the summary
+adds, for the release link to place side by side (cardlan_start_order.txt).
+
+Usage: start_order.py CARDLAN RECORDS-TOOL OUT
+CARDLAN is a release build, RECORDS-TOOL the benchmark's cardlan_bench_records. Runs the
+program twice under callgrind on an 80x25 pseudo-terminal: once to the menu and out, once
+to the summary of a few games. The pages of code a start touches are read in whole blocks
+(the kernel maps the pages around each one touched), so code run at the start that lies
+among code that is not costs memory: kept together, it fills fewer blocks. Names missing
+from a later build are passed over by the linker, so a stale list costs only memory.
+"""
+import fcntl
+import os
+import pty
+import re
+import select
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+
+def run_to(cardlan, folder, profile, keys, wait):
+    """Runs CARDLAN under callgrind in FOLDER, types KEYS once the menu is up, waits for WAIT."""
+    argv = ["valgrind", "--tool=callgrind", "--demangle=no", "--callgrind-out-file=" + profile, cardlan]
+    env = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "PATH": os.environ["PATH"],
+           "CARDLAN_GOLFER": "Bench Golfer", "NO_COLOR": ""}
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.chdir(folder)
+        os.execvpe(argv[0], argv, env)
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    shown = b""
+
+    def read_until(text, seconds=60):
+        nonlocal shown
+        end = time.monotonic() + seconds
+        while text.encode() not in shown:
+            if time.monotonic() > end:
+                raise RuntimeError(f"{text!r} never shown")
+            if select.select([fd], [], [], 0.1)[0]:
+                shown += os.read(fd, 65536)
+
+    read_until("Quit Cardlan")
+    if keys:
+        shown = b""
+        os.write(fd, keys.encode())
+        read_until(wait)
+    os.kill(pid, 15)  # callgrind writes its profile as the program ends
+    try:
+        while select.select([fd], [], [], 5)[0] and os.read(fd, 65536):
+            pass
+    except OSError:
+        pass
+    os.waitpid(pid, 0)
+
+
+def functions_of(profile, binary):
+    """The mangled names of the functions of BINARY the profile saw run."""
+    objects, names, run, current = {}, {}, [], None
+    for line in open(profile):
+        m = re.match(r"^(c?)(ob|fn)=\((\d+)\)(?: (.*))?$", line.rstrip("\n"))
+        if not m:
+            continue
+        call, kind, ident, name = m.groups()
+        table = objects if kind == "ob" else names
+        if name:
+            table[ident] = name
+        if call:
+            continue
+        if kind == "ob":
+            current = table[ident]
+        elif current == binary and table[ident] not in run:
+            run.append(table[ident])
+    return run
+
+
+def main():
+    cardlan, records_tool, out = (os.path.abspath(a) for a in sys.argv[1:4])
+    with tempfile.TemporaryDirectory() as scratch:
+        empty, records = os.path.join(scratch, "empty"), os.path.join(scratch, "records")
+        os.mkdir(empty)
+        os.mkdir(records)
+        subprocess.run([records_tool, records], check=True)
+        start_profile, summary_profile = os.path.join(scratch, "start.out"), os.path.join(scratch, "summary.out")
+        run_to(cardlan, empty, start_profile, "", "")
+        run_to(cardlan, records, summary_profile, "5", "[ Hit any Key ]")
+        start = functions_of(start_profile, cardlan)
+        summary = [f for f in functions_of(summary_profile, cardlan) if f not in set(start)]
+    with open(out, "w") as f:
+        f.write("".join(name + "\n" for name in start + summary))
+    print(f"{len(start)} functions to the menu, {len(summary)} more for the summary: {out}")
+
+
+main()
