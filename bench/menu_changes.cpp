@@ -23,7 +23,7 @@ class RecordingConsole : public platform::HeadlessConsole {
     FrameChange change;
     for (int row = 1; row <= s.rows(); ++row) {
       for (int col = 1; col <= platform::kColumns; ++col) {
-        platform::Cell& before = shown_[static_cast<std::size_t>(row - 1) * platform::kColumns + col - 1];
+        platform::Cell& before = shown_[static_cast<std::size_t>((row - 1) * platform::kColumns + col - 1)];
         const platform::Cell& now = s.cell(row, col);
         if (now == before) continue;
         ++change.cells;

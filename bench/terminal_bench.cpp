@@ -205,7 +205,8 @@ int Run(const std::string& cardlanPath, const std::string& floorPath) {
     const std::u32string shown = empty.screen.rowText(row);
     for (int col = 1; col <= kCols; ++col) {
       const bool dateOrTime = (row == 7 || row == 8) && col >= 60;
-      if (!dateOrTime && shown[col - 1] != least.firstFrameRows[row - 1][col - 1]) ++differing;
+      auto r = static_cast<std::size_t>(row - 1), c = static_cast<std::size_t>(col - 1);
+      if (!dateOrTime && shown[c] != least.firstFrameRows[r][c]) ++differing;
     }
   }
   if (differing > 0) {

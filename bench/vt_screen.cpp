@@ -82,7 +82,7 @@ bool VtScreen::sameAs(const VtScreen& other, const std::vector<CellMask>& masks)
 }
 
 void VtScreen::feed(std::string_view bytes) {
-  for (unsigned char byte : bytes) feedByte(byte);
+  for (char byte : bytes) feedByte(static_cast<unsigned char>(byte));
 }
 
 void VtScreen::feedByte(unsigned char byte) {

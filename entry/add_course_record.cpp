@@ -39,8 +39,9 @@ Place HolePlace(int hole) {
   constexpr std::array<int, 4> kFrontColumns{5, 31, 56, kInsideFrame + 1};
   constexpr std::array<int, 4> kBackColumns{5, 30, 55, kInsideFrame + 1};
   int index = (hole - 1) % 9;
+  auto column = static_cast<std::size_t>(index % 3);
   const auto& columns = hole <= 9 ? kFrontColumns : kBackColumns;
-  return {(hole <= 9 ? 10 : 14) + index / 3, columns[index % 3], columns[index % 3 + 1] - 1};
+  return {(hole <= 9 ? 10 : 14) + index / 3, columns[column], columns[column + 1] - 1};
 }
 
 std::string WithoutLeadingBlanks(const std::string& text) {
@@ -129,7 +130,7 @@ void AskHolePars(Console& con, CourseRecord& course) {
   for (int hole = 1; hole <= 18; ++hole) {
     std::string prompt = "Hole #" + std::to_string(hole) + " - Par: ";
     bool zeroAllowed = hole != 1 && hole != 10;  // each nine starts with a real hole
-    course.HolePar[hole - 1] = AskPar(con, HolePlace(hole), prompt, zeroAllowed);
+    course.HolePar[store::HoleIndex(hole)] = AskPar(con, HolePlace(hole), prompt, zeroAllowed);
   }
 }
 
@@ -157,7 +158,7 @@ void AskSlopeAndRating(Console& con, CourseRecord& course) {
 
 int SumOfPars(const CourseRecord& course, int firstHole) {
   int sum = 0;
-  for (int hole = firstHole; hole < firstHole + 9; ++hole) sum += course.HolePar[hole - 1];
+  for (int hole = firstHole; hole < firstHole + 9; ++hole) sum += course.HolePar[store::HoleIndex(hole)];
   return sum;
 }
 

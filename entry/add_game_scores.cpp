@@ -57,7 +57,7 @@ std::string ParLine(const store::CourseRecord& course, const Nine& nine) {
   std::string line = "Par     ";
   for (int h = nine.firstHole; h < nine.firstHole + 9; ++h) {
     if (h != nine.firstHole) line += "    ";
-    line += toolkit::NumberItem(course.HolePar[h - 1]);
+    line += toolkit::NumberItem(course.HolePar[store::HoleIndex(h)]);
   }
   return line + "     " + toolkit::NumberItem(nine.par);
 }
@@ -95,8 +95,8 @@ std::int16_t EnterNine(platform::Console& con, const store::CourseRecord& course
     std::int16_t strokes = toolkit::InputInteger(con, "", [total, holesAfter](std::int16_t n) {
       return n > 0 && total + n + holesAfter <= std::numeric_limits<std::int16_t>::max();
     }, lastColumn);
-    std::int16_t par = course.HolePar[h - 1];
-    game.Holes[h - 1] = {par, strokes};
+    std::int16_t par = course.HolePar[store::HoleIndex(h)];
+    game.Holes[store::HoleIndex(h)] = {par, strokes};
     reports::ClassifyHole(game, par, strokes);
     total += strokes;
   }

@@ -71,7 +71,8 @@ class JsonLine {
   }
 
  private:
-  char peek() const { return at_ < s_.size() ? s_[at_] : '\0'; }
+  char at(std::size_t i) const { return i < s_.size() ? s_[i] : '\0'; }
+  char peek() const { return at(at_); }
   void expect(char c) {
     Check(peek() == c, std::string("JSON expects ") + c + " at " + std::to_string(at_));
     ++at_;
@@ -87,7 +88,7 @@ class JsonLine {
         char e = peek();
         Check(std::string_view("\"\\/bfnrtu").find(e) != std::string_view::npos && e != '\0', "a known escape");
         if (e == 'u') {
-          for (int k = 1; k <= 4; ++k) Check(std::isxdigit(static_cast<unsigned char>(s_[at_ + k])) != 0, "\\u and 4 hex digits");
+          for (std::size_t k = 1; k <= 4; ++k) Check(std::isxdigit(static_cast<unsigned char>(at(at_ + k))) != 0, "\\u and 4 hex digits");
           at_ += 4;
         }
       }

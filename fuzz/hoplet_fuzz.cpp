@@ -52,7 +52,7 @@ bool IsConvertedPlayerFile(const Bytes& converted, const Bytes& original) {
   if (converted.size() != 128 || converted[126] != 1 || converted[127] != 0) return false;
   // A file shorter than one old record holds no index (0), though the bytes it has may be
   // read as the start of one, zeros after them.
-  Bytes index(original.begin(), original.begin() + std::min<std::size_t>(4, original.size()));
+  Bytes index(original.begin(), original.begin() + std::min<std::ptrdiff_t>(4, std::ssize(original)));
   index.resize(4, 0);
   return std::equal(index.begin(), index.end(), converted.begin()) ||
          (original.size() < 4 && std::all_of(converted.begin(), converted.begin() + 4, [](auto b) { return b == 0; }));
@@ -79,7 +79,7 @@ void CheckNothingChanged(const FolderContents& before, const FolderContents& aft
 
 void CheckConvertedRecords(const Bytes& game, const Bytes& original, const Bytes& playerIndex) {
   for (std::size_t at = 0; at < game.size(); at += 256) {
-    Check(std::equal(playerIndex.begin(), playerIndex.end(), game.begin() + at), "a game carries the player's index");
+    Check(std::equal(playerIndex.begin(), playerIndex.end(), game.begin() + static_cast<std::ptrdiff_t>(at)), "a game carries the player's index");
     Check(game[at + 254] == original[at + 219] && game[at + 255] == original[at + 220],
           "a game keeps its old status word");
   }

@@ -49,7 +49,7 @@ constexpr std::array<char32_t, 256> kGlyphs = {
 // (code point, byte) sorted by code point, for the reverse lookup.
 std::array<std::pair<char32_t, std::uint8_t>, 256> MakeReverse() {
   std::array<std::pair<char32_t, std::uint8_t>, 256> r{};
-  for (int b = 0; b < 256; ++b) r[b] = {kGlyphs[b], static_cast<std::uint8_t>(b)};
+  for (std::size_t b = 0; b < 256; ++b) r[b] = {kGlyphs[b], static_cast<std::uint8_t>(b)};
   std::sort(r.begin(), r.end());
   return r;
 }
@@ -78,14 +78,14 @@ std::string Utf8ToCp437(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     auto b = static_cast<unsigned char>(utf8[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
     if (len == 0 || i + len > utf8.size()) {
       ++i;
       continue;
     }
-    char32_t cp = len == 1 ? b : b & (0x7F >> len);
+    char32_t cp = len == 1 ? b : b & (0x7Fu >> len);
     bool valid = true;
-    for (int k = 1; k < len; ++k) {
+    for (std::size_t k = 1; k < len; ++k) {
       auto c = static_cast<unsigned char>(utf8[i + k]);
       if ((c & 0xC0) != 0x80) valid = false;
       cp = (cp << 6) | (c & 0x3F);

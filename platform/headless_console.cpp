@@ -8,7 +8,7 @@ namespace {
 
 std::int64_t ToWallMs(const ClockReading& t) {
   using namespace std::chrono;
-  auto days = sys_days(year_month_day(year(t.year), month(t.month), day(t.day)));
+  auto days = sys_days(year_month_day(year(t.year), month(static_cast<unsigned>(t.month)), day(static_cast<unsigned>(t.day))));
   return days.time_since_epoch().count() * 86'400'000LL +
          ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.hundredths * 10;
 }

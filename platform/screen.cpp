@@ -12,7 +12,7 @@ void Screen::setRows(int rows) {
   rows_ = rows;
   cells_.assign(static_cast<std::size_t>(rows_) * kColumns, Cell{' ', attr_});
   chars_.assign(cells_.size(), ' ');
-  damaged_.assign(rows_, true);
+  damaged_.assign(static_cast<std::size_t>(rows_), true);
   ++modeGeneration_;
   row_ = 1;
   col_ = 1;
@@ -58,7 +58,7 @@ void Screen::endRow() {
 
 void Screen::putChar(std::uint8_t ch) {
   if (pendingWrap_) endRow();
-  std::size_t i = static_cast<std::size_t>(row_ - 1) * kColumns + (col_ - 1);
+  std::size_t i = CellIndex(row_, col_);
   cells_[i] = Cell{ch, attr_};
   chars_[i] = static_cast<char>(ch);
   markRow(row_);
@@ -89,17 +89,18 @@ void Screen::zone() {
 }
 
 const Cell& Screen::cell(int row, int col) const {
-  return cells_.at(static_cast<std::size_t>(row - 1) * kColumns + (col - 1));
+  if (row < 1 || row > rows_ || col < 1 || col > kColumns) throw std::out_of_range("screen cell");
+  return cells_[CellIndex(row, col)];
 }
 
 void Screen::setCellAttr(int row, int col, std::uint8_t attr) {
   if (row < 1 || row > rows_ || col < 1 || col > kColumns) return;
-  cells_[static_cast<std::size_t>(row - 1) * kColumns + (col - 1)].attr = attr;
+  cells_[CellIndex(row, col)].attr = attr;
   markRow(row);
 }
 
 std::string_view Screen::rowText(int row) const {
-  return std::string_view(chars_.data() + static_cast<std::size_t>(row - 1) * kColumns, kColumns);
+  return std::string_view(chars_.data() + CellIndex(row, 1), kColumns);
 }
 
 void Screen::clearDamage() { std::fill(damaged_.begin(), damaged_.end(), false); }

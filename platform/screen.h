@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -78,15 +79,20 @@ class Screen {
   int cursorEndLine() const { return cursorEnd_; }
 
   // Rows written since the last clearDamage, for front ends that repaint lazily.
-  bool rowDamaged(int row) const { return damaged_[row - 1]; }
+  bool rowDamaged(int row) const { return damaged_[RowIndex(row)]; }
   void clearDamage();
   bool anyDamage() const;
   // Incremented by every change of mode (row count), so a front end can repaint all.
   unsigned modeGeneration() const { return modeGeneration_; }
 
  private:
+  // Where row `row` (from 1) and the cell at (row, col) sit in the row and cell arrays.
+  static std::size_t RowIndex(int row) { return static_cast<std::size_t>(row - 1); }
+  static std::size_t CellIndex(int row, int col) {
+    return RowIndex(row) * kColumns + static_cast<std::size_t>(col - 1);
+  }
   void scrollUp();
-  void markRow(int row) { damaged_[row - 1] = true; }
+  void markRow(int row) { damaged_[RowIndex(row)] = true; }
 
   int rows_ = 25;
   std::vector<Cell> cells_;

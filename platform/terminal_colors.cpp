@@ -66,8 +66,9 @@ PairColors ColorsOfPair(int pair, ColorMode mode) {
 
 short ColorPairs::use(short pair) {
   // Pair 0 is the terminal's default and always there.
-  if (pair > 0 && pair < static_cast<short>(made_.size()) && !made_[pair]) {
-    made_[pair] = true;
+  const auto index = static_cast<std::size_t>(pair);
+  if (pair > 0 && index < made_.size() && !made_[index]) {
+    made_[index] = true;
     make_(pair, ColorsOfPair(pair, mode_));
   }
   return pair;

@@ -3,6 +3,7 @@
 // SGR escapes for text printed after curses has given the terminal back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,7 +47,7 @@ PairColors ColorsOfPair(int pair, ColorMode mode);
 class ColorPairs {
  public:
   using MakePair = std::function<void(short pair, PairColors colors)>;
-  ColorPairs(ColorMode mode, MakePair make) : mode_(mode), make_(std::move(make)), made_(PairCount(mode) + 1) {}
+  ColorPairs(ColorMode mode, MakePair make) : mode_(mode), make_(std::move(make)), made_(static_cast<std::size_t>(PairCount(mode) + 1)) {}
   // `pair` (as StyleOf gives it), made now when this is its first use.
   short use(short pair);
 

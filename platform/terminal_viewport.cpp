@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/keys.h"
+
 namespace platform {
 
 int ClampViewportTop(int top, int screenRows, int windowRows) {
@@ -21,6 +23,24 @@ int ViewportScrolledBy(int top, int rows, int screenRows, int windowRows) {
 }
 
 int ViewportPageRows(int windowRows) { return std::max(1, windowRows - 1); }
+
+std::optional<Viewport> ScrollForInput(const Viewport& view, const TerminalInput& input) {
+  int rows = 0;
+  if (input.kind == TerminalInput::WheelUp) {
+    rows = -kWheelRows;
+  } else if (input.kind == TerminalInput::WheelDown) {
+    rows = kWheelRows;
+  } else if (input.kind == TerminalInput::Key && view.active() && input.key == key::PgUp) {
+    rows = -ViewportPageRows(view.windowRows);
+  } else if (input.kind == TerminalInput::Key && view.active() && input.key == key::PgDn) {
+    rows = ViewportPageRows(view.windowRows);
+  } else {
+    return std::nullopt;
+  }
+  Viewport scrolled = view;
+  if (view.active()) scrolled.top = ViewportScrolledBy(view.top, rows, view.screenRows, view.windowRows);
+  return scrolled;
+}
 
 ViewportHint ViewportHintOf(int top, int screenRows, int windowRows) {
   if (screenRows <= windowRows) return {};

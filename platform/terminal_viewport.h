@@ -3,9 +3,24 @@
 // PgUp/PgDn and the mouse wheel.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/terminal_keys.h"
+
 namespace platform {
+
+// The rows one turn of the mouse wheel scrolls.
+inline constexpr int kWheelRows = 3;
+
+struct Viewport {
+  int top = 1;  // the first screen row shown
+  int screenRows = 25;
+  int windowRows = 25;
+  // Some rows of the screen are out of the window.
+  bool active() const { return screenRows > windowRows; }
+  bool operator==(const Viewport&) const = default;
+};
 
 // Every top row is clamped to 1 .. screenRows - windowRows + 1.
 int ClampViewportTop(int top, int screenRows, int windowRows);
@@ -15,6 +30,10 @@ int ViewportFollowingCursor(int top, int cursorRow, int screenRows, int windowRo
 int ViewportScrolledBy(int top, int rows, int screenRows, int windowRows);
 // The rows one PgUp/PgDn moves: a window less one row, so one row stays for orientation.
 int ViewportPageRows(int windowRows);
+// What PgUp, PgDn and the wheel do to the viewport: the viewport after the input, when
+// the viewport takes it (the wheel always, PgUp and PgDn while rows are out of the
+// window); nullopt when the input is the program's.
+std::optional<Viewport> ScrollForInput(const Viewport& view, const TerminalInput& input);
 
 // What a window shorter than the screen tells the golfer: whether rows lie above or below
 // the ones shown, and how to reach them (beside the screen, or in the window title).

@@ -18,14 +18,14 @@ using toolkit::Picture;
 class Line {
  public:
   Line& tab(int column) {
-    if (static_cast<int>(text_.size()) + 1 < column) text_.resize(column - 1, ' ');
+    if (static_cast<int>(text_.size()) + 1 < column) text_.resize(static_cast<std::size_t>(column - 1), ' ');
     return *this;
   }
   Line& put(std::string_view text) {
     text_ += text;
     return *this;
   }
-  Line& blanks(int n) { return put(std::string(n, ' ')); }
+  Line& blanks(std::size_t n) { return put(std::string(n, ' ')); }
   const std::string& text() const { return text_; }
 
  private:
@@ -61,8 +61,8 @@ std::string HoleLabel(int hole) { return hole < 10 ? "#" + std::to_string(hole) 
 
 // Holes h and h + 9 side by side; one blank less after a two-digit score keeps the frame.
 Line HoleRow(const store::GameRecord& g, int h) {
-  const store::HoleScore& front = g.Holes[h - 1];
-  const store::HoleScore& back = g.Holes[h + 8];
+  const store::HoleScore& front = g.Holes[store::HoleIndex(h)];
+  const store::HoleScore& back = g.Holes[store::HoleIndex(h + 9)];
   Line line;
   line.tab(2).put(std::string(1, kDoubleVertical)).tab(7);
   line.put(HoleLabel(h)).blanks(3).put(NumberItem(front.Par)).blanks(4).put(NumberItem(front.Strokes));
@@ -74,8 +74,8 @@ Line HoleRow(const store::GameRecord& g, int h) {
 
 // The par of a nine cleared to 0 is followed by 4 blanks instead of 2.
 Line TotalsRow(const store::GameRecord& g) {
-  int frontGap = g.FrontStrokes > 0 ? 2 : 4;
-  int backGap = g.BackStrokes > 0 ? 2 : 4;
+  std::size_t frontGap = g.FrontStrokes > 0 ? 2 : 4;
+  std::size_t backGap = g.BackStrokes > 0 ? 2 : 4;
   Line line;
   line.tab(2).put(std::string(1, kDoubleVertical)).tab(5);
   line.put(" Front  ").put(NumberItem(g.FrontPar)).blanks(frontGap).put(NumberItem(g.FrontStrokes));

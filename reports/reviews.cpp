@@ -18,13 +18,13 @@ using store::GameListEntry;
 // pass before, until a pass exchanges nothing.
 template <class MustFollow>
 void ShellSort(std::vector<GameListEntry>& list, MustFollow mustFollow) {
-  int count = static_cast<int>(list.size());
-  for (int gap = count / 2; gap > 0; gap /= 2) {
-    int limit = count - gap;
-    int last = 0;
+  std::size_t count = list.size();
+  for (std::size_t gap = count / 2; gap > 0; gap /= 2) {
+    std::size_t limit = count - gap;
+    std::size_t last = 0;
     do {
       last = 0;
-      for (int row = 1; row <= limit; ++row) {
+      for (std::size_t row = 1; row <= limit; ++row) {
         if (mustFollow(list[row - 1], list[row - 1 + gap])) {
           std::swap(list[row - 1], list[row - 1 + gap]);
           last = row;

@@ -47,8 +47,8 @@ void DrawHoles(platform::Screen& s, const store::GameRecord& g) {
   s.print(" Hole   Par   Score " + std::string(18, ' ') + " Hole   Par   Score ");
   s.endRow();
   for (int h = 1; h <= 9; ++h) {
-    const auto& front = g.Holes[h - 1];
-    const auto& back = g.Holes[h + 8];
+    const auto& front = g.Holes[store::HoleIndex(h)];
+    const auto& back = g.Holes[store::HoleIndex(h + 9)];
     s.locate(h + 6, 6);
     s.print(" #" + std::to_string(h) + "     " + NumberItem(front.Par) + "    " + NumberItem(front.Strokes));
     s.endRow();

@@ -64,7 +64,7 @@ void DrawItem(platform::Console& con, int item, int fg, int bg) {
   auto& s = con.screen();
   s.setColor(fg, bg);
   s.locate(ItemRow(item), kItemColumn);
-  s.print(kItems[item - 1]);
+  s.print(kItems[static_cast<std::size_t>(item - 1)]);
 }
 
 // The choice a key makes at once, or 0 for the keys that move the bar or beep.

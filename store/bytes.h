@@ -20,12 +20,13 @@ inline void PutInt16(std::span<std::uint8_t> b, std::size_t at, std::int16_t v) 
   b[at + 1] = static_cast<std::uint8_t>(u >> 8);
 }
 inline float GetFloat(std::span<const std::uint8_t> b, std::size_t at) {
-  std::uint32_t u = b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+  std::uint32_t u = 0;
+  for (std::size_t i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
   return std::bit_cast<float>(u);
 }
 inline void PutFloat(std::span<std::uint8_t> b, std::size_t at, float v) {
   auto u = std::bit_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
+  for (std::size_t i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 // The stored characters exactly, padding included.
 inline std::string GetText(std::span<const std::uint8_t> b, std::size_t at, std::size_t width) {

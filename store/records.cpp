@@ -14,7 +14,7 @@ Bytes128 CourseRecord::Encode() const {
   PutFloat(b, 44, Slope);
   PutInt16(b, 48, FrontPar);
   PutInt16(b, 50, BackPar);
-  for (int h = 0; h < 18; ++h) PutInt16(b, 52 + 2 * h, HolePar[h]);
+  for (std::size_t h = 0; h < 18; ++h) PutInt16(b, 52 + 2 * h, HolePar[h]);
   PutText(b, 88, kCourseWriterTagWidth, WriterTag);
   PutInt16(b, 126, SavedFlag);
   return b;
@@ -30,7 +30,7 @@ CourseRecord CourseRecord::Decode(std::span<const std::uint8_t> b) {
   r.Slope = GetFloat(b, 44);
   r.FrontPar = GetInt16(b, 48);
   r.BackPar = GetInt16(b, 50);
-  for (int h = 0; h < 18; ++h) r.HolePar[h] = GetInt16(b, 52 + 2 * h);
+  for (std::size_t h = 0; h < 18; ++h) r.HolePar[h] = GetInt16(b, 52 + 2 * h);
   r.WriterTag = GetText(b, 88, kCourseWriterTagWidth);
   r.SavedFlag = GetInt16(b, 126);
   return r;
@@ -73,11 +73,11 @@ Bytes256 GameRecord::Encode() const {
   PutFloat(b, 111, TotalStrokes);
   const std::int16_t counters[9] = {HolesInOne, DoubleEagles, Eagles, Birdies, Pars,
                                     Bogeys, DoubleBogeys, TripleBogeys, Others};
-  for (int i = 0; i < 9; ++i) PutInt16(b, 115 + 2 * i, counters[i]);
+  for (std::size_t i = 0; i < 9; ++i) PutInt16(b, 115 + 2 * i, counters[i]);
   PutFloat(b, 133, StrokesPerHole);
   const std::int16_t ratings[6] = {RateGreens, RateFairways, RateLayout, RateFacilities, RatePersonnel, RateOverall};
-  for (int i = 0; i < 6; ++i) PutInt16(b, 137 + 2 * i, ratings[i]);
-  for (int h = 0; h < 18; ++h) {
+  for (std::size_t i = 0; i < 6; ++i) PutInt16(b, 137 + 2 * i, ratings[i]);
+  for (std::size_t h = 0; h < 18; ++h) {
     PutInt16(b, 149 + 4 * h, Holes[h].Par);
     PutInt16(b, 151 + 4 * h, Holes[h].Strokes);
   }
@@ -115,12 +115,12 @@ GameRecord GameRecord::Decode(std::span<const std::uint8_t> b) {
   r.TotalStrokes = GetFloat(b, 111);
   std::int16_t* counters[9] = {&r.HolesInOne, &r.DoubleEagles, &r.Eagles, &r.Birdies, &r.Pars,
                                &r.Bogeys, &r.DoubleBogeys, &r.TripleBogeys, &r.Others};
-  for (int i = 0; i < 9; ++i) *counters[i] = GetInt16(b, 115 + 2 * i);
+  for (std::size_t i = 0; i < 9; ++i) *counters[i] = GetInt16(b, 115 + 2 * i);
   r.StrokesPerHole = GetFloat(b, 133);
   std::int16_t* ratings[6] = {&r.RateGreens, &r.RateFairways, &r.RateLayout,
                               &r.RateFacilities, &r.RatePersonnel, &r.RateOverall};
-  for (int i = 0; i < 6; ++i) *ratings[i] = GetInt16(b, 137 + 2 * i);
-  for (int h = 0; h < 18; ++h) {
+  for (std::size_t i = 0; i < 6; ++i) *ratings[i] = GetInt16(b, 137 + 2 * i);
+  for (std::size_t h = 0; h < 18; ++h) {
     r.Holes[h].Par = GetInt16(b, 149 + 4 * h);
     r.Holes[h].Strokes = GetInt16(b, 151 + 4 * h);
   }

@@ -30,6 +30,9 @@ inline constexpr std::size_t kPartnerWidth = 30;
 inline constexpr std::size_t kNinesCodeWidth = 5;
 inline constexpr std::size_t kGameWriterTagWidth = 13;
 
+// Where hole `hole` (1 to 18) sits in a course's HolePar and a game's Holes.
+constexpr std::size_t HoleIndex(int hole) { return static_cast<std::size_t>(hole - 1); }
+
 struct CourseRecord {
   static constexpr std::size_t kLength = 128;
   std::string CourseName = std::string(kCourseNameWidth, ' ');

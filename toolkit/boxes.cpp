@@ -26,7 +26,7 @@ struct Frame {
 
 void DrawFrame(Console& con, int top, int left, int bottom, int right, const Frame& f) {
   auto& s = con.screen();
-  int inner = right - left - 1;
+  auto inner = static_cast<std::size_t>(right - left - 1);
   s.locate(top, left);
   s.putChar(static_cast<std::uint8_t>(f.topLeft));
   s.print(std::string(inner, f.horizontal));

@@ -60,7 +60,7 @@ std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
 
 void ShowInPlace(platform::Screen& s, int row, int col, int width, std::string_view text) {
   s.locate(row, col);
-  s.print(std::string(width, ' '));
+  s.print(std::string(static_cast<std::size_t>(width), ' '));
   s.locate(row, col);
   s.print(text);
 }

@@ -33,7 +33,44 @@ double ParseNumber(std::string_view digits) {
   return value;
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }  // default mode: to even
+namespace {
+
+// From 2^52 on every double is whole. Rounding is written out here, exact and in the
+// default rounding mode, so that the program loads no maths library for three calls.
+constexpr double kTwoTo52 = 4503599627370496.0;
+
+// A magnitude below 2^52 to the nearest whole number, ties to even: added to 2^52 it
+// keeps no bits for a fraction.
+double NearestWhole(double magnitude) { return (magnitude + kTwoTo52) - kTwoTo52; }
+
+// Ties away from zero, as the printed pictures round.
+double RoundHalfAway(double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < kTwoTo52)) return value;  // whole already, infinite or NaN
+  double whole = NearestWhole(magnitude);
+  if (magnitude - whole == 0.5) whole += 1.0;  // exact: the two are at most a half apart
+  return std::copysign(whole, value);
+}
+
+// 10 to a count of decimals: exact up to 10^22, beyond that read as text, which rounds
+// correctly.
+double PowerOfTen(int decimals) {
+  double power = 1.0;
+  if (decimals <= 22) {
+    for (int i = 0; i < decimals; ++i) power *= 10.0;
+    return power;
+  }
+  const std::string text = "1e" + std::to_string(decimals);
+  std::from_chars(text.data(), text.data() + text.size(), power);
+  return power;
+}
+
+}  // namespace
+
+double RoundHalfEven(double value) {
+  if (!(std::fabs(value) < kTwoTo52)) return value;  // whole already, infinite or NaN
+  return std::copysign(NearestWhole(std::fabs(value)), value);
+}
 
 std::optional<std::int16_t> ToInteger(double value) {
   double r = RoundHalfEven(value);
@@ -59,7 +96,7 @@ std::string RealDigits(float value) {
   if (v == 0.0) return "0";
   char buf[64];
   char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6).ptr;
-  std::string_view scientific(buf, end - buf);  // 1.234568e+07
+  std::string_view scientific(buf, static_cast<std::size_t>(end - buf));  // 1.234568e+07
   std::size_t e = scientific.find('e');
   std::string_view power = scientific.substr(e + 2);  // the digits after the sign
   int exponent = 0;
@@ -105,9 +142,9 @@ std::string FillField(int integerPlaces, int decimals, double value) {
   if (std::isnan(value) || std::isinf(value) || std::fabs(value) > 1e300) {
     return std::isnan(value) ? "%NaN" : "%Inf";
   }
-  // Half away from zero at the decimals shown, as the printed pictures round.
-  double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale) / scale;
+  // Half away from zero at the decimals shown.
+  double scale = PowerOfTen(decimals);
+  double rounded = RoundHalfAway(value * scale) / scale;
   std::string text = FixedDigits(rounded, decimals);
   if (text == "-0" || text.rfind("-0.", 0) == 0) {
     if (rounded == 0.0) text.erase(0, 1);
@@ -120,7 +157,7 @@ std::string FillField(int integerPlaces, int decimals, double value) {
     std::string full = NumberText(static_cast<float>(value));
     return "%" + (full[0] == ' ' ? full.substr(1) : full);
   }
-  return std::string(width - text.size(), ' ') + text;
+  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ int ShowSelectionList(platform::Console& con, const SelectionList& list) {
     s.putChar(static_cast<std::uint8_t>(kDoubleVertical));
     s.endRow();
     s.locate(row, col);
-    DrawEntry(s, list, list.entries[i], i < rows ? 39 : 40);
+    DrawEntry(s, list, list.entries[static_cast<std::size_t>(i)], i < rows ? 39 : 40);
   }
   s.setColor(list.foreground);
   s.locate(rows + 1, 1);

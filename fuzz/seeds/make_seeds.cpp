@@ -47,7 +47,7 @@ store::CourseRecord Course(std::string_view name, float rating, float slope) {
   c.Rating = rating;
   c.Slope = slope;
   const std::int16_t pars[9] = {4, 4, 3, 5, 4, 4, 3, 5, 4};
-  for (int h = 0; h < 18; ++h) c.HolePar[h] = pars[h % 9];
+  for (std::size_t h = 0; h < 18; ++h) c.HolePar[h] = pars[h % 9];
   c.WriterTag = store::Padded(store::kCourseWriterTag, store::kCourseWriterTagWidth);
   c.SavedFlag = 1;
   return c;
@@ -66,7 +66,7 @@ store::GameRecord Game(std::string_view course, int holes, int strokesPerHole, s
   g.HolesPlayed = static_cast<float>(holes);
   g.FrontPar = 36;
   g.BackPar = 36;
-  for (int h = 0; h < holes; ++h) g.Holes[h] = {4, static_cast<std::int16_t>(strokesPerHole)};
+  for (std::size_t h = 0; h < static_cast<std::size_t>(holes); ++h) g.Holes[h] = {4, static_cast<std::int16_t>(strokesPerHole)};
   g.FrontStrokes = static_cast<std::int16_t>(9 * strokesPerHole);
   g.BackStrokes = static_cast<std::int16_t>(holes == 18 ? 9 * strokesPerHole : 0);
   g.TotalStrokes = static_cast<float>(g.FrontStrokes + g.BackStrokes);
@@ -208,8 +208,8 @@ Bytes GameV5(int holes, std::int16_t status) {
   store::PutText(b, 90, 5, holes == 18 ? "FB@18" : "F@@09");
   store::PutFloat(b, 95, static_cast<float>(holes));
   store::PutFloat(b, 99, static_cast<float>(holes * 5));
-  for (int r = 0; r < 5; ++r) store::PutInt16(b, 125 + 2 * r, static_cast<std::int16_t>(3 + r % 2));
-  for (int h = 0; h < holes; ++h) {
+  for (std::size_t r = 0; r < 5; ++r) store::PutInt16(b, 125 + 2 * r, static_cast<std::int16_t>(3 + r % 2));
+  for (std::size_t h = 0; h < static_cast<std::size_t>(holes); ++h) {
     store::PutInt16(b, 137 + 4 * h, 4);
     store::PutInt16(b, 139 + 4 * h, 5);
   }

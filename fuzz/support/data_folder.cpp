@@ -182,7 +182,8 @@ void CheckDataFile(const std::string& name, const std::vector<std::vector<std::u
   if (whole != after.size()) {
     // A partial record may only be one that was there and was left alone.
     bool oldTail = std::any_of(seeded.begin(), seeded.end(), [&](const auto& bytes) {
-      return bytes.size() == after.size() && std::equal(after.begin() + whole, after.end(), bytes.begin() + whole);
+      return bytes.size() == after.size() && std::equal(after.begin() + static_cast<std::ptrdiff_t>(whole), after.end(),
+                                                    bytes.begin() + static_cast<std::ptrdiff_t>(whole));
     });
     Check(oldTail, name + " was written and ends in a partial record (" + std::to_string(after.size()) + " bytes)");
   }

@@ -80,7 +80,7 @@ TEST_F(HopletFaults, AFailureAtAnyStepLeavesTheFilesAsTheyWereOrConvertedAndARer
   expectFullyConverted("without failures");
   const std::vector<std::string> steps = faulty.log();
 
-  for (int n = 1; n <= static_cast<int>(steps.size()); ++n) {
+  for (std::size_t n = 1; n <= steps.size(); ++n) {
     const std::string& step = steps[n - 1];
     // Looking for a file does not fail on a real disk; everything else can.
     if (step.starts_with("exists") || step.starts_with("list")) continue;

@@ -22,7 +22,7 @@ struct V5Game {
   }
   V5Game& real(std::size_t at, float v) {
     auto u = std::bit_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
     return *this;
   }
   V5Game& text(std::size_t at, std::size_t width, std::string_view t) {
@@ -45,9 +45,9 @@ inline V5Game FrontNineGame() {
   g.text(4, 10, "06/04/95").text(14, 18, "PINE HOLLOW").text(32, 18, "Springfield").text(50, 2, "IL");
   g.text(52, 30, "Chris Partner").real(82, 25.5f).real(86, 12.25f).text(90, 5, "F@@09");
   g.holesPlayed(9.0f).real(99, 45.0f);
-  for (int i = 0; i < 9; ++i) g.int16(103 + 2 * i, static_cast<std::int16_t>(i + 1));
+  for (std::size_t i = 0; i < 9; ++i) g.int16(103 + 2 * i, static_cast<std::int16_t>(i + 1));
   g.real(121, 5.0f).ratings({7, 8, 9, 10, 6});
-  for (int h = 0; h < 18; ++h) {
+  for (std::size_t h = 0; h < 18; ++h) {
     g.int16(137 + 4 * h, static_cast<std::int16_t>(3 + h % 3));
     g.int16(139 + 4 * h, static_cast<std::int16_t>(20 + h));
   }

@@ -104,7 +104,7 @@ TEST_F(AddCourseRecordTest, TypedCourseLandsByteExactAfterATrailingPartialRecord
   store::PutInt16(expected, 48, 36);
   store::PutInt16(expected, 50, 37);
   const int pars[18] = {4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 5};
-  for (int h = 0; h < 18; ++h) store::PutInt16(expected, 52 + 2 * h, static_cast<std::int16_t>(pars[h]));
+  for (std::size_t h = 0; h < 18; ++h) store::PutInt16(expected, 52 + 2 * h, static_cast<std::int16_t>(pars[h]));
   store::PutText(expected, 88, 38, store::kCourseWriterTag);
   store::PutInt16(expected, 126, 1);
 

@@ -26,9 +26,9 @@ class WholeGame : public AddGameTest {
     writeCourses(3);
     player.Index = 13.6f;  // 13.6 x 125 / 113 = 15.04: course handicap 15
   }
-  GameRecord savedGame(int n) const {
+  GameRecord savedGame(std::size_t n) const {
     auto bytes = fileBytes("CARD_LAN.DAT");
-    EXPECT_GE(bytes.size(), static_cast<std::size_t>(256 * n));
+    EXPECT_GE(bytes.size(), 256 * n);
     return GameRecord::Decode(std::span(bytes).subspan(256 * (n - 1), 256));
   }
   // The header, with the front grid's first nine strokes and back grid's as typed.
@@ -73,7 +73,7 @@ TEST_F(WholeGame, EighteenHolesAreSavedByteForByte) {
   g.StrokesPerHole = 76.0f / 18.0f;
   g.RateGreens = g.RateFairways = g.RateLayout = g.RateFacilities = g.RatePersonnel = g.RateOverall = 3;
   const std::int16_t strokes[18] = {5, 4, 3, 5, 4, 4, 6, 3, 5, 4, 4, 5, 3, 4, 5, 4, 3, 5};
-  for (int h = 0; h < 18; ++h) g.Holes[h] = {TestCourse(1).HolePar[h], strokes[h]};
+  for (std::size_t h = 0; h < 18; ++h) g.Holes[h] = {TestCourse(1).HolePar[h], strokes[h]};
   g.FrontPar = 36;
   g.FrontStrokes = 39;
   g.BackPar = 36;
@@ -132,8 +132,8 @@ TEST_F(WholeGame, FrontNineTakesHalfTheHandicapAndLeavesTheBackEmpty) {
   EXPECT_EQ(g.NetScore, 38.0f);  // 45 - 15 \ 2
   EXPECT_EQ(g.NetPerHole, 38.0f / 9.0f);
   for (int h = 10; h <= 18; ++h) {
-    EXPECT_EQ(g.Holes[h - 1].Par, 0) << h;
-    EXPECT_EQ(g.Holes[h - 1].Strokes, 0) << h;
+    EXPECT_EQ(g.Holes[store::HoleIndex(h)].Par, 0) << h;
+    EXPECT_EQ(g.Holes[store::HoleIndex(h)].Strokes, 0) << h;
   }
   EXPECT_EQ(g.GreensInReg, 9);
   EXPECT_EQ(g.TotalPutts, 20);
@@ -156,8 +156,8 @@ TEST_F(WholeGame, BackNineLeavesTheFrontEmptyButKeepsItsPar) {
   GameRecord g = savedGame(1);
   EXPECT_EQ(g.NinesCode, "B@@09");
   for (int h = 1; h <= 9; ++h) {
-    EXPECT_EQ(g.Holes[h - 1].Par, 0) << h;
-    EXPECT_EQ(g.Holes[h - 1].Strokes, 0) << h;
+    EXPECT_EQ(g.Holes[store::HoleIndex(h)].Par, 0) << h;
+    EXPECT_EQ(g.Holes[store::HoleIndex(h)].Strokes, 0) << h;
   }
   EXPECT_EQ(g.Holes[9].Strokes, 4);
   EXPECT_EQ(g.Holes[10].Strokes, 6);

@@ -108,7 +108,7 @@ TEST_F(CourseRating, EscOrNSkipTheRatingWithAllSixAtThree) {
   runAddGame();
   auto bytes = fileBytes("CARD_LAN.DAT");
   ASSERT_EQ(bytes.size(), 512u);
-  for (int n = 0; n < 2; ++n) {
+  for (std::size_t n = 0; n < 2; ++n) {
     auto g = store::GameRecord::Decode(std::span(bytes).subspan(256 * n, 256));
     for (std::int16_t r : {g.RateGreens, g.RateFairways, g.RateLayout, g.RateFacilities, g.RatePersonnel, g.RateOverall})
       EXPECT_EQ(r, 3) << n;

@@ -1,3 +1,6 @@
+#include <stdexcept>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/headless_console.h"
@@ -18,6 +21,16 @@ TEST(Screen, PrintsAtCursorAndEndsRows) {
   s.endRow();
   EXPECT_EQ(s.cursorRow(), 4);
   EXPECT_EQ(s.cursorCol(), 1);
+}
+
+// A cell outside the screen is refused, not taken from the row before or after it.
+TEST(Screen, CellOutsideTheScreenIsRefused) {
+  Screen s;
+  s.locate(1, 80);
+  s.print("x");
+  for (auto [row, col] : {std::pair{2, 0}, {1, 81}, {0, 1}, {26, 1}}) {
+    EXPECT_THROW(s.cell(row, col), std::out_of_range) << row << "," << col;
+  }
 }
 
 TEST(Screen, ColumnEightyWaitsThenWraps) {

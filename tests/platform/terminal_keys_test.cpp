@@ -134,7 +134,7 @@ TEST(KeyDecoder, TypedUnicodeIsText) {
 TEST(KeyDecoder, TextInASingleByteCharacterSet) {
   TypedCharset latin1;
   latin1.utf8 = false;
-  for (int b = 0xA0; b <= 0xFF; ++b) latin1.high[b - 0x80] = static_cast<char32_t>(b);
+  for (int b = 0xA0; b <= 0xFF; ++b) latin1.high[static_cast<std::size_t>(b - 0x80)] = static_cast<char32_t>(b);
   std::vector<int> keys;
   for (const TerminalInput& input : Decode("\xe9\r\xa3", KeyDecoder(latin1))) keys.push_back(input.key);
   EXPECT_EQ(keys, (std::vector<int>{0x82, key::Enter, 0x9C}));  // é, Enter, £

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "platform/keys.h"
+
 namespace platform {
 namespace {
 
@@ -52,6 +57,43 @@ TEST(TerminalViewport, HintSaysWhereRowsLieBeyondTheWindow) {
   EXPECT_EQ(ViewportTitle(10, 43, 25), "Rows 10-34 of 43, PgUp/PgDn for more");
   EXPECT_EQ(ViewportTitle(19, 43, 25), "Rows 19-43 of 43, PgUp for more");
   EXPECT_EQ(ViewportTitle(1, 25, 30), "");
+}
+
+TEST(TerminalViewport, PgUpPgDnAndTheWheelMoveTheViewportOrGoToTheProgram) {
+  struct Case {
+    Viewport view;
+    TerminalInput input;
+    std::optional<int> top;  // nullopt: the program gets the input
+  };
+  const TerminalInput wheelUp{TerminalInput::WheelUp};
+  const TerminalInput wheelDown{TerminalInput::WheelDown};
+  const TerminalInput pgUp{TerminalInput::Key, key::PgUp};
+  const TerminalInput pgDn{TerminalInput::Key, key::PgDn};
+  const Case cases[] = {
+      {{1, 43, 25}, wheelDown, 4},   // three rows a turn
+      {{10, 43, 25}, wheelUp, 7},
+      {{2, 43, 25}, wheelUp, 1},     // stops at the first row
+      {{18, 43, 25}, wheelDown, 19}, // and at the last
+      {{1, 50, 25}, pgDn, 25},       // a window less one row
+      {{25, 50, 25}, pgUp, 1},
+      {{1, 50, 43}, pgDn, 8},
+      {{1, 25, 25}, wheelDown, 1},   // the wheel is never the program's
+      {{1, 25, 25}, pgDn, std::nullopt},
+      {{1, 25, 25}, pgUp, std::nullopt},
+      {{1, 43, 25}, {TerminalInput::Key, 'a'}, std::nullopt},
+      {{1, 43, 25}, {TerminalInput::Key, key::CtrlPgDn}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Viewport> scrolled = ScrollForInput(c.view, c.input);
+    SCOPED_TRACE(std::to_string(c.view.top) + " of " + std::to_string(c.view.screenRows) + " in " +
+                 std::to_string(c.view.windowRows) + ", input " + std::to_string(c.input.kind) + " key " +
+                 std::to_string(c.input.key));
+    ASSERT_EQ(scrolled.has_value(), c.top.has_value());
+    if (!scrolled) continue;
+    EXPECT_EQ(scrolled->top, *c.top);
+    EXPECT_EQ(scrolled->screenRows, c.view.screenRows);
+    EXPECT_EQ(scrolled->windowRows, c.view.windowRows);
+  }
 }
 
 }  // namespace

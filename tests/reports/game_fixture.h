@@ -45,7 +45,7 @@ inline store::GameRecord SampleGame() {
   g.RateOverall = 7;
   const std::int16_t pars[18] = {4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4};
   const std::int16_t strokes[18] = {5, 4, 4, 6, 5, 4, 3, 6, 5, 5, 4, 4, 6, 5, 4, 3, 7, 5};
-  for (int h = 0; h < 18; ++h) g.Holes[h] = {pars[h], strokes[h]};
+  for (std::size_t h = 0; h < 18; ++h) g.Holes[h] = {pars[h], strokes[h]};
   g.FrontPar = 36;
   g.FrontStrokes = 42;
   g.BackPar = 36;

@@ -250,7 +250,7 @@ TEST_F(ViewTest, ScoreCardShowsAnUnplayedNinesParAsZero) {
   front.TotalStrokes = 42.0f;
   front.BackStrokes = 0;
   front.ParPlayed = 36;
-  for (int h = 9; h < 18; ++h) front.Holes[h] = {0, 0};
+  for (std::size_t h = 9; h < 18; ++h) front.Holes[h] = {0, 0};
   card(front);
   EXPECT_EQ(RowOf(con, 17), CardRow({{6, " Front   36     42        OUT"}, {45, "Back    0     0      IN"}}));
   EXPECT_EQ(RowOf(con, 7), CardRow({{6, " #1      4      5 "}, {45, "#10     0      0 "}}));

@@ -18,7 +18,7 @@ inline std::string Row(const Placed& items, std::string_view base = std::string(
   std::string cells = platform::Utf8ToCp437(base);
   for (const auto& [col, text] : items) {
     std::string placed = platform::Utf8ToCp437(text);
-    cells.replace(col - 1, placed.size(), placed);
+    cells.replace(static_cast<std::size_t>(col - 1), placed.size(), placed);
   }
   return platform::Cp437ToUtf8(cells);
 }

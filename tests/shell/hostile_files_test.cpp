@@ -48,7 +48,7 @@ store::CourseRecord Course(std::string_view name, float rating = 70.5f, float sl
   c.FrontPar = 36;
   c.BackPar = 36;
   c.CoursePar = 72;
-  for (int h = 0; h < 18; ++h) c.HolePar[h] = 4;
+  for (std::size_t h = 0; h < 18; ++h) c.HolePar[h] = 4;
   c.Rating = rating;
   c.Slope = slope;
   c.SavedFlag = 1;
@@ -66,7 +66,7 @@ store::GameRecord Game(std::string_view course, float strokes, float holes = 18)
   g.TotalStrokes = strokes;
   g.FrontPar = g.BackPar = 36;
   g.ParPlayed = 72;
-  for (int h = 0; h < 18; ++h) g.Holes[h] = {4, 5};
+  for (std::size_t h = 0; h < 18; ++h) g.Holes[h] = {4, 5};
   g.FrontStrokes = g.BackStrokes = 45;
   g.StrokesPerHole = strokes / holes;
   g.NetScore = strokes - 10;

@@ -147,7 +147,7 @@ TEST_F(StartUpRefusalTest, AFolderInUseByAnotherRunIsRefusedNamingIt) {
 }
 
 TEST_F(StartUpRefusalTest, AFileOfMoreThan32767RecordsIsRefusedNamingItsSize) {
-  for (const auto& [name, length] : {std::pair{"CARD_LAN.DAT", 256}, std::pair{"COURSE.DAT", 128}}) {
+  for (const auto& [name, length] : {std::pair{"CARD_LAN.DAT", 256u}, std::pair{"COURSE.DAT", 128u}}) {
     SCOPED_TRACE(name);
     writeFile(name, {});
     std::filesystem::resize_file(folder() / name, 32767 * length + length - 1);

@@ -22,7 +22,7 @@ using testing_support::ScopedFileSystem;
 
 // Record n: bytes that no encoder would produce (so a copy that decodes and re-encodes
 // shows), with readable date and name fields and the status word at the end.
-Bytes Record(std::size_t length, int n, std::int16_t status) {
+Bytes Record(std::size_t length, std::size_t n, std::int16_t status) {
   Bytes b(length);
   for (std::size_t i = 0; i < length; ++i) b[i] = static_cast<std::uint8_t>(n * 37 + i * 11);
   if (length == 256) {
@@ -38,7 +38,7 @@ Bytes Record(std::size_t length, int n, std::int16_t status) {
 Bytes Records(std::size_t length, const std::vector<std::int16_t>& statuses) {
   Bytes all;
   for (std::size_t i = 0; i < statuses.size(); ++i) {
-    Bytes r = Record(length, static_cast<int>(i) + 1, statuses[i]);
+    Bytes r = Record(length, i + 1, statuses[i]);
     all.insert(all.end(), r.begin(), r.end());
   }
   return all;
@@ -47,7 +47,10 @@ Bytes Records(std::size_t length, const std::vector<std::int16_t>& statuses) {
 // The given 1-based records of a file, in order.
 Bytes Pick(const Bytes& file, std::size_t length, const std::vector<int>& numbers) {
   Bytes out;
-  for (int n : numbers) out.insert(out.end(), file.begin() + (n - 1) * length, file.begin() + n * length);
+  for (int n : numbers) {
+    auto first = file.begin() + (n - 1) * static_cast<std::ptrdiff_t>(length);
+    out.insert(out.end(), first, first + static_cast<std::ptrdiff_t>(length));
+  }
   return out;
 }
 

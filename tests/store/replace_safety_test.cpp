@@ -241,8 +241,8 @@ TEST_F(ReplaceSafetyTest, ADataFileThatIsALinkStaysALinkAndItsTargetIsReplaced) 
 // group's file stays writable by the group.
 TEST_F(ReplaceSafetyTest, ModeSurvivesAReplaceUnderAnyUmask) {
   for (const Replacement& r : kReplacements) {
-    for (mode_t mode : {0600, 0664, 0640}) {
-      for (mode_t mask : {022, 077}) {
+    for (mode_t mode : {0600u, 0664u, 0640u}) {
+      for (mode_t mask : {022u, 077u}) {
         SCOPED_TRACE(std::string(r.name) + ", mode " + std::to_string(mode) + ", umask " + std::to_string(mask));
         layOut();
         fs::permissions(folder() / r.dataFile, static_cast<fs::perms>(mode));

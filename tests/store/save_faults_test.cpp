@@ -196,7 +196,7 @@ TEST_F(SaveFaultsTest, AFailureAtAnyStepOfASaveIsReportedAndLosesNoRecord) {
     ASSERT_NE(saved, screen.before) << screen.name << " saved nothing";
     const std::vector<std::string> steps = faulty.log();
 
-    for (int n = 1; n <= static_cast<int>(steps.size()); ++n) {
+    for (std::size_t n = 1; n <= steps.size(); ++n) {
       for (const FailureMode& mode : kModes) {
         if (mode.torn && !steps[n - 1].starts_with("write")) continue;
         std::string what = std::string(screen.name) + ", failing at " + steps[n - 1] + " " + mode.name;
@@ -283,7 +283,7 @@ TEST_F(SaveFaultsTest, TheWholeProgramEndsWithTheFailureAndRestartsConsistent) {
   const std::vector<std::string> steps = faulty.log();
 
   int faultsSurvived = 0;
-  for (int n = 1; n <= static_cast<int>(steps.size()); ++n) {
+  for (std::size_t n = 1; n <= steps.size(); ++n) {
     for (const FailureMode& mode : kModes) {
       if (mode.torn && !steps[n - 1].starts_with("write")) continue;
       std::string what = "failing at operation " + std::to_string(n) + " (" + steps[n - 1] + ") " + mode.name;

@@ -120,10 +120,10 @@ TEST(ReadLine, EchoStaysInItsRoomAndWhatIsBeyondIsNotTaken) {
     s.locate(24, c.startCol);
     con.line(typed);
     EXPECT_EQ(toolkit::ReadLine(con, 255, c.lastColumn), typed.substr(0, c.taken)) << c.what;
-    EXPECT_EQ(s.rowText(24).substr(c.startCol - 1, c.taken), typed.substr(0, c.taken)) << c.what;
+    EXPECT_EQ(s.rowText(24).substr(static_cast<std::size_t>(c.startCol - 1), c.taken), typed.substr(0, c.taken)) << c.what;
     int after = c.startCol + static_cast<int>(c.taken);
     if (after <= 80) {
-      EXPECT_EQ(s.rowText(24).substr(after - 1), std::string(81 - after, '.')) << c.what;
+      EXPECT_EQ(s.rowText(24).substr(static_cast<std::size_t>(after - 1)), std::string(static_cast<std::size_t>(81 - after), '.')) << c.what;
     }
     EXPECT_EQ(s.rowText(23), std::string(80, '.')) << c.what;  // nothing scrolled
     EXPECT_EQ(s.rowText(25).substr(0, 79), std::string(79, '.')) << c.what;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "toolkit/number_format.h"
 
 namespace {
@@ -50,6 +55,27 @@ TEST(NumberFormat, ParsingAndRounding) {
   EXPECT_EQ(ToInteger(32767.4), std::optional<std::int16_t>(32767));
   EXPECT_EQ(ToInteger(32767.6), std::nullopt);
   EXPECT_EQ(ToInteger(1e30), std::nullopt);
+}
+
+// Rounding is done without the maths library: it must give the same bits as it would,
+// at ties, next to them, at the edge where doubles stop having fractions, and for the
+// signed zero, the infinities and NaN.
+TEST(NumberFormat, RoundingAsTheMathsLibraryRounds) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (double v : {0.0, -0.0, 0.5, 1.5, 2.5, -0.5, -2.5, 0.4, -0.4, 0.49999999999999994, -0.49999999999999994,
+                   2251799813685248.5, 4503599627370495.5, -4503599627370495.5, 4503599627370496.0,
+                   9007199254740993.0, 1e300, -1e300, 5e-324, kInf, -kInf}) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(RoundHalfEven(v)), std::bit_cast<std::uint64_t>(std::nearbyint(v))) << v;
+  }
+  EXPECT_TRUE(std::isnan(RoundHalfEven(std::numeric_limits<double>::quiet_NaN())));
+
+  struct Case { const char* picture; double value; const char* out; };
+  for (Case c : {Case{"###", 2.5, "  3"}, {"###", -2.5, " -3"}, {"###", 0.5, "  1"}, {"###", 1.5, "  2"},
+                 {"###", 0.49999999999999994, "  0"}, {"###", -0.4, "  0"}, {"#.##", 1.005, "1.00"},
+                 {"#.##", 2.675, "2.68"}, {"#.##", 0.125, "0.13"}, {"##.##", -0.125, "-0.13"},
+                 {"#.#########################", 0.1, "0.1000000000000000055511151"}}) {
+    EXPECT_EQ(Picture(c.picture, c.value), c.out) << c.picture << " " << c.value;
+  }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(SelectionList, LongListsGetAScreenAsTallAsThey) {
       int row = i <= rows ? i : i - rows;
       int col = i <= rows ? 1 : 41;
       std::string open = i < 10 ? "  [" : " [";
-      EXPECT_EQ(s.rowText(row).substr(col - 1, open.size() + std::to_string(i).size() + 1),
+      EXPECT_EQ(s.rowText(row).substr(static_cast<std::size_t>(col - 1), open.size() + std::to_string(i).size() + 1),
                 open + std::to_string(i) + "]") << count << " entry " << i;
     }
     EXPECT_EQ(ScreenPicture(s, rows + 1), Repeat("═", 39) + "╩" + Repeat("═", 40)) << count;
