@@ -2,37 +2,29 @@
 
 #include <langinfo.h>
 
-#include <cwchar>
+#include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/terminal_locale.h"
 
 namespace platform {
 
 namespace {
 
-bool ReadAsUtf8() {
-  const std::string_view codeset = nl_langinfo(CODESET);
-  return codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";
-}
+// The C locale's plain ASCII: the front end would have taken C.UTF-8 in its place.
+bool LocaleIsAscii() { return std::string_view(nl_langinfo(CODESET)) == "ANSI_X3.4-1968"; }
 
 }  // namespace
 
 std::string LocaleTextToCp437(std::string_view text) {
-  if (ReadAsUtf8()) return Utf8ToCp437(text);
+  if (LocaleIsUtf8() || LocaleIsAscii()) return Utf8ToCp437(text);
+  // Read as typed keys are: one byte a character.
+  const TypedCharset charset = LocaleTypedCharset();
   std::string out;
-  std::mbstate_t state{};
-  for (std::size_t i = 0; i < text.size();) {
-    wchar_t wc = 0;
-    const std::size_t n = std::mbrtowc(&wc, text.data() + i, text.size() - i, &state);
-    if (n == static_cast<std::size_t>(-1) || n == static_cast<std::size_t>(-2)) {
-      state = {};
-      ++i;  // no character of the set: dropped, as invalid UTF-8 is
-      continue;
-    }
-    const std::size_t used = n == 0 ? 1 : n;  // a NUL byte is one byte long
-    if (wc < 0x20) out.push_back(static_cast<char>(wc));  // control characters pass as their bytes
-    else out += Cp437TextOf(static_cast<char32_t>(wc));
-    i += used;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) out += Utf8ToCp437(std::string_view(&c, 1));
+    else if (const char32_t cp = charset.high[byte - 0x80u]; cp != 0) out += Cp437TextOf(cp);
   }
   return out;
 }

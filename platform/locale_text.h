@@ -8,9 +8,9 @@
 namespace platform {
 
 // Such text as CP437, read in the character set LC_CTYPE now names (the terminal front end
-// sets it from the user's locale). A locale of plain ASCII, as a bare environment has,
-// reads it as UTF-8, as the front end does. Bytes that are no character there are dropped;
-// characters go as Utf8ToCp437 takes them.
+// sets it from the user's locale) as typed keys are read. A locale of plain ASCII, as a
+// bare environment has, reads it as UTF-8, as the front end does. Bytes that are no
+// character there are dropped; characters go as Utf8ToCp437 takes them.
 std::string LocaleTextToCp437(std::string_view text);
 
 }  // namespace platform
