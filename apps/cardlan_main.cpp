@@ -12,10 +12,10 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: cardlan [GAME-FILE]\n"
-    "       cardlan --export games [--format csv|json] [GAME-FILE...]\n"
+    "Usage: cardlan [--] [GAME-FILE]\n"
+    "       cardlan --export games [--format csv|json] [--] [GAME-FILE...]\n"
     "       cardlan --export courses [--format csv|json]\n"
-    "       cardlan --report PAGE.html [GAME-FILE...]\n"
+    "       cardlan --report PAGE.html [--] [GAME-FILE...]\n"
     "       cardlan --help | --version\n"
     "\n"
     "A full-screen golf score log: courses, games, reviews, a summary, the handicap\n"
@@ -25,7 +25,8 @@ constexpr char kUsage[] =
     "game file, which is how a full one (90 games) is continued. The data files live\n"
     "in the data folder: the game file, COURSE.DAT and PLAYER.DAT. Missing ones are\n"
     "created empty; existing ones are found whatever the case of their names. A\n"
-    "GAME-FILE with a folder in its name is taken from that folder.\n"
+    "GAME-FILE with a folder in its name is taken from that folder. -- ends the\n"
+    "options, so a GAME-FILE after it may start with -.\n"
     "\n"
     "--export writes every game of the game files (default CARD_LAN.DAT), or every\n"
     "course of COURSE.DAT, to standard output: CSV with a header row (CR LF line ends)\n"

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: hoplet [GAME-FILE]\n"
+    "Usage: hoplet [--] [GAME-FILE]\n"
     "       hoplet --help | --version\n"
     "\n"
     "Converts the version 5 player file (PLAYER.DAT) and a version 5 game file\n"
@@ -15,7 +15,8 @@ constexpr char kUsage[] =
     "It needs a terminal of at least 80x25; its last screen stays in the terminal\n"
     "after it has ended. NO_COLOR set and not empty shows the screens without colours.\n"
     "The data folder is CARDLAN_DIR when set, else the current directory; a game file\n"
-    "named with a folder is taken from that folder.\n";
+    "named with a folder is taken from that folder. -- ends the options, so a\n"
+    "GAME-FILE after it may start with -.\n";
 
 constexpr platform::AppInfo kHoplet{"hoplet", "1.0", kUsage, true};
 

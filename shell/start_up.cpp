@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/colours.h"
-#include "platform/cp437.h"
+#include "platform/locale_text.h"
 #include "platform/run_refused.h"
 #include "store/bytes.h"
 #include "store/data_folder_names.h"
@@ -46,7 +46,7 @@ std::filesystem::path GameFolder(const store::ShellState& state) {
 
 std::string GolferNameFromSettings() {
   const char* setting = std::getenv("CARDLAN_GOLFER");
-  std::string name = platform::Utf8ToCp437(setting ? setting : AccountName());
+  std::string name = platform::LocaleTextToCp437(setting ? setting : AccountName());
   if (name.size() > kGolferNameLength) name.resize(kGolferNameLength);
   return store::TrimRight(name);
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/locale_text.h"
 #include "platform/data_path.h"
 #include "store/bytes.h"
 
@@ -45,7 +45,7 @@ std::optional<std::string> KindRefusal(const GameFile& gameFile, const std::file
 GameFile GameFileFromCommandLine(std::string_view commandLine) {
   std::string typed = Trim(commandLine);
   if (typed.empty()) typed = kDefaultGameFile;
-  return GameFile{platform::UpperName(platform::Utf8ToCp437(typed)), typed};
+  return GameFile{platform::UpperName(platform::LocaleTextToCp437(typed)), typed};
 }
 
 std::optional<std::string> GameFileRefusal(const GameFile& gameFile, const std::filesystem::path& dataFolder) {

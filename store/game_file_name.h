@@ -10,7 +10,7 @@
 namespace store {
 
 inline constexpr std::string_view kDefaultGameFile = "CARD_LAN.DAT";
-// The converter keeps the unconverted game file under this name, in the current directory.
+// The converter keeps the unconverted game file under this name, in the data folder.
 inline constexpr const char* kConverterBackupName = "CARD_LAN.~!~";
 
 struct GameFile {

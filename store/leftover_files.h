@@ -18,8 +18,8 @@ namespace store {
 // be given back to, and returns the backups kept (to be named in a notice).
 std::vector<std::filesystem::path> RecoverLeftoverFiles(const ShellState& state);
 
-// Removes every entry named like the path whatever its case, of any kind but a folder
-// (a link is removed itself, never its target).
+// Removes every entry named like the path (as given, in upper or in lower case), of any
+// kind but a folder (a link is removed itself, never its target).
 void DiscardEntriesNamed(const std::filesystem::path& path);
 
 // PLAYER.DAT in the folder is whole: a regular file holding at least the one 4-byte

@@ -24,11 +24,12 @@ expect() {
 for program in "$cardlan" "$hoplet"; do
   name=$(basename "$program")
   expect 2 "$name: unknown option \"-h\"" "$program" -h
-  expect 2 "Usage: $name [GAME-FILE]" "$program" --bogus
-  expect 2 "Usage: $name [GAME-FILE]" "$program" -
+  expect 2 "Usage: $name [--] [GAME-FILE]" "$program" --bogus
+  expect 2 "Usage: $name [--] [GAME-FILE]" "$program" -
   expect 2 "one game file at most can be named, not 3" "$program" CARD_LAN.DAT COURSE.DAT PLAYER.DAT
   expect 2 "one game file at most can be named, not 2" "$program" -- a.dat -b.dat
-  expect 0 "Usage: $name [GAME-FILE]" "$program" --help
+  expect 0 "Usage: $name [--] [GAME-FILE]" "$program" --help
+  expect 0 "-- ends the" "$program" --help
   expect 0 "$name " "$program" --version
 done
 

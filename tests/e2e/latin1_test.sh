@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # An ISO-8859-1 locale: the screen in ISO-8859-1 with line-drawing boxes, typed é and Enter read;
-# the converter's last screen printed after the end in ISO-8859-1 as well.
+# the converter's last screen printed after the end in ISO-8859-1 as well, and a game file named
+# in ISO-8859-1 on its command line shown as named.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_python_or_skip

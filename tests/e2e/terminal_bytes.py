@@ -133,7 +133,8 @@ def german(cardlan, folder):
 
 
 def latin1(cardlan, folder):
-    """In an ISO-8859-1 locale the screen is sent in ISO-8859-1 and typed bytes read in it."""
+    """In an ISO-8859-1 locale the screen is sent in ISO-8859-1, and typed bytes and a game
+    file named on the command line are read in it."""
     env = built_locale(folder, "fr_FR", "ISO-8859-1")
     env["TERM"] = "xterm"
     session = PtySession([cardlan], env=env, cwd=folder)
@@ -175,6 +176,13 @@ def latin1(cardlan, folder):
         fail("hoplet's last screen was printed in UTF-8")
     if session.output.count(b"CARD_LAN.DAT is not found") < 2:
         fail("hoplet's last screen was not printed after the end")
+    # A game file named in ISO-8859-1 on the command line is shown as named.
+    session = PtySession([HOPLET, os.fsdecode(b"m\xe9dal.dat")], env=env, cwd=empty)
+    session.wait_for(b"is not found")
+    session.send(b"\r")
+    session.wait_exit()
+    if b"M\xe9DAL.DAT is not found" not in session.output:
+        fail("the game file's name typed in ISO-8859-1 was not shown in it")
 
 
 def idle(cardlan, folder):

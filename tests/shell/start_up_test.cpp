@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "shell/start_up.h"
 #include "support/headless_fixture.h"
+#include "support/latin1_character_type.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 
@@ -57,6 +58,16 @@ TEST_F(GolferNameTest, SettingIsCutToThirtyCp437CharactersWithoutTrailingBlanks)
     setenv("CARDLAN_GOLFER", c.setting, 1);
     EXPECT_EQ(shell::GolferNameFromSettings(), c.name) << c.setting;
   }
+}
+
+TEST_F(GolferNameTest, InAnIso88591LocaleTheNameAndTheGameFileAreReadInIt) {
+  testing_support::Latin1CharacterType latin1;
+  if (!latin1.active()) GTEST_SKIP() << latin1.whyNot();
+  setenv("CARDLAN_GOLFER", "J\xFCrgen M\xFCller", 1);
+  EXPECT_EQ(shell::GolferNameFromSettings(), "J\x81rgen M\x81ller");
+  const store::GameFile named = store::GameFileFromCommandLine("m\xE9" "dal.dat");
+  EXPECT_EQ(named.shownName, "M\x82" "DAL.DAT");
+  EXPECT_EQ(named.path.string(), "m\xE9" "dal.dat") << "the file is found by the bytes typed";
 }
 
 TEST_F(GolferNameTest, WithoutTheSettingTheAccountNameIsUsed) {

@@ -1,12 +1,9 @@
 #include "support/comma_locale.h"
 
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
-#include <unistd.h>
+#include "support/built_locale.h"
 
 namespace testing_support {
 
@@ -21,28 +18,6 @@ bool SwitchedToComma() {
   return false;
 }
 
-// The folder with the locale built by localedef, removed when the test program ends.
-class BuiltLocale {
- public:
-  BuiltLocale() {
-    folder_ = std::filesystem::temp_directory_path() / ("cardlan-locale-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    std::string command = "localedef -i de_DE -f UTF-8 '" + (folder_ / kLocaleName).string() + "' >/dev/null 2>&1";
-    (void)std::system(command.c_str());  // warnings give a non-zero status with a usable locale
-    built_ = std::filesystem::exists(folder_ / kLocaleName / "LC_NUMERIC");
-  }
-  ~BuiltLocale() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  bool built() const { return built_; }
-  std::string folder() const { return folder_.string(); }
-
- private:
-  std::filesystem::path folder_;
-  bool built_ = false;
-};
-
 }  // namespace
 
 CommaLocale::CommaLocale() {
@@ -50,12 +25,12 @@ CommaLocale::CommaLocale() {
     active_ = true;
     return;
   }
-  static BuiltLocale built;
-  if (!built.built()) {
+  const auto folder = BuiltLocaleFolder("de_DE", "UTF-8");
+  if (!folder) {
     whyNot_ = "no de_DE.UTF-8 locale, and localedef could not build one";
     return;
   }
-  locpath_.set("LOCPATH", built.folder());
+  locpath_.set("LOCPATH", *folder);
   active_ = SwitchedToComma();
   if (!active_) whyNot_ = "the de_DE.UTF-8 locale built by localedef would not load";
 }
