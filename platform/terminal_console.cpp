@@ -16,8 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr WindowSize kNeededWindow = {25, kColumns};
-
 TerminalConsole* gActive = nullptr;
 extern "C" void RestoreActiveAtExit() {
   if (gActive != nullptr) gActive->restore();

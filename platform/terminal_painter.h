@@ -13,6 +13,9 @@
 
 namespace platform {
 
+// The window the screen needs; a smaller one shows a notice instead.
+inline constexpr WindowSize kNeededWindow = {25, kColumns};
+
 class TerminalPainter {
  public:
   TerminalPainter(TerminalOutput& output, TerminalAbilities abilities, WindowSize window, const Screen& screen);
