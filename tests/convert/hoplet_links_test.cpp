@@ -8,15 +8,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "convert/convert.h"
 #include "convert/game_conversion.h"
 #include "convert/player_conversion.h"
 #include "platform/file_error.h"
-#include "support/headless_fixture.h"
+#include "support/outside_folder_fixture.h"
 #include "support/planting_file_system.h"
 #include "tests/convert/v5_fixture.h"
 
@@ -29,31 +27,11 @@ using convert_testing::GameOfHoles;
 using convert_testing::PlayerV5;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& p, const Bytes& bytes) {
-  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-class HopletLinks : public testing_support::DataFolderTest {
+class HopletLinks : public testing_support::DataFolderWithOutsideTest {
  protected:
-  void SetUp() override {
-    DataFolderTest::SetUp();
-    outside_ = folder().string() + "-outside";
-    fs::create_directory(outside_);
-  }
-  void TearDown() override {
-    umask(previousUmask_);
-    fs::remove_all(outside_);
-    DataFolderTest::TearDown();
-  }
-
   void layOut() {
     for (const auto& e : fs::directory_iterator(folder())) fs::remove_all(e.path());
-    for (const auto& e : fs::directory_iterator(outside_)) fs::remove_all(e.path());
+    for (const auto& e : fs::directory_iterator(outside())) fs::remove_all(e.path());
     writeFile("CARD_LAN.DAT", v5Games);
     writeFile("PLAYER.DAT", v5Player);
     con = platform::HeadlessConsole();
@@ -72,18 +50,10 @@ class HopletLinks : public testing_support::DataFolderTest {
     EXPECT_EQ(fileBytes("CARD_LAN.~!~"), v5Games);
   }
 
-  static mode_t ModeOf(const fs::path& p) {
-    struct stat st{};
-    EXPECT_EQ(stat(p.c_str(), &st), 0) << p;
-    return st.st_mode & 07777;
-  }
-
   const Bytes v5Games = FileOf({GameOfHoles(9), GameOfHoles(18)});
   const Bytes v5Player = PlayerV5(11.5f);
   const Bytes convertedGames = ConvertGameFile(v5Games, 11.5f);
   const Bytes precious = Bytes(300, 0x42);
-  fs::path outside_;
-  mode_t previousUmask_ = umask(022);
 };
 
 // Links left under the working names before the run, dangling or to a file outside.
@@ -94,8 +64,8 @@ TEST_F(HopletLinks, ALinkUnderAWorkingNameBeforeTheRunIsNeverWrittenThrough) {
       if (std::string(work) == "PLAYER.NEW" && !dangling) continue;
       SCOPED_TRACE(std::string(work) + (dangling ? ", dangling" : ", to an outside file"));
       layOut();
-      fs::path victim = outside_ / "victim";
-      if (!dangling) WriteFile(victim, precious);
+      fs::path victim = outside() / "victim";
+      if (!dangling) WriteBytesAt(victim, precious);
       fs::create_symlink(victim, folder() / work);
 
       EXPECT_EQ(RunHoplet(con, ""), 0);
@@ -103,7 +73,7 @@ TEST_F(HopletLinks, ALinkUnderAWorkingNameBeforeTheRunIsNeverWrittenThrough) {
       if (dangling) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(victim))) << "a file was made outside the folder";
       } else {
-        EXPECT_EQ(ReadFile(victim), precious);
+        EXPECT_EQ(BytesAt(victim), precious);
       }
       expectConvertedHere();
       EXPECT_FALSE(fs::exists(fs::symlink_status(folder() / work)));
@@ -118,15 +88,15 @@ TEST_F(HopletLinks, ALinkPlantedJustBeforeAWorkingFileIsMadeStopsTheConversion) 
   for (const char* work : {"PLAYER.NEW", "CARD_LAN.$~$"}) {
     SCOPED_TRACE(work);
     layOut();
-    fs::path victim = outside_ / "victim";
-    WriteFile(victim, precious);
+    fs::path victim = outside() / "victim";
+    WriteBytesAt(victim, precious);
     testing_support::PlantingFileSystem planting(folder() / work, victim);
     {
       testing_support::ScopedFileSystem use(planting);
       EXPECT_THROW(RunHoplet(con, ""), platform::FileError);
     }
     EXPECT_TRUE(planting.planted());
-    EXPECT_EQ(ReadFile(victim), precious);
+    EXPECT_EQ(BytesAt(victim), precious);
     for (const char* name : {"CARD_LAN.DAT", "PLAYER.DAT"})
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / name))) << name;
     EXPECT_EQ(fileBytes("CARD_LAN.DAT"), v5Games);
@@ -137,23 +107,23 @@ TEST_F(HopletLinks, ALinkPlantedJustBeforeAWorkingFileIsMadeStopsTheConversion) 
 // lead to are converted in their own folder, and the backup is made in the data folder.
 TEST_F(HopletLinks, DataFilesThatAreLinksStayLinksAndTheirTargetsAreConverted) {
   layOut();
-  fs::create_directory(outside_ / "kept");
-  fs::rename(folder() / "CARD_LAN.DAT", outside_ / "kept" / "games.dat");
-  fs::rename(folder() / "PLAYER.DAT", outside_ / "kept" / "player.dat");
-  const std::string gameLink = "../" + outside_.filename().string() + "/kept/games.dat";
+  fs::create_directory(outside() / "kept");
+  fs::rename(folder() / "CARD_LAN.DAT", outside() / "kept" / "games.dat");
+  fs::rename(folder() / "PLAYER.DAT", outside() / "kept" / "player.dat");
+  const std::string gameLink = "../" + outside().filename().string() + "/kept/games.dat";
   fs::create_symlink(gameLink, folder() / "CARD_LAN.DAT");
-  fs::create_symlink(outside_ / "kept" / "player.dat", folder() / "PLAYER.DAT");
+  fs::create_symlink(outside() / "kept" / "player.dat", folder() / "PLAYER.DAT");
 
   ASSERT_EQ(RunHoplet(con, ""), 0);
 
   EXPECT_EQ(fs::read_symlink(folder() / "CARD_LAN.DAT").string(), gameLink);
-  EXPECT_EQ(fs::read_symlink(folder() / "PLAYER.DAT"), outside_ / "kept" / "player.dat");
-  EXPECT_EQ(ReadFile(outside_ / "kept" / "games.dat"), convertedGames);
-  EXPECT_EQ(ReadFile(outside_ / "kept" / "player.dat"), convertedPlayer());
+  EXPECT_EQ(fs::read_symlink(folder() / "PLAYER.DAT"), outside() / "kept" / "player.dat");
+  EXPECT_EQ(BytesAt(outside() / "kept" / "games.dat"), convertedGames);
+  EXPECT_EQ(BytesAt(outside() / "kept" / "player.dat"), convertedPlayer());
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / "CARD_LAN.~!~")));
   EXPECT_EQ(fileBytes("CARD_LAN.~!~"), v5Games);
   std::vector<std::string> kept;
-  for (const auto& e : fs::directory_iterator(outside_ / "kept")) kept.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(outside() / "kept")) kept.push_back(e.path().filename().string());
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(kept, (std::vector<std::string>{"games.dat", "player.dat"}));
 }
@@ -161,13 +131,13 @@ TEST_F(HopletLinks, DataFilesThatAreLinksStayLinksAndTheirTargetsAreConverted) {
 // The backup is the converter's own file: a link under its name is replaced, not followed.
 TEST_F(HopletLinks, ALinkUnderTheBackupNameIsReplacedNotFollowed) {
   layOut();
-  fs::path victim = outside_ / "victim";
-  WriteFile(victim, precious);
+  fs::path victim = outside() / "victim";
+  WriteBytesAt(victim, precious);
   fs::create_symlink(victim, folder() / "CARD_LAN.~!~");
 
   ASSERT_EQ(RunHoplet(con, ""), 0);
 
-  EXPECT_EQ(ReadFile(victim), precious);
+  EXPECT_EQ(BytesAt(victim), precious);
   expectConvertedHere();
 }
 

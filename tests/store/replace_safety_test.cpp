@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +22,7 @@
 #include "store/player_file.h"
 #include "store/record_deletion.h"
 #include "support/faulty_file_system.h"
-#include "support/headless_fixture.h"
+#include "support/outside_folder_fixture.h"
 #include "support/planting_file_system.h"
 #include "tests/shell/shell_files.h"
 
@@ -69,19 +67,8 @@ const Replacement kReplacements[] = {
      }},
 };
 
-class ReplaceSafetyTest : public testing_support::DataFolderTest {
+class ReplaceSafetyTest : public testing_support::DataFolderWithOutsideTest {
  protected:
-  void SetUp() override {
-    DataFolderTest::SetUp();
-    outside_ = folder().string() + "-outside";
-    fs::create_directory(outside_);
-  }
-  void TearDown() override {
-    umask(previousUmask_);
-    fs::remove_all(outside_);
-    DataFolderTest::TearDown();
-  }
-
   // The three data files, each written through any link that stands under its name.
   void layOut() {
     for (const auto& e : fs::directory_iterator(folder())) fs::remove_all(e.path());
@@ -109,12 +96,6 @@ class ReplaceSafetyTest : public testing_support::DataFolderTest {
 
   void setUmask(mode_t mask) { umask(mask); }
 
-  static mode_t ModeOf(const fs::path& p) {
-    struct stat st{};
-    EXPECT_EQ(stat(p.c_str(), &st), 0) << p;
-    return st.st_mode & 07777;
-  }
-
   // The names in a folder besides those given.
   static std::vector<std::string> OthersIn(const fs::path& dir, const std::vector<std::string>& expected) {
     std::vector<std::string> others;
@@ -124,9 +105,6 @@ class ReplaceSafetyTest : public testing_support::DataFolderTest {
     }
     return others;
   }
-
-  fs::path outside_;
-  mode_t previousUmask_ = umask(022);
 };
 
 // A link under the working name, planted before the screen runs (while the menu shows):
@@ -138,10 +116,10 @@ TEST_F(ReplaceSafetyTest, ALinkUnderTheWorkingNameIsNeverWrittenThrough) {
     for (bool dangling : {false, true}) {
       SCOPED_TRACE(std::string(r.name) + (dangling ? ", dangling link" : ", link to an outside file"));
       layOut();
-      fs::path victim = outside_ / "victim";
+      fs::path victim = outside() / "victim";
       fs::remove(victim);
       if (!dangling) {
-        std::ofstream(victim, std::ios::binary).write(reinterpret_cast<const char*>(precious.data()), 300);
+        WriteBytesAt(victim, precious);
       }
       fs::create_symlink(victim, folder() / r.workName);
 
@@ -150,8 +128,7 @@ TEST_F(ReplaceSafetyTest, ALinkUnderTheWorkingNameIsNeverWrittenThrough) {
       if (dangling) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(victim))) << "a file was created outside the folder";
       } else {
-        std::ifstream in(victim, std::ios::binary);
-        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), precious) << "the outside file was written";
+        EXPECT_EQ(BytesAt(victim), precious) << "the outside file was written";
       }
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / r.dataFile)));
       EXPECT_EQ(fileBytes(r.dataFile), expected);
@@ -169,8 +146,8 @@ TEST_F(ReplaceSafetyTest, ALinkPlantedJustBeforeTheWorkingFileIsMadeStopsTheRepl
   for (const Replacement& r : kReplacements) {
     SCOPED_TRACE(r.name);
     layOut();
-    fs::path victim = outside_ / "victim";
-    std::ofstream(victim, std::ios::binary).write(reinterpret_cast<const char*>(precious.data()), 300);
+    fs::path victim = outside() / "victim";
+    WriteBytesAt(victim, precious);
     const Bytes before = fileBytes(r.dataFile);
     testing_support::PlantingFileSystem planting(folder() / r.workName, victim);
     {
@@ -178,8 +155,7 @@ TEST_F(ReplaceSafetyTest, ALinkPlantedJustBeforeTheWorkingFileIsMadeStopsTheRepl
       EXPECT_THROW(run(r), platform::FileError);
     }
     EXPECT_TRUE(planting.planted());
-    std::ifstream in(victim, std::ios::binary);
-    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), precious) << "the outside file was written";
+    EXPECT_EQ(BytesAt(victim), precious) << "the outside file was written";
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / r.dataFile)));
     EXPECT_EQ(fileBytes(r.dataFile), before);
   }
@@ -208,29 +184,28 @@ TEST_F(ReplaceSafetyTest, ADataFileThatIsALinkStaysALinkAndItsTargetIsReplaced) 
       SCOPED_TRACE(std::string(r.name) + ", " + l.name);
       layOut();
       for (const char* dir : {"kept", "hop"}) {
-        fs::remove_all(outside_ / dir);
-        fs::create_directory(outside_ / dir);
+        fs::remove_all(outside() / dir);
+        fs::create_directory(outside() / dir);
       }
-      fs::path real = outside_ / l.finalFile;
+      fs::path real = outside() / l.finalFile;
       fs::rename(folder() / r.dataFile, real);
       std::string text = l.linkText;
       if (text.empty()) text = real.string();
-      const std::string relativeOutside = "../" + outside_.filename().string();
+      const std::string relativeOutside = "../" + outside().filename().string();
       if (text.starts_with("../OUTSIDE")) text.replace(0, 10, relativeOutside);
       fs::create_symlink(text, folder() / r.dataFile);
-      if (l.secondLink) fs::create_symlink(l.secondText, outside_ / l.secondLink);
+      if (l.secondLink) fs::create_symlink(l.secondText, outside() / l.secondLink);
 
       run(r);
 
       ASSERT_TRUE(fs::is_symlink(folder() / r.dataFile));
       EXPECT_EQ(fs::read_symlink(folder() / r.dataFile).string(), text);
       if (l.secondLink) {
-        EXPECT_EQ(fs::read_symlink(outside_ / l.secondLink).string(), l.secondText);
+        EXPECT_EQ(fs::read_symlink(outside() / l.secondLink).string(), l.secondText);
       }
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
-      std::ifstream in(real, std::ios::binary);
-      EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), expected);
-      EXPECT_EQ(OthersIn(outside_ / "kept", {"real.dat"}), std::vector<std::string>{}) << "left beside the target";
+      EXPECT_EQ(BytesAt(real), expected);
+      EXPECT_EQ(OthersIn(outside() / "kept", {"real.dat"}), std::vector<std::string>{}) << "left beside the target";
       EXPECT_EQ(OthersIn(folder(), {"CARD_LAN.DAT", "COURSE.DAT", "PLAYER.DAT"}), std::vector<std::string>{});
       if (HasFailure()) return;
     }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -36,6 +37,34 @@ std::optional<std::string> BuiltLocaleFolder(const std::string& source, const st
   }
   if (!std::filesystem::exists(locale / "LC_CTYPE") || !std::filesystem::exists(locale / "LC_NUMERIC")) return std::nullopt;
   return folder.path().string();
+}
+
+ScopedBuiltLocale::ScopedBuiltLocale(int category, const std::string& source, const std::string& charset,
+                                     bool (*fits)())
+    : category_(category), name_(source + "." + charset), fits_(fits) {
+  if (Switched()) {
+    active_ = true;
+    return;
+  }
+  const auto folder = BuiltLocaleFolder(source, charset);
+  if (!folder) {
+    whyNot_ = "no " + name_ + " locale, and localedef could not build one";
+    return;
+  }
+  locpath_.set("LOCPATH", *folder);
+  active_ = Switched();
+  if (!active_) whyNot_ = "the " + name_ + " locale built by localedef would not load";
+}
+
+ScopedBuiltLocale::~ScopedBuiltLocale() {
+  if (active_) std::setlocale(category_, "C");
+}
+
+bool ScopedBuiltLocale::Switched() const {
+  if (!std::setlocale(category_, name_.c_str())) return false;
+  if (fits_()) return true;
+  std::setlocale(category_, "C");
+  return false;
 }
 
 }  // namespace testing_support

@@ -3,27 +3,13 @@
 // with localedef in a temporary folder (found through LOCPATH).
 #pragma once
 
-#include <string>
-
-#include "support/scoped_environment.h"
+#include "support/built_locale.h"
 
 namespace testing_support {
 
-class CommaLocale {
+class CommaLocale : public ScopedBuiltLocale {
  public:
   CommaLocale();
-  ~CommaLocale();
-  CommaLocale(const CommaLocale&) = delete;
-  CommaLocale& operator=(const CommaLocale&) = delete;
-
-  // False when no comma locale could be had; whyNot() then says why.
-  bool active() const { return active_; }
-  const std::string& whyNot() const { return whyNot_; }
-
- private:
-  ScopedEnvironment locpath_;
-  bool active_ = false;
-  std::string whyNot_;
 };
 
 }  // namespace testing_support

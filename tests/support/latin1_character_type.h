@@ -3,27 +3,13 @@
 // localedef.
 #pragma once
 
-#include <string>
-
-#include "support/scoped_environment.h"
+#include "support/built_locale.h"
 
 namespace testing_support {
 
-class Latin1CharacterType {
+class Latin1CharacterType : public ScopedBuiltLocale {
  public:
   Latin1CharacterType();
-  ~Latin1CharacterType();
-  Latin1CharacterType(const Latin1CharacterType&) = delete;
-  Latin1CharacterType& operator=(const Latin1CharacterType&) = delete;
-
-  // False when no ISO-8859-1 locale could be had; whyNot() then says why.
-  bool active() const { return active_; }
-  const std::string& whyNot() const { return whyNot_; }
-
- private:
-  ScopedEnvironment locpath_;
-  bool active_ = false;
-  std::string whyNot_;
 };
 
 }  // namespace testing_support
