@@ -465,7 +465,7 @@ void TerminalConsole::paintRow(int screenRow, int windowRow) {
       setcchar(&cc, glyph, CursesAttributes(style), pair, nullptr);
     }
   }
-  // The whole row at once: copied in without moving the cursor, which costs a tenth of
+  // The whole row at once: copied in without moving the cursor, about half the work of
   // adding the cells one by one.
   mvwadd_wchnstr(stdscr, windowRow - 1, 0, row, kColumns);
 }
