@@ -450,6 +450,10 @@ void TerminalConsole::paintRow(int screenRow, int windowRow) {
   cchar_t row[kColumns];
   for (int col = 1; col <= kColumns; ++col) {
     const Cell& cell = s.cell(screenRow, col);
+    if (col > 1 && cell == s.cell(screenRow, col - 1)) {  // runs of one cell are common: fills, lines
+      row[col - 1] = row[col - 2];
+      continue;
+    }
     const CellStyle style = StyleOf(cell.attr, mode_);
     const short pair = pairs_->use(style.pair);
     const Glyph& g = glyphs_[cell.ch];
