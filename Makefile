@@ -22,7 +22,7 @@ BENCH_PACKAGES := dialog python3
 
 GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
-.PHONY: run test bench fuzz install uninstall build deps-build deps-test deps-bench clean
+.PHONY: run test bench start-order fuzz install uninstall build deps-build deps-test deps-bench clean
 
 run: build
 	mkdir -p $(DATA_DIR)
@@ -40,6 +40,14 @@ bench: deps-bench build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan_bench cardlan_frame_floor cardlan_loop_bench
 	$(BUILD_DIR)/bench/cardlan_bench $(BUILD_DIR)/cardlan $(BUILD_DIR)/bench/cardlan_frame_floor bench/export_bench.py
 	$(BUILD_DIR)/bench/cardlan_loop_bench
+
+# Lists anew the functions a start to the menu and the summary run, which the release link
+# lays out together (after changes to that code; a stale list costs only memory).
+start-order: deps-bench build
+	@command -v valgrind >/dev/null 2>&1 || { echo "start-order needs valgrind: apt-get install valgrind"; exit 1; }
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan_bench_records
+	python3 bench/start_order.py $(BUILD_DIR)/cardlan $(BUILD_DIR)/bench/cardlan_bench_records bench/cardlan_start_order.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan
 
 # Long fuzz runs (not part of the tests): FUZZ_SECONDS per target, FUZZ_JOBS processes each.
 FUZZ_SECONDS ?= 600

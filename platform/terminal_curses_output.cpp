@@ -203,11 +203,18 @@ std::string CursesOutput::screenAsText(const Screen& screen) const {
 void CursesOutput::clear() { werase(stdscr); }
 
 void CursesOutput::writeCells(int row, int col, std::span<const Cell> cells) {
-  for (const Cell& cell : cells) {
+  cchar_t run[kColumns];
+  if (cells.size() > kColumns) cells = cells.first(kColumns);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Cell& cell = cells[i];
+    if (i > 0 && cell == cells[i - 1]) {  // runs of one cell are common: fills, lines
+      run[i] = run[i - 1];
+      continue;
+    }
     const CellStyle style = StyleOf(cell.attr, mode_);
     const short pair = pairs_->use(style.pair);
     const Glyph& g = glyphs_[cell.ch];
-    cchar_t cc;
+    cchar_t& cc = run[i];
     if (g.lineDrawing != nullptr) {
       wchar_t chars[CCHARW_MAX + 1] = {};
       attr_t attrs = 0;
@@ -218,9 +225,10 @@ void CursesOutput::writeCells(int row, int col, std::span<const Cell> cells) {
       const wchar_t glyph[2] = {g.wc, L'\0'};
       setcchar(&cc, glyph, CursesAttributes(style), pair, nullptr);
     }
-    // The bottom-right cell reports an error (the cursor cannot move on) but is written.
-    mvwadd_wch(stdscr, row, col++, &cc);
   }
+  // The whole run at once, copied in without moving the cursor: about a tenth of the work
+  // of adding the cells one by one (the bottom-right cell needs no special case then).
+  mvwadd_wchnstr(stdscr, row, col, run, static_cast<int>(cells.size()));
 }
 
 void CursesOutput::writeText(int row, int col, std::wstring_view text) {
