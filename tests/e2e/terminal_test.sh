@@ -39,8 +39,7 @@ e2e_stop
 # SIGTERM during the menu: the terminal is given back, exit status 143 (128 + 15).
 e2e_start 80 25 "$cardlan"
 e2e_wait_for "Cardlan v6.1"
-pid=$(pgrep -P "$(tmux -S "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')" -x cardlan || true)
-[ -n "$pid" ] || pid=$(pgrep -P "$(tmux -S "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')")
+pid=$(e2e_program_pid) || e2e_fail "no program under the pane"
 kill -TERM "$pid"
 status=$(e2e_wait_exit 5)
 [ "$status" = 143 ] || e2e_fail "SIGTERM: exit status $status"
