@@ -49,13 +49,11 @@ done
 [ "$(listing)" = "$before" ] || e2e_fail "a refused start changed the files"
 e2e_expect_text 4 35 "Cardlan v6.1"
 
-e2e_keys q
-[ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "the first cardlan did not quit cleanly"
+e2e_quit "the first cardlan"
 e2e_close
 e2e_start 80 25 "$cardlan"
 e2e_wait_for "Cardlan v6.1"
-e2e_keys q
-[ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "the folder stayed locked after the first cardlan quit"
+e2e_quit "the folder stayed locked after the first cardlan quit"
 e2e_close
 
 # hoplet holds the folder too, here while its box waits for a key (no game file named

@@ -118,6 +118,15 @@ e2e_wait_exit() {
   e2e_fail "the program did not end within ${limit}s"
 }
 
+# e2e_quit [WHAT]: q at the menu; the program must then end within 5 s with status 0
+# (WHAT names the step in the failure).
+e2e_quit() {
+  local status
+  e2e_keys q
+  status=$(e2e_wait_exit 5) || e2e_fail "${1:+$1: }the program did not end within 5s"
+  [ "$status" = 0 ] || e2e_fail "${1:+$1: }exit status $status"
+}
+
 # e2e_answer TEXT...: each text typed and ended with Enter.
 e2e_answer() {
   local text

@@ -28,7 +28,5 @@ e2e_keys Space
 e2e_wait_for "Using Printer Port"
 e2e_answer 0
 e2e_wait_for "Cardlan v6.1"
-e2e_keys q
-status=$(e2e_wait_exit 5) || e2e_fail "the program did not end"
-[ "$status" = 0 ] || e2e_fail "exit status $status"
+e2e_quit
 echo "print memory journey passed"

@@ -52,8 +52,7 @@ e2e_wait_for "Please enlarge the window to 80x25"
 tmux -S "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25
 e2e_wait_for "Cardlan v6.1"
 [ "$(e2e_text 4 35 12)" = "Cardlan v6.1" ] || e2e_fail "title misplaced after the resize"
-e2e_keys q
-[ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "quit after the resize"
+e2e_quit "quit after the resize"
 e2e_stop
 
 # The converter's error screen is still readable after it has ended.
