@@ -8,12 +8,11 @@
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 #include "store/leftover_files.h"
+#include "store/working_file_names.h"
 
 namespace convert {
 
 namespace {
-
-constexpr const char* kWorkName = "CARD_LAN.$~$";
 
 // A name without a folder lies in the data folder; paths are absolute, so that every
 // message names the folder with the file.
@@ -31,12 +30,12 @@ ConversionFiles ConversionFilesFor(std::string_view commandLine) {
   f.typedName = std::string(commandLine);
   f.game = Found(named.path);
   // The working file must share the game file's folder for the final rename to be atomic.
-  f.gameWork = Found(f.game.parent_path() / kWorkName);
+  f.gameWork = Found(f.game.parent_path() / store::kConverterGameWorkName);
   f.backup = Found(store::kConverterBackupName);
-  f.backupWork = Found(kWorkName);
+  f.backupWork = Found(store::kConverterGameWorkName);
   f.player = Found("PLAYER.DAT");
-  f.playerWork = Found("PLAYER.NEW");
-  f.playerOld = Found("PLAYER.OLD");
+  f.playerWork = Found(store::kConverterPlayerWorkName);
+  f.playerOld = Found(store::kConverterPlayerOldName);
   return f;
 }
 
@@ -58,8 +57,8 @@ void RecoverInterruptedRun(const ConversionFiles& f) {
     fs.syncFolder(f.player.parent_path());
   }
   store::DiscardPlayerConversionWork(f.player.parent_path());
-  store::DiscardEntriesNamed(f.backupWork.parent_path() / kWorkName);
-  store::DiscardEntriesNamed(f.game.parent_path() / kWorkName);
+  store::DiscardEntriesNamed(f.backupWork.parent_path() / store::kConverterGameWorkName);
+  store::DiscardEntriesNamed(f.game.parent_path() / store::kConverterGameWorkName);
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include "platform/locale_text.h"
 #include "platform/data_path.h"
 #include "store/bytes.h"
+#include "store/working_file_names.h"
 
 namespace store {
 
@@ -15,8 +16,9 @@ namespace {
 // The data files beside the game file and every name a rewrite, a deletion or a
 // conversion writes to, renames to or deletes.
 constexpr std::string_view kOwnFileNames[] = {
-    "COURSE.DAT", "PLAYER.DAT",  "RECORD.$!$",   "COURSE.$!$",   "PLAYER.$!$", "XGAMESX.!$!",
-    "XCOURSEX.!$!", "CARD_LAN.$~$", kConverterBackupName, "PLAYER.NEW", "PLAYER.OLD"};
+    "COURSE.DAT",           "PLAYER.DAT",         kGameDeletionWorkName,      kCourseDeletionWorkName,
+    kPlayerSaveWorkName,    kConverterGameWorkName, kConverterPlayerWorkName, kConverterPlayerOldName,
+    kConverterBackupName,   kOldGameDeletionBackupName, kOldCourseDeletionBackupName};
 
 bool IsOwnFileName(const std::filesystem::path& path) {
   const std::string upper = platform::UpperName(path.filename().string());

@@ -6,20 +6,23 @@
 #include "platform/data_path.h"
 #include "platform/file_system.h"
 #include "store/game_file_name.h"
+#include "store/working_file_names.h"
 
 namespace store {
 
 namespace {
 
-constexpr std::string_view kWorkingNamesBesideData[] = {"COURSE.$!$", "PLAYER.$!$", "RECORD.$!$", "CARD_LAN.$~$"};
-constexpr std::string_view kWorkingNamesBesideGames[] = {"RECORD.$!$", "CARD_LAN.$~$"};
+constexpr std::string_view kWorkingNamesBesideData[] = {kCourseDeletionWorkName, kPlayerSaveWorkName,
+                                                        kGameDeletionWorkName, kConverterGameWorkName};
+constexpr std::string_view kWorkingNamesBesideGames[] = {kGameDeletionWorkName, kConverterGameWorkName};
 constexpr std::size_t kOldestPlayerRecordLength = 4;
 
 struct Backup {
   std::string_view name;
   std::string_view restoresTo;
 };
-constexpr Backup kBackups[] = {{"XGAMESX.!$!", kDefaultGameFile}, {"XCOURSEX.!$!", "COURSE.DAT"}};
+constexpr Backup kBackups[] = {{kOldGameDeletionBackupName, kDefaultGameFile},
+                               {kOldCourseDeletionBackupName, "COURSE.DAT"}};
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -79,7 +82,7 @@ bool PlayerFileIsWhole(const std::filesystem::path& folder) {
 }
 
 void DiscardPlayerConversionWork(const std::filesystem::path& folder) {
-  if (PlayerFileIsWhole(folder)) DiscardEntriesNamed(folder / "PLAYER.NEW");
+  if (PlayerFileIsWhole(folder)) DiscardEntriesNamed(folder / kConverterPlayerWorkName);
 }
 
 std::vector<std::filesystem::path> RecoverLeftoverFiles(const ShellState& state) {

@@ -6,14 +6,9 @@
 #include "platform/file_system.h"
 #include "store/atomic_replace.h"
 #include "store/record_file.h"
+#include "store/working_file_names.h"
 
 namespace store {
-
-namespace {
-
-constexpr const char* kPlayerWorkName = "PLAYER.$!$";
-
-}  // namespace
 
 void SavePlayerRecord(const ShellState& state, const PlayerRecord& player) {
   auto first = player.Encode();
@@ -28,7 +23,7 @@ void SavePlayerRecord(const ShellState& state, const PlayerRecord& player) {
       contents.insert(contents.end(), record.begin(), record.end());
     }
   }
-  ReplaceFileAtomically(target, kPlayerWorkName, contents);
+  ReplaceFileAtomically(target, kPlayerSaveWorkName, contents);
 }
 
 }  // namespace store

@@ -7,6 +7,7 @@
 #include "store/atomic_replace.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
+#include "store/working_file_names.h"
 
 namespace store {
 
@@ -19,11 +20,11 @@ DeletionFiles FilesBeside(const std::filesystem::path& data, const char* work, s
 }  // namespace
 
 DeletionFiles GameDeletionFiles(const ShellState& state) {
-  return FilesBeside(state.GameFilePath, "RECORD.$!$", GameRecord::kLength);
+  return FilesBeside(state.GameFilePath, kGameDeletionWorkName, GameRecord::kLength);
 }
 
 DeletionFiles CourseDeletionFiles(const ShellState& state) {
-  return FilesBeside(state.CourseFilePath(), "COURSE.$!$", CourseRecord::kLength);
+  return FilesBeside(state.CourseFilePath(), kCourseDeletionWorkName, CourseRecord::kLength);
 }
 
 int CompactDataFile(const DeletionFiles& files, int chosen) {

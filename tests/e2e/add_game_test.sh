@@ -84,9 +84,7 @@ e2e_wait_for "Press <SpaceBar> to Save"
 e2e_keys Escape
 e2e_wait_for "Game Records: 2"
 
-e2e_keys q
-status=$(e2e_wait_exit 5)
-[ "$status" = 0 ] || e2e_fail "exit status $status"
+e2e_quit
 
 # --- the game file, byte for byte ------------------------------------------------------
 python3 - "$E2E_DATA/CARD_LAN.DAT" <<'PY' || e2e_fail "the game file does not hold the two games"

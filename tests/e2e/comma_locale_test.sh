@@ -64,9 +64,7 @@ e2e_keys Space
 e2e_wait_for "ScoreCard for:"
 e2e_keys Space
 e2e_wait_for "Game Records: 1"
-e2e_keys q
-status=$(e2e_wait_exit 5)
-[ "$status" = 0 ] || e2e_fail "exit status $status"
+e2e_quit
 
 # --- the files -------------------------------------------------------------------------
 python3 - "$E2E_DATA" <<'PY' || e2e_fail "the files do not hold the numbers as typed"

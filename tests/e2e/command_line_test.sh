@@ -36,8 +36,7 @@ done
 e2e_require_tmux
 e2e_start 80 25 "$cardlan" -- -season.dat
 e2e_wait_for "Cardlan v6.1"
-e2e_keys q
-[ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "cardlan -- -season.dat did not run"
+e2e_quit "cardlan -- -season.dat"
 [ -f "$E2E_DATA/-SEASON.DAT" ] || e2e_fail "the game file -SEASON.DAT was not created: $(ls -A "$E2E_DATA")"
 e2e_stop
 

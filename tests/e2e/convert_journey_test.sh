@@ -154,7 +154,6 @@ e2e_expect_text 16 43 "Sand Saves ............ 0 "
 e2e_expect_text 17 8 "Total Putts ........... 100 "
 e2e_keys Space
 e2e_wait_for "Game Records: 3 "
-e2e_keys q
-[ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "quit"
+e2e_quit
 python3 "$model" converted "$E2E_DATA" || e2e_fail "the golf log changed the converted files"
 echo "convert journey passed"

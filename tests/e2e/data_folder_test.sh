@@ -15,9 +15,7 @@ e2e_wait_for "Cardlan v6.1"
 # The export only reads, so it runs while the program has the folder open.
 exported=$(CARDLAN_DIR="$golf" "$cardlan" --export games --format json 1996.DAT) || e2e_fail "export beside the open program failed"
 [ -z "$exported" ] || e2e_fail "an empty game file exported as: $exported"
-e2e_keys q
-status=$(e2e_wait_exit 5)
-[ "$status" = 0 ] || e2e_fail "quit: exit status $status"
+e2e_quit
 for file in 1996.DAT COURSE.DAT PLAYER.DAT; do
   [ -f "$golf/$file" ] || e2e_fail "$file was not made in CARDLAN_DIR"
 done

@@ -73,10 +73,7 @@ save_index() {
   e2e_wait_for "Course Records: 1"
 }
 quit() {
-  e2e_keys q
-  local status
-  status=$(e2e_wait_exit 5)
-  [ "$status" = 0 ] || e2e_fail "the program ended with status $status"
+  e2e_quit
   e2e_close
 }
 

@@ -12,7 +12,7 @@ hoplet=$(realpath "$2")
 e2e_start 80 25 "$cardlan"
 e2e_wait_for "Cardlan v6.1"
 folder=$(cd "$E2E_DATA" && pwd -P)
-first=$(pgrep -P "$(_e2e_tmux display -p -t e2e '#{pane_pid}')")
+first=$(e2e_program_pid)
 other="$E2E_ROOT/other"
 mkdir "$other"
 
@@ -49,20 +49,18 @@ done
 [ "$(listing)" = "$before" ] || e2e_fail "a refused start changed the files"
 e2e_expect_text 4 35 "Cardlan v6.1"
 
-e2e_keys q
-[ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "the first cardlan did not quit cleanly"
+e2e_quit "the first cardlan"
 e2e_close
 e2e_start 80 25 "$cardlan"
 e2e_wait_for "Cardlan v6.1"
-e2e_keys q
-[ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "the folder stayed locked after the first cardlan quit"
+e2e_quit "the folder stayed locked after the first cardlan quit"
 e2e_close
 
 # hoplet holds the folder too, here while its box waits for a key (no game file named
 # so exists).
 e2e_start 80 25 "$hoplet" missing.dat
 e2e_wait_for "not found"
-converter=$(pgrep -P "$(_e2e_tmux display -p -t e2e '#{pane_pid}')")
+converter=$(e2e_program_pid)
 second "$E2E_DATA" "$cardlan"
 [ "$second_status" = 1 ] || e2e_fail "cardlan beside a running hoplet: exit status $second_status"
 case "$second_message" in

@@ -8,14 +8,12 @@ e2e_require_tmux
 e2e_python_or_skip
 hoplet=$(realpath "$2")
 
-pane_child() { pgrep -P "$(_e2e_tmux display -p -t e2e '#{pane_pid}')" | head -1; }
-
 # While it waits on its error box (no game file), each signal ends it at once.
 for case in INT:130 TERM:143 HUP:129; do
   signal=${case%:*} want=${case#*:}
   e2e_start 80 25 "$hoplet"
   e2e_wait_for "not found"
-  kill "-$signal" "$(pane_child)"
+  kill "-$signal" "$(e2e_program_pid)"
   status=$(e2e_wait_exit 5)
   [ "$status" = "$want" ] || e2e_fail "SIG$signal at the error box: exit status $status, not $want"
   e2e_stop
@@ -56,7 +54,7 @@ e2e_close
 for delay in 0.01 0.03 0.06 0.1 0.2; do
   lay_out
   e2e_start 80 25 env ASAN_OPTIONS=detect_leaks=0 "$hoplet"
-  for _ in $(seq 100); do child=$(pane_child || true); [ -n "$child" ] && break; sleep 0.01; done
+  for _ in $(seq 100); do child=$(e2e_program_pid || true); [ -n "$child" ] && break; sleep 0.01; done
   sleep "$delay"
   kill -TERM "$child" 2>/dev/null || true
   status=$(e2e_wait_exit 20)

@@ -81,6 +81,5 @@ e2e_keys Escape
 e2e_wait_for "Course Records: 1 "
 [ "$(stat -c %s "$E2E_DATA/COURSE.DAT")" = 128 ] || e2e_fail "Esc saved the second course"
 
-e2e_keys q
-[ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "quit"
+e2e_quit
 echo "keys journey passed"

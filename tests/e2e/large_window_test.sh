@@ -64,7 +64,5 @@ outside_is_blank "menu after the game"
 [ "$(dd if="$E2E_DATA/CARD_LAN.DAT" bs=1 skip=26 count=9 status=none)" = "OAK RIDGE" ] ||
   e2e_fail "the game does not carry its course"
 
-e2e_keys q
-status=$(e2e_wait_exit 5)
-[ "$status" = 0 ] || e2e_fail "exit status $status"
+e2e_quit
 echo "large window journey passed"

@@ -70,6 +70,10 @@ e2e_close() {
   rm -f "$E2E_ROOT/status"
 }
 
+# e2e_program_pid: the process id of the program the pane runs (the pane shell's child);
+# nothing, and a failure status, while there is none.
+e2e_program_pid() { pgrep -P "$(_e2e_tmux display -p -t e2e '#{pane_pid}')" | head -n 1; }
+
 # e2e_keys KEY...: tmux key names (Enter, Down, Escape, C-c) or plain characters.
 e2e_keys() { _e2e_tmux send-keys -t e2e "$@"; }
 # e2e_type TEXT: the text as typed, character by character.
@@ -114,6 +118,15 @@ e2e_wait_exit() {
   e2e_fail "the program did not end within ${limit}s"
 }
 
+# e2e_quit [WHAT]: q at the menu; the program must then end within 5 s with status 0
+# (WHAT names the step in the failure).
+e2e_quit() {
+  local status
+  e2e_keys q
+  status=$(e2e_wait_exit 5) || e2e_fail "${1:+$1: }the program did not end within 5s"
+  [ "$status" = 0 ] || e2e_fail "${1:+$1: }exit status $status"
+}
+
 # e2e_answer TEXT...: each text typed and ended with Enter.
 e2e_answer() {
   local text
@@ -130,6 +143,18 @@ e2e_expect_text() {
   length=$(LC_ALL=C.UTF-8 bash -c 'printf "%s" "${#1}"' _ "$3")
   got=$(e2e_text "$1" "$2" "$length")
   [ "$got" = "$3" ] || e2e_fail "row $1, column $2 shows \"$got\", not \"$3\""
+}
+
+# e2e_print_game GAME PORT: from the menu, game GAME's page for printer port PORT, then
+# [P] to send it.
+e2e_print_game() {
+  e2e_keys p
+  e2e_wait_for "Select a Game Number"
+  e2e_answer "$1"
+  e2e_wait_for "Using Printer Port"
+  e2e_answer "$2"
+  e2e_wait_for "[P] to Print"
+  e2e_keys p
 }
 
 # e2e_save_pane FILE: the pane's text, one line a row, into FILE.

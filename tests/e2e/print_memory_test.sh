@@ -11,18 +11,11 @@ e2e_prepare
 head -c 256 /dev/zero >"$E2E_DATA/CARD_LAN.DAT"
 e2e_start 80 25 env CUPS_SERVER="$E2E_ROOT/no-spooler.sock" CARDLAN_LPT1=office "$cardlan"
 e2e_wait_for "Cardlan v6.1"
-pane_pid=$(_e2e_tmux display-message -p -t e2e '#{pane_pid}')
-program=$(ps -o pid= --ppid "$pane_pid" | head -n 1 | tr -d ' ')
+program=$(e2e_program_pid) || e2e_fail "no program under the pane"
 peak() { awk '/^VmHWM/ {print $2}' "/proc/$program/status"; }
 before=$(peak)
 
-e2e_keys p
-e2e_wait_for "Select a Game Number"
-e2e_answer 1
-e2e_wait_for "Using Printer Port"
-e2e_answer 1
-e2e_wait_for "[P] to Print"
-e2e_keys p
+e2e_print_game 1 1
 e2e_wait_for "PRINTER NOT RESPONDING ON LPT1"
 e2e_capture | grep -qF "Tried: print queue office" || e2e_fail "the box does not name the queue tried"
 e2e_capture | grep -qF "Set by CARDLAN_LPT1" || e2e_fail "the box does not name the setting"
@@ -35,7 +28,5 @@ e2e_keys Space
 e2e_wait_for "Using Printer Port"
 e2e_answer 0
 e2e_wait_for "Cardlan v6.1"
-e2e_keys q
-status=$(e2e_wait_exit 5) || e2e_fail "the program did not end"
-[ "$status" = 0 ] || e2e_fail "exit status $status"
+e2e_quit
 echo "print memory journey passed"

@@ -48,22 +48,14 @@ quit_during_stall() {
   hold_printer "$E2E_ROOT/printer"
   e2e_start 80 25 env CARDLAN_LPT1="$(cat "$E2E_ROOT/printer")" "$cardlan"
   e2e_wait_for "Cardlan v6.1"
-  e2e_keys p
-  e2e_wait_for "Select a Game Number"
-  e2e_answer 1
-  e2e_wait_for "Using Printer Port"
-  e2e_answer 1
-  e2e_wait_for "[P] to Print"
-  e2e_keys p
+  e2e_print_game 1 1
   e2e_wait_for "Compiling Data"
   sleep 1
   [ ! -s "$E2E_ROOT/status" ] || e2e_fail "the program ended before the quit ($how)"
   e2e_capture | grep -qF "Compiling Data" || e2e_fail "the stalled page is no longer waiting ($how)"
 
-  local pane_pid program start status elapsed
-  pane_pid=$(_e2e_tmux display-message -p -t e2e '#{pane_pid}')
-  program=$(ps -o pid= --ppid "$pane_pid" | head -n 1 | tr -d ' ')
-  [ -n "$program" ] || e2e_fail "no program under the pane"
+  local program start status elapsed
+  program=$(e2e_program_pid) || e2e_fail "no program under the pane"
   start=$(date +%s%N)
   if [ "$how" = ctrl-c ]; then e2e_keys C-c; else kill -s "$how" "$program"; fi
   status=$(e2e_wait_exit 5) || e2e_fail "$how: the program did not end within 5 s of the quit"

@@ -162,9 +162,7 @@ e2e_answer q
 menu_counts 5 1
 
 # --- quit ---------------------------------------------------------------------------------------------
-e2e_keys q
-status=$(e2e_wait_exit 5)
-[ "$status" = 0 ] || e2e_fail "exit status $status"
+e2e_quit
 check_files "pine" "$games"
 model player "$data/PLAYER.DAT"
 echo "season journey passed"

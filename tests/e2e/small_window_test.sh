@@ -42,7 +42,5 @@ e2e_wait_for "Course Records: 1 "
 [ "$(head -c 18 "$E2E_DATA/COURSE.DAT")" = "OAK RIDGE         " ] || e2e_fail "the course was not saved"
 [ "$(stat -c %s "$E2E_DATA/COURSE.DAT")" = 128 ] || e2e_fail "COURSE.DAT is not one record"
 
-e2e_keys q
-status=$(e2e_wait_exit 5)
-[ "$status" = 0 ] || e2e_fail "exit status $status"
+e2e_quit
 echo "small window journey passed"

@@ -28,9 +28,7 @@ for _ in $(seq 30); do
 done
 [ "$changed" = yes ] || e2e_fail "the clock did not change within 3 s"
 
-e2e_keys q
-status=$(e2e_wait_exit 5)
-[ "$status" = 0 ] || e2e_fail "exit status $status"
+e2e_quit
 if e2e_capture | grep -qF "Cardlan"; then e2e_fail "the menu is still on the terminal after quitting"; fi
 for file in CARD_LAN.DAT COURSE.DAT PLAYER.DAT; do
   [ -f "$E2E_DATA/$file" ] || e2e_fail "$file was not created"

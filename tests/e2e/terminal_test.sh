@@ -39,8 +39,7 @@ e2e_stop
 # SIGTERM during the menu: the terminal is given back, exit status 143 (128 + 15).
 e2e_start 80 25 "$cardlan"
 e2e_wait_for "Cardlan v6.1"
-pid=$(pgrep -P "$(tmux -S "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')" -x cardlan || true)
-[ -n "$pid" ] || pid=$(pgrep -P "$(tmux -S "$E2E_SOCKET" display -p -t e2e '#{pane_pid}')")
+pid=$(e2e_program_pid) || e2e_fail "no program under the pane"
 kill -TERM "$pid"
 status=$(e2e_wait_exit 5)
 [ "$status" = 143 ] || e2e_fail "SIGTERM: exit status $status"
@@ -53,8 +52,7 @@ e2e_wait_for "Please enlarge the window to 80x25"
 tmux -S "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25
 e2e_wait_for "Cardlan v6.1"
 [ "$(e2e_text 4 35 12)" = "Cardlan v6.1" ] || e2e_fail "title misplaced after the resize"
-e2e_keys q
-[ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "quit after the resize"
+e2e_quit "quit after the resize"
 e2e_stop
 
 # The converter's error screen is still readable after it has ended.
