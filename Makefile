@@ -40,6 +40,7 @@ bench: deps-bench build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan_bench cardlan_frame_floor cardlan_loop_bench
 	$(BUILD_DIR)/bench/cardlan_bench $(BUILD_DIR)/cardlan $(BUILD_DIR)/bench/cardlan_frame_floor bench/export_bench.py
 	$(BUILD_DIR)/bench/cardlan_loop_bench
+	python3 bench/start_order.py --check $(BUILD_DIR)/cardlan bench/cardlan_start_order.txt
 
 # Lists anew the functions a start to the menu and the summary run, which the release link
 # lays out together (after changes to that code; a stale list costs only memory).

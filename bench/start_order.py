@@ -3,6 +3,7 @@
 adds, for the release link to place side by side (cardlan_start_order.txt).
 
 Usage: start_order.py CARDLAN RECORDS-TOOL OUT
+       start_order.py --check CARDLAN LIST   (how many listed names the program lacks)
 CARDLAN is a release build, RECORDS-TOOL the benchmark's cardlan_bench_records. Runs the
 program twice under callgrind on an 80x25 pseudo-terminal: once to the menu and out, once
 to the summary of a few games. The pages of code a start touches are read in whole blocks
@@ -73,12 +74,27 @@ def functions_of(profile, binary):
             continue
         if kind == "ob":
             current = table[ident]
-        elif current == binary and table[ident] not in run:
-            run.append(table[ident])
+        elif current == binary:
+            function = table[ident].split("'")[0]  # callgrind marks recursion levels with 'N
+            if not function.startswith(("0x", "(")) and function not in run:
+                run.append(function)  # not addresses without a name nor "(below main)"
     return run
 
 
+def check(cardlan, listed):
+    """Names of the list the program no longer has: renamed or gone, so laid out anywhere."""
+    symbols = subprocess.run(["nm", cardlan], capture_output=True, text=True, check=True).stdout
+    present = {line.split()[-1] for line in symbols.splitlines() if line.strip()}
+    names = [n for n in open(listed).read().split("\n") if n]
+    missing = [n for n in names if n not in present]
+    advice = " (make start-order lists them anew)" if missing else ""
+    print(f"start-up layout: {len(missing)} of {len(names)} listed functions not in the program{advice}")
+
+
 def main():
+    if sys.argv[1] == "--check":
+        check(sys.argv[2], sys.argv[3])
+        return
     cardlan, records_tool, out = (os.path.abspath(a) for a in sys.argv[1:4])
     with tempfile.TemporaryDirectory() as scratch:
         empty, records = os.path.join(scratch, "empty"), os.path.join(scratch, "records")
@@ -88,8 +104,10 @@ def main():
         start_profile, summary_profile = os.path.join(scratch, "start.out"), os.path.join(scratch, "summary.out")
         run_to(cardlan, empty, start_profile, "", "")
         run_to(cardlan, records, summary_profile, "5", "[ Hit any Key ]")
-        start = functions_of(start_profile, cardlan)
-        summary = [f for f in functions_of(summary_profile, cardlan) if f not in set(start)]
+        # Sorted, so that a new list differs from the last by what changed: all of a group is
+        # run, so its order within matters little.
+        start = sorted(functions_of(start_profile, cardlan))
+        summary = sorted(set(functions_of(summary_profile, cardlan)) - set(start))
     with open(out, "w") as f:
         f.write("".join(name + "\n" for name in start + summary))
     print(f"{len(start)} functions to the menu, {len(summary)} more for the summary: {out}")
