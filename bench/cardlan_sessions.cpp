@@ -157,7 +157,8 @@ SessionFigures MeasureSessions(const StartSpec& cardlan, const StartSpec& dialog
   f.menu = Measured<MenuFigures>("the menu", [&] { return MeasureAtMenu(cardlan, dialog, menu, folders); });
   f.summaryPeaks = Measured<std::vector<double>>("the summary", [&] { return MeasureSummary(cardlan, menu, folders); });
   f.filePrint = Measured<PrintFigures>("a print to a file", [&] { return MeasurePrint(cardlan, menu, folders, '1'); });
-  f.queuePrint = Measured<PrintFigures>("a print to a queue", [&] { return MeasurePrint(cardlan, menu, folders, '2'); });
+  f.queuePrint =
+      Measured<PrintFigures>("a print to a queue", [&] { return MeasurePrint(cardlan, menu, folders, '2'); });
   f.formIdle = Measured<WakeUps>("the form", [&] { return MeasureFormIdle(cardlan, menu, folders); });
   using Passes = std::vector<double>;
   f.crowdedPasses = Measured<Passes>("the loop pass", [&] { return MeasurePasses(cardlan, menu, folders.crowded); });

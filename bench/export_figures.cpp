@@ -22,7 +22,8 @@ std::vector<ExportTimes> RunScript(const std::string& script, const std::string&
   std::vector<ExportTimes> times;
   if (!out) return times;
   // "  export CSV   fastest    6.7 ms  median   10.8 ms  CPU (median)   10.4 ms"
-  const std::regex line(R"(^\s+(\S.*?)\s+fastest\s+([0-9.]+) ms\s+median\s+([0-9.]+) ms\s+CPU \(median\)\s+([0-9.]+) ms)");
+  const std::regex line(
+      R"(^\s+(\S.*?)\s+fastest\s+([0-9.]+) ms\s+median\s+([0-9.]+) ms\s+CPU \(median\)\s+([0-9.]+) ms)");
   char text[256];
   while (std::fgets(text, sizeof text, out.get())) {
     std::cmatch m;

@@ -20,8 +20,7 @@ std::string Show(double value, const char* unit, int decimals) {
 std::string Show(const Spread& s, const char* unit, int decimals) {
   if (s.low == s.high) return Show(s.median, unit, decimals);
   char text[96];
-  std::snprintf(text, sizeof text, "%.*f %s (%.*f-%.*f)", decimals, s.median, unit, decimals, s.low, decimals,
-                s.high);
+  std::snprintf(text, sizeof text, "%.*f %s (%.*f-%.*f)", decimals, s.median, unit, decimals, s.low, decimals, s.high);
   return text;
 }
 

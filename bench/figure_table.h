@@ -24,8 +24,8 @@ std::string Ratio(double ratio);  // "0.93x"
 struct Figure {
   std::string name;
   std::string cardlan;
-  std::string reference;  // what it is held against, named
-  std::string target;     // with the measured ratio where the target is one
+  std::string reference;    // what it is held against, named
+  std::string target;       // with the measured ratio where the target is one
   std::optional<bool> met;  // none: a figure shown for information
 };
 

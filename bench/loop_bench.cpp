@@ -13,8 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -58,8 +58,8 @@ store::GameRecord Game(int n) {
 }
 
 void WriteBytes(const char* name, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A game file of `games` records and a course file of 90, under the given names.
@@ -195,8 +195,7 @@ void LargestGameFile(const std::filesystem::path& root) {
       {"review by score: sort, list, the last game shown", [&] { Review(state, true); }},
       {"reread and draw the summary of all games", [&] { Summary(state); }},
   };
-  std::printf("\n%d games, 90 courses; median and worst of %d runs, peak memory of one run\n", kLargeGames,
-              kLargeRuns);
+  std::printf("\n%d games, 90 courses; median and worst of %d runs, peak memory of one run\n", kLargeGames, kLargeRuns);
   for (const auto& c : cases) {
     Figure f = Time(kLargeRuns, c.step);
     // Each peak is measured from a fresh state, rebuilt in the child.
@@ -240,8 +239,7 @@ void CrowdedFolder(const std::filesystem::path& root) {
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   Figure mixedStart = Time(kRuns, StartAndQuit);
-  std::printf("\n%d other files in the folder, data files in lower case; median and worst of %d runs\n", kCrowd,
-              kRuns);
+  std::printf("\n%d other files in the folder, data files in lower case; median and worst of %d runs\n", kCrowd, kRuns);
   Print("start-up to the menu and quit, only the data files", aloneStart);
   char target[96];
   std::snprintf(target, sizeof target, "%.2fx  (target: at most 1.5x)", crowdedStart.median / aloneStart.median);

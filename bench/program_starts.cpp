@@ -28,7 +28,8 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 void WaitForText(PtySession& session, std::u32string_view text, const char* what, int limitMs) {
   Burst burst;
   if (!session.readUntil([&](const VtScreen& s) { return s.contains(text); }, limitMs, burst)) {
-    throw std::runtime_error(std::string("the terminal did not show ") + what + "; it shows:\n" + session.screen().text());
+    throw std::runtime_error(std::string("the terminal did not show ") + what + "; it shows:\n" +
+                             session.screen().text());
   }
 }
 
@@ -59,7 +60,7 @@ StartResult TimeToFrame(const StartSpec& spec, const std::string& folder, const 
     throw std::runtime_error(spec.argv[0] + " did not show the same first frame as its settled start");
   }
   const StartResult result = {Ms(frame.last - session.started()),
-                               static_cast<double>(ReadProcStatus(session.pid()).peakKiB)};
+                              static_cast<double>(ReadProcStatus(session.pid()).peakKiB)};
   EndSession(session, spec);
   return result;
 }

@@ -17,9 +17,9 @@ constexpr int kCols = 80;
 struct StartSpec {
   std::vector<std::string> argv;
   std::vector<std::string> environment;
-  std::u32string readyText;      // drawn by the frame: the settled start waits for it
-  std::vector<CellMask> masks;   // cells that differ from start to start (the clock)
-  std::string quitKeys;          // end it cleanly with these; empty: it is killed
+  std::u32string readyText;     // drawn by the frame: the settled start waits for it
+  std::vector<CellMask> masks;  // cells that differ from start to start (the clock)
+  std::string quitKeys;         // end it cleanly with these; empty: it is killed
 };
 
 struct CapturedFrame {
@@ -31,7 +31,7 @@ struct CapturedFrame {
 CapturedFrame CaptureFrame(const StartSpec& spec, const std::string& folder);
 
 struct StartResult {
-  double ms = 0;     // from the start until the terminal showed the frame
+  double ms = 0;       // from the start until the terminal showed the frame
   double peakKiB = 0;  // the program's peak memory then
 };
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "program_starts.h"
 #include "proc_status.h"
+#include "program_starts.h"
 
 namespace bench {
 

@@ -26,7 +26,6 @@ namespace bench {
 
 namespace {
 
-
 constexpr int kStartRounds = 31;
 constexpr int kOtherFiles = 10000;
 constexpr long kPrintLimitKiB = 8 * 1024;
@@ -69,7 +68,7 @@ StartResult StartInFreshFolder(const StartSpec& spec, const VtScreen& expected) 
 
 struct StartTimes {
   std::vector<double> cardlan, dialog, floor, crowded;  // milliseconds
-  std::vector<double> cardlanPeak, dialogPeak;           // KiB at the first frame
+  std::vector<double> cardlanPeak, dialogPeak;          // KiB at the first frame
   void add(std::vector<double>& times, std::vector<double>* peaks, const StartResult& r) {
     times.push_back(r.ms);
     if (peaks) peaks->push_back(r.peakKiB);
@@ -104,7 +103,9 @@ std::string ShowWakeUps(const WakeUps& w) {
 // At most one a second: no more wake-ups than whole seconds counted (one tick each).
 bool AtMostOneASecond(const WakeUps& w) { return w.count <= std::lround(w.seconds); }
 
-std::string ShowMemoryAfter(const ProcStatus& s) { return ShowKiB(s.residentKiB) + " (peak " + ShowKiB(s.peakKiB) + ")"; }
+std::string ShowMemoryAfter(const ProcStatus& s) {
+  return ShowKiB(s.residentKiB) + " (peak " + ShowKiB(s.peakKiB) + ")";
+}
 
 const char* const kNotMeasured = "not measured";
 
@@ -164,14 +165,15 @@ std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const 
   if (rows.back().met && f.filePrint->printedBytes == 0) rows.back().met = false;
   rows.push_back(PrintFigure("memory after a print to a queue", f.queuePrint, "spooler library loaded, no spooler"));
   rows.push_back(menu[1]);
-  rows.push_back(f.formIdle ? Figure{"idle wake-ups in a form", ShowWakeUps(*f.formIdle), "", "none", f.formIdle->count == 0}
-                            : Figure{"idle wake-ups in a form", kNotMeasured, "", "none", false});
+  rows.push_back(f.formIdle
+                     ? Figure{"idle wake-ups in a form", ShowWakeUps(*f.formIdle), "", "none", f.formIdle->count == 0}
+                     : Figure{"idle wake-ups in a form", kNotMeasured, "", "none", false});
   rows.push_back(starts[2]);
   if (f.crowdedPasses) {
     const Spread pass = SpreadOf(*f.crowdedPasses);
     rows.push_back({"main-loop pass with 10 000 files", Show(pass, "ms", 2),
-                    f.fewFilePasses ? "few files " + Show(SpreadOf(*f.fewFilePasses), "ms", 2) : "",
-                    "under 2 ms", pass.median < 2.0});
+                    f.fewFilePasses ? "few files " + Show(SpreadOf(*f.fewFilePasses), "ms", 2) : "", "under 2 ms",
+                    pass.median < 2.0});
   } else {
     rows.push_back({"main-loop pass with 10 000 files", kNotMeasured, "", "under 2 ms", false});
   }
@@ -211,14 +213,16 @@ int Run(const std::string& cardlanPath, const std::string& floorPath, const std:
     }
   }
   if (differing > 0) {
-    std::printf("WARNING: the emulated terminal shows %d cells of the first frame otherwise than the program drew them\n\n",
-                differing);
+    std::printf(
+        "WARNING: the emulated terminal shows %d cells of the first frame otherwise than the program drew them\n\n",
+        differing);
   }
-  std::printf("Terminal %dx%d, TERM=xterm-256color. Starts: medians (ranges) of %d alternating rounds each;\n"
-              "a frame counts as complete when the emulated terminal (checked against the program's own screen)\n"
-              "shows every cell of a settled start.\n"
-              "Loop pass: from the key that dismisses a refusal box to the whole menu again, %d times.\n\n",
-              kCols, kRows, kStartRounds, kLoopPasses);
+  std::printf(
+      "Terminal %dx%d, TERM=xterm-256color. Starts: medians (ranges) of %d alternating rounds each;\n"
+      "a frame counts as complete when the emulated terminal (checked against the program's own screen)\n"
+      "shows every cell of a settled start.\n"
+      "Loop pass: from the key that dismisses a refusal box to the whole menu again, %d times.\n\n",
+      kCols, kRows, kStartRounds, kLoopPasses);
   std::vector<Figure> rows = Figures(starts, sessions, empty, dialogFrame, least);
   if (!exportScript.empty()) {
     for (Figure& row : ExportFigures(exportScript, cardlanPath)) rows.push_back(row);

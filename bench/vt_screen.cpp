@@ -87,12 +87,8 @@ void VtScreen::feed(std::string_view bytes) {
 
 void VtScreen::feedByte(unsigned char byte) {
   switch (state_) {
-    case State::Ground:
-      ground(byte);
-      return;
-    case State::Escape:
-      escape(byte);
-      return;
+    case State::Ground: ground(byte); return;
+    case State::Escape: escape(byte); return;
     case State::Charset:
       // sequence_ holds which set is being designated: '(' for G0, ')' for G1.
       (sequence_ == "(" ? lineDrawingG0_ : lineDrawingG1_) = byte == '0';
@@ -111,9 +107,7 @@ void VtScreen::feedByte(unsigned char byte) {
       if (byte == 0x07) state_ = State::Ground;
       if (byte == 0x1b) state_ = State::OscEscape;
       return;
-    case State::OscEscape:
-      state_ = byte == '\\' ? State::Ground : State::Osc;
-      return;
+    case State::OscEscape: state_ = byte == '\\' ? State::Ground : State::Osc; return;
   }
 }
 
@@ -125,30 +119,21 @@ void VtScreen::ground(unsigned char byte) {
   }
   utf8Left_ = 0;
   switch (byte) {
-    case 0x07:
-      return;
+    case 0x07: return;
     case 0x08:
       if (col_ > 1) --col_;
       pendingWrap_ = false;
       return;
-    case 0x09:
-      col_ = std::min(cols_, (col_ - 1) / kTabWidth * kTabWidth + kTabWidth + 1);
-      return;
+    case 0x09: col_ = std::min(cols_, (col_ - 1) / kTabWidth * kTabWidth + kTabWidth + 1); return;
     case 0x0a:
     case 0x0b:
-    case 0x0c:
-      lineFeed();
-      return;
+    case 0x0c: lineFeed(); return;
     case 0x0d:
       col_ = 1;
       pendingWrap_ = false;
       return;
-    case 0x0e:
-      shiftedOut_ = true;
-      return;
-    case 0x0f:
-      shiftedOut_ = false;
-      return;
+    case 0x0e: shiftedOut_ = true; return;
+    case 0x0f: shiftedOut_ = false; return;
     case 0x1b:
       state_ = State::Escape;
       sequence_.clear();
@@ -173,9 +158,7 @@ void VtScreen::ground(unsigned char byte) {
 void VtScreen::escape(unsigned char byte) {
   state_ = State::Ground;
   switch (byte) {
-    case '[':
-      state_ = State::Csi;
-      return;
+    case '[': state_ = State::Csi; return;
     case ']':
     case 'P':
     case '_':
@@ -196,9 +179,7 @@ void VtScreen::escape(unsigned char byte) {
       col_ = savedCol_;
       pendingWrap_ = false;
       return;
-    case 'D':
-      lineFeed();
-      return;
+    case 'D': lineFeed(); return;
     case 'E':
       col_ = 1;
       lineFeed();
@@ -210,9 +191,7 @@ void VtScreen::escape(unsigned char byte) {
         --row_;
       }
       return;
-    case 'c':
-      *this = VtScreen(rows_, cols_);
-      return;
+    case 'c': *this = VtScreen(rows_, cols_); return;
   }
 }
 
@@ -238,18 +217,10 @@ void VtScreen::controlSequence() {
   auto clampCol = [&](int c) { return std::clamp(c, 1, cols_); };
   if (final != 'b') pendingWrap_ = false;
   switch (final) {
-    case 'A':
-      row_ = std::max(row_ >= scrollTop_ ? scrollTop_ : 1, row_ - n);
-      return;
-    case 'B':
-      row_ = std::min(row_ <= scrollBottom_ ? scrollBottom_ : rows_, row_ + n);
-      return;
-    case 'C':
-      col_ = clampCol(col_ + n);
-      return;
-    case 'D':
-      col_ = clampCol(col_ - n);
-      return;
+    case 'A': row_ = std::max(row_ >= scrollTop_ ? scrollTop_ : 1, row_ - n); return;
+    case 'B': row_ = std::min(row_ <= scrollBottom_ ? scrollBottom_ : rows_, row_ + n); return;
+    case 'C': col_ = clampCol(col_ + n); return;
+    case 'D': col_ = clampCol(col_ - n); return;
     case 'E':
       row_ = clampRow(row_ + n);
       col_ = 1;
@@ -259,12 +230,8 @@ void VtScreen::controlSequence() {
       col_ = 1;
       return;
     case 'G':
-    case '`':
-      col_ = clampCol(n);
-      return;
-    case 'd':
-      row_ = clampRow(n);
-      return;
+    case '`': col_ = clampCol(n); return;
+    case 'd': row_ = clampRow(n); return;
     case 'H':
     case 'f':
       row_ = clampRow(std::max(1, parameter(0, 1)));
@@ -288,9 +255,7 @@ void VtScreen::controlSequence() {
       erase(row_, mode == 0 ? col_ : 1, mode == 1 ? col_ : cols_);
       return;
     }
-    case 'X':
-      erase(row_, col_, std::min(cols_, col_ + n - 1));
-      return;
+    case 'X': erase(row_, col_, std::min(cols_, col_ + n - 1)); return;
     case '@':
     case 'P': {
       std::vector<VtCell> line(cells_.begin() + (row_ - 1) * cols_, cells_.begin() + row_ * cols_);
@@ -314,9 +279,7 @@ void VtScreen::controlSequence() {
       if (row_ >= scrollTop_ && row_ <= scrollBottom_) scrollUp(row_, scrollBottom_, n);
       col_ = 1;
       return;
-    case 'S':
-      scrollUp(scrollTop_, scrollBottom_, n);
-      return;
+    case 'S': scrollUp(scrollTop_, scrollBottom_, n); return;
     case 'T':
       if (!isPrivate) scrollDown(scrollTop_, scrollBottom_, n);
       return;
@@ -451,7 +414,8 @@ void VtScreen::scrollDown(int top, int bottom, int count) {
 
 // Erased cells take the current background (terminals with back-colour erase).
 void VtScreen::erase(int row, int fromCol, int toCol) {
-  for (int col = std::max(1, fromCol); col <= std::min(cols_, toCol); ++col) at(row, col) = VtCell{U' ', -1, pen_.bg, 0};
+  for (int col = std::max(1, fromCol); col <= std::min(cols_, toCol); ++col)
+    at(row, col) = VtCell{U' ', -1, pen_.bg, 0};
 }
 
 }  // namespace bench

@@ -13,15 +13,15 @@
 namespace convert {
 
 struct ConversionFiles {
-  std::string gameName;                  // as shown: blanks removed, upper case
-  std::string typedName;                 // as named on the command line
-  std::filesystem::path game;            // the game file to convert (folder kept as typed)
-  std::filesystem::path gameWork;        // receives the converted records, beside the game file
-  std::filesystem::path backup;          // keeps the unconverted game file, in the data folder
-  std::filesystem::path backupWork;      // receives the backup copy before its rename
-  std::filesystem::path player;          // PLAYER.DAT
-  std::filesystem::path playerWork;      // PLAYER.NEW
-  std::filesystem::path playerOld;       // PLAYER.OLD: only ever left by an interrupted run
+  std::string gameName;              // as shown: blanks removed, upper case
+  std::string typedName;             // as named on the command line
+  std::filesystem::path game;        // the game file to convert (folder kept as typed)
+  std::filesystem::path gameWork;    // receives the converted records, beside the game file
+  std::filesystem::path backup;      // keeps the unconverted game file, in the data folder
+  std::filesystem::path backupWork;  // receives the backup copy before its rename
+  std::filesystem::path player;      // PLAYER.DAT
+  std::filesystem::path playerWork;  // PLAYER.NEW
+  std::filesystem::path playerOld;   // PLAYER.OLD: only ever left by an interrupted run
 };
 
 // The files for a command line (the game file's name, or empty for CARD_LAN.DAT), each

@@ -53,8 +53,10 @@ platform::FolderLock TakeFolders(const ConversionFiles& files) {
   const std::filesystem::path dataFolder = platform::DataFolder(store::kDataFolderSetting);
   named.path = platform::InDataFolder(named.path, dataFolder);  // a name without a folder lies in the data folder
   if (auto refusal = store::GameFileRefusal(named, dataFolder)) throw platform::RunRefused(*refusal);
-  platform::FolderLock lock = platform::FolderLock::Take({dataFolder, files.game.parent_path()}, store::kDataFolderPrograms);
-  if (auto refusal = store::OversizeRefusal(files.game, store::GameRecord::kLength)) throw platform::RunRefused(*refusal);
+  platform::FolderLock lock =
+      platform::FolderLock::Take({dataFolder, files.game.parent_path()}, store::kDataFolderPrograms);
+  if (auto refusal = store::OversizeRefusal(files.game, store::GameRecord::kLength))
+    throw platform::RunRefused(*refusal);
   return lock;
 }
 

@@ -123,7 +123,8 @@ std::vector<std::uint8_t> ConvertGameFile(std::span<const std::uint8_t> v5File, 
 
 bool HoldsCurrentLayout(std::span<const std::uint8_t> gameFile) {
   for (std::size_t at = 0; at + kV5GameLength <= gameFile.size(); at += kV5GameLength) {
-    std::string_view tag(reinterpret_cast<const char*>(gameFile.data() + at + kWriterTagAt), store::kGameWriterTagWidth);
+    std::string_view tag(reinterpret_cast<const char*>(gameFile.data() + at + kWriterTagAt),
+                         store::kGameWriterTagWidth);
     if (tag == store::kGameWriterTag || tag == store::kConvertedWriterTag) return true;
   }
   return false;

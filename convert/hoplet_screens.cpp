@@ -45,8 +45,8 @@ void ShowGameFileMissing(platform::Console& con, std::string_view gameFileName) 
 }
 
 void ShowAlreadyConverted(platform::Console& con, std::string_view gameFileName) {
-  ShowErrorBox(con, {kErrorHeading, std::string(gameFileName) + " is already in the current layout",
-                     kNothingChanged, kQuitPrompt});
+  ShowErrorBox(con, {kErrorHeading, std::string(gameFileName) + " is already in the current layout", kNothingChanged,
+                     kQuitPrompt});
 }
 
 void ShowLeftoverFile(platform::Console& con, std::string_view leftoverName) {

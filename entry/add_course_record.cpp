@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "toolkit/integer_answer.h"
 #include "platform/data_path.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
 #include "toolkit/box_characters.h"
+#include "toolkit/integer_answer.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "toolkit/integer_answer.h"
 #include "store/bytes.h"
+#include "toolkit/integer_answer.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/colours.h"
-#include "toolkit/integer_answer.h"
 #include "reports/classify_hole.h"
 #include "toolkit/box_characters.h"
+#include "toolkit/integer_answer.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
@@ -32,17 +32,17 @@ const std::string kBoxTop =
     BoxLine("        ", toolkit::kDoubleSingleTopLeft + toolkit::DoubleRule(2) + toolkit::kDoubleSingleTopRight, "   ",
             "   ", toolkit::kDoubleTopLeft + toolkit::DoubleRule(4) + toolkit::kDoubleTopRight);
 const std::string kBoxMiddle =
-    BoxLine("Scores  ", toolkit::kSingleVertical + std::string(2, ' ') + toolkit::kSingleVertical, "---", "===",
-            toolkit::kDoubleVertical + std::string(4, ' ') + toolkit::kDoubleVertical);
+    BoxLine("Scores  ", toolkit::kSingleVertical + std::string(2, ' ') + toolkit::kSingleVertical, "---",
+            "===", toolkit::kDoubleVertical + std::string(4, ' ') + toolkit::kDoubleVertical);
 const std::string kBoxBottom =
     BoxLine("        ", toolkit::kDoubleSingleBottomLeft + toolkit::DoubleRule(2) + toolkit::kDoubleSingleBottomRight,
             "   ", "   ", toolkit::kDoubleBottomLeft + toolkit::DoubleRule(4) + toolkit::kDoubleBottomRight);
 
 struct Nine {
-  int firstHole;      // 1 or 10
-  int headingRow;     // the grid takes this row and the four below it
+  int firstHole;   // 1 or 10
+  int headingRow;  // the grid takes this row and the four below it
   const char* heading;
-  std::int16_t par;   // the course's par of the nine
+  std::int16_t par;  // the course's par of the nine
 };
 
 Nine FrontNine(const store::CourseRecord& c) {
@@ -92,9 +92,12 @@ std::int16_t EnterNine(platform::Console& con, const store::CourseRecord& course
     // The echo may run over the box lines up to the next hole's box (4.5 and 100 fit),
     // and up to the totals box after hole 9.
     int lastColumn = s.cursorCol() + 5;
-    std::int16_t strokes = toolkit::InputInteger(con, "", [total, holesAfter](std::int16_t n) {
-      return n > 0 && total + n + holesAfter <= std::numeric_limits<std::int16_t>::max();
-    }, lastColumn);
+    std::int16_t strokes = toolkit::InputInteger(
+        con, "",
+        [total, holesAfter](std::int16_t n) {
+          return n > 0 && total + n + holesAfter <= std::numeric_limits<std::int16_t>::max();
+        },
+        lastColumn);
     std::int16_t par = course.HolePar[store::HoleIndex(h)];
     game.Holes[store::HoleIndex(h)] = {par, strokes};
     reports::ClassifyHole(game, par, strokes);

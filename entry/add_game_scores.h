@@ -10,7 +10,6 @@ namespace entry {
 
 // Draws the grid of the nine (or both nines) played below the game header and asks every
 // hole; sets Holes, FrontStrokes, BackStrokes and the class counters.
-void EnterScores(platform::Console& con, const store::CourseRecord& course, NinesAnswer nines,
-                 store::GameRecord& game);
+void EnterScores(platform::Console& con, const store::CourseRecord& course, NinesAnswer nines, store::GameRecord& game);
 
 }  // namespace entry

@@ -1,8 +1,8 @@
 #include "entry/add_game_statistics.h"
 
 #include "platform/colours.h"
-#include "toolkit/integer_answer.h"
 #include "toolkit/box_characters.h"
+#include "toolkit/integer_answer.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 

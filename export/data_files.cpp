@@ -61,7 +61,8 @@ RecordsOf<Record> ReadRecords(const std::filesystem::path& path) {
   std::span<const std::uint8_t> all(bytes);
   std::size_t count = bytes.size() / Record::kLength;
   file.records.reserve(count);
-  for (std::size_t n = 0; n < count; ++n) file.records.push_back(Record::Decode(all.subspan(n * Record::kLength, Record::kLength)));
+  for (std::size_t n = 0; n < count; ++n)
+    file.records.push_back(Record::Decode(all.subspan(n * Record::kLength, Record::kLength)));
   return file;
 }
 

@@ -57,9 +57,12 @@ int Usage(const std::string& message) {
 ExportRequest ParseExport(const std::vector<std::string_view>& args) {
   ExportRequest r;
   if (args.empty()) throw UsageError{"--export needs what to export: games or courses"};
-  if (args[0] == "games") r.what = What::Games;
-  else if (args[0] == "courses") r.what = What::Courses;
-  else throw UsageError{"--export: unknown kind '" + std::string(args[0]) + "' (games or courses)"};
+  if (args[0] == "games")
+    r.what = What::Games;
+  else if (args[0] == "courses")
+    r.what = What::Courses;
+  else
+    throw UsageError{"--export: unknown kind '" + std::string(args[0]) + "' (games or courses)"};
   bool options = true;
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::string_view a = args[i];
@@ -79,9 +82,12 @@ ExportRequest ParseExport(const std::vector<std::string_view>& args) {
       r.gameFiles.emplace_back(a);
     }
     if (format) {
-      if (*format == "csv") r.format = Format::Csv;
-      else if (*format == "json") r.format = Format::Json;
-      else throw UsageError{"--format: unknown format '" + std::string(*format) + "' (csv or json)"};
+      if (*format == "csv")
+        r.format = Format::Csv;
+      else if (*format == "json")
+        r.format = Format::Json;
+      else
+        throw UsageError{"--format: unknown format '" + std::string(*format) + "' (csv or json)"};
     }
   }
   if (r.gameFiles.empty()) r.gameFiles.emplace_back(store::kDefaultGameFile);
@@ -102,9 +108,12 @@ ReportRequest ParseReport(const std::vector<std::string_view>& args) {
     throw UsageError{"--report: the page's name must end in .html (or be - for standard output): " + r.output};
   bool options = true;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (options && args[i] == "--") options = false;
-    else if (options && args[i].starts_with("-")) throw UsageError{"--report: unknown option '" + std::string(args[i]) + "'"};
-    else r.gameFiles.emplace_back(args[i]);
+    if (options && args[i] == "--")
+      options = false;
+    else if (options && args[i].starts_with("-"))
+      throw UsageError{"--report: unknown option '" + std::string(args[i]) + "'"};
+    else
+      r.gameFiles.emplace_back(args[i]);
   }
   if (r.gameFiles.empty()) r.gameFiles.emplace_back(store::kDefaultGameFile);
   return r;
@@ -128,8 +137,10 @@ bool WriteToStandardOutput(std::string_view text) { return WriteAll(STDOUT_FILEN
 
 void AppendRow(std::string& out, Format format, const std::vector<std::string>& names,
                const std::vector<FieldValue>& row) {
-  if (format == Format::Csv) AppendCsvRow(out, row);
-  else AppendJsonObject(out, names, row);
+  if (format == Format::Csv)
+    AppendCsvRow(out, row);
+  else
+    AppendJsonObject(out, names, row);
 }
 
 // A game file named as the course or player file would be read as games of nonsense.
@@ -158,8 +169,10 @@ int RunExport(const ExportRequest& r) {
   std::string out;
   if (r.format == Format::Csv) AppendCsvHeader(out, r.what == What::Games ? GameColumns() : CourseColumns());
   std::vector<std::filesystem::path> files;
-  if (r.what == What::Courses) files.push_back(FoundDataFile("COURSE.DAT"));
-  else for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
+  if (r.what == What::Courses)
+    files.push_back(FoundDataFile("COURSE.DAT"));
+  else
+    for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
   int status = 0;
   for (const auto& path : files) {
     try {
@@ -204,7 +217,8 @@ int RunReport(const ReportRequest& r) {
   read.push_back(player);
   try {
     // A missing course file holds no course, as the program would create it empty.
-    if (::access(courses.c_str(), F_OK) == 0) data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
+    if (::access(courses.c_str(), F_OK) == 0)
+      data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
     data.currentIndex = ReadPlayerRecord(player).Index;
   } catch (const platform::FileError& e) {
     Complain(e.file() + ": " + e.reason());
@@ -213,7 +227,8 @@ int RunReport(const ReportRequest& r) {
   std::string html = SeasonReportHtml(data);
   if (r.output == "-") return WriteToStandardOutput(html) ? status : kExitUnreadable;
   for (const auto& path : read)
-    if (SameDataFile(path, r.output)) return Usage("--report: " + r.output + " is a data file; name a new page to write");
+    if (SameDataFile(path, r.output))
+      return Usage("--report: " + r.output + " is a data file; name a new page to write");
   int fd = ::open(r.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     Complain(r.output + ": " + std::strerror(errno));

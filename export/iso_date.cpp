@@ -31,7 +31,8 @@ bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int DaysIn(int month, int year) {
   static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];  // month checked 1 to 12 first
+  return month == 2 && IsLeapYear(year) ? 29
+                                        : kDays[static_cast<std::size_t>(month - 1)];  // month checked 1 to 12 first
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ std::vector<std::pair<Figure, Figure>> SummaryRows(const reports::SummaryFigures
       {{"Total Putts", Count(t.putts)}, {"Putting Average", Decimals("#.##", a.putting)}},
       {{"Greens in Regulation", Count(t.greens)}, {"Percent Greens in Reg.", Real(a.greensPercent) + "%"}},
       {{"FairWays Hit", Count(t.fairwaysHit)}, {"Percent FairWays Hit", Real(a.fairwaysPercent) + "%"}},
-      {{"Total Green Fee", "$" + Decimals("####.##", t.greenFees)}, {"Total Cart Fee", "$" + Decimals("###.##", t.cartFees)}},
+      {{"Total Green Fee", "$" + Decimals("####.##", t.greenFees)},
+       {"Total Cart Fee", "$" + Decimals("###.##", t.cartFees)}},
   };
 }
 
@@ -87,8 +88,7 @@ std::string Text(const std::string& stored) { return std::get<std::string>(TextV
 
 std::string MarkTitle(int number, const GameRecord& g) {
   return "Record " + std::to_string(number) + ", " + Text(g.GameDate) + ", " + Text(g.CourseName) + " with " +
-         Text(g.Partner) + ": " +
-         Real(g.TotalStrokes) + " strokes, NET " + Real(g.NetScore);
+         Text(g.Partner) + ": " + Real(g.TotalStrokes) + " strokes, NET " + Real(g.NetScore);
 }
 
 std::string HolesName(float holes) { return Real(holes) + "-hole games"; }
@@ -105,9 +105,10 @@ std::string SeasonCharts(const RecordsOf<GameRecord>& season) {
   }
   std::string s;
   auto chart = [&s](const std::string& name, const std::vector<GameMark>& marks) {
-    s += "<figure>\n<h3>" + EscapeHtml(name) + "</h3>\n" + GameScoreChart(marks) +
-         "<figcaption><span class=\"key\" style=\"background:#2e7d32\"></span>strokes "
-         "<span class=\"key\" style=\"background:#f9a825\"></span>NET score, by record number</figcaption>\n</figure>\n";
+    s +=
+        "<figure>\n<h3>" + EscapeHtml(name) + "</h3>\n" + GameScoreChart(marks) +
+        "<figcaption><span class=\"key\" style=\"background:#2e7d32\"></span>strokes "
+        "<span class=\"key\" style=\"background:#f9a825\"></span>NET score, by record number</figcaption>\n</figure>\n";
   };
   for (const auto& [holes, marks] : groups) chart(HolesName(holes), marks);
   if (!unnumbered.empty()) chart("Games without a number of holes", unnumbered);

@@ -90,8 +90,8 @@ std::string GameScoreChart(const std::vector<GameMark>& games) {
     s += "<circle class=\"net-mark\" cx=\"" + N(x + slot * 0.8) + "\" cy=\"" + N(netY) + "\" r=\"" +
          N(std::clamp(slot * 0.18, 1.5, 5.0)) + "\">" + title + "</circle>";
     if (static_cast<int>(i) % static_cast<int>(labelEvery) == 0)
-      s += "<text class=\"axis\" x=\"" + N(x + slot * 0.5) + "\" y=\"" + N(height - 10) +
-           "\" text-anchor=\"middle\">" + std::to_string(g.recordNumber) + "</text>";
+      s += "<text class=\"axis\" x=\"" + N(x + slot * 0.5) + "\" y=\"" + N(height - 10) + "\" text-anchor=\"middle\">" +
+           std::to_string(g.recordNumber) + "</text>";
     s += "\n";
   }
   s += "</svg>\n";
@@ -112,7 +112,8 @@ std::string HorizontalBarChart(const std::vector<LabelledValue>& rows) {
     s += "<text class=\"label\" x=\"" + N(labelWidth - 8) + "\" y=\"" + N(y + 15) + "\" text-anchor=\"end\">" +
          EscapeHtml(r.label) + "</text>";
     s += "<rect class=\"course-mark\" x=\"" + N(labelWidth) + "\" y=\"" + N(y + 3) + "\" width=\"" + N(length) +
-         "\" height=\"" + N(rowHeight - 6) + "\"><title>" + EscapeHtml(r.label + ": " + r.valueText) + "</title></rect>";
+         "\" height=\"" + N(rowHeight - 6) + "\"><title>" + EscapeHtml(r.label + ": " + r.valueText) +
+         "</title></rect>";
     s += "<text class=\"value\" x=\"" + N(labelWidth + length + 6) + "\" y=\"" + N(y + 15) + "\">" +
          EscapeHtml(r.valueText) + "</text>\n";
   }
@@ -142,8 +143,8 @@ std::string SeasonComparisonChart(const std::vector<std::string>& series, const 
       double barHeight = plotHeight * std::clamp(Finite(v.value) / top, 0.0, 1.0);
       double x = left + slot * static_cast<double>(i);
       double y = kTop + 16 + plotHeight - barHeight;
-      s += "<rect class=\"season-mark\" fill=\"" + SeasonColour(i) + "\" x=\"" + N(x + slot * 0.15) +
-           "\" y=\"" + N(y) + "\" width=\"" + N(slot * 0.7) + "\" height=\"" + N(barHeight) + "\"><title>" +
+      s += "<rect class=\"season-mark\" fill=\"" + SeasonColour(i) + "\" x=\"" + N(x + slot * 0.15) + "\" y=\"" + N(y) +
+           "\" width=\"" + N(slot * 0.7) + "\" height=\"" + N(barHeight) + "\"><title>" +
            EscapeHtml(seasons[i].name + ", " + series[k] + ": " + v.valueText) + "</title></rect>";
       s += "<text class=\"value\" x=\"" + N(x + slot * 0.5) + "\" y=\"" + N(y - 4) + "\" text-anchor=\"middle\">" +
            EscapeHtml(v.valueText) + "</text>";

@@ -21,7 +21,7 @@ struct GameMark {
 std::string GameScoreChart(const std::vector<GameMark>& games);
 
 struct LabelledValue {
-  std::string label;      // plain UTF-8
+  std::string label;  // plain UTF-8
   double value = 0;
   std::string valueText;  // as shown at the end of the bar
 };
@@ -30,8 +30,8 @@ struct LabelledValue {
 std::string HorizontalBarChart(const std::vector<LabelledValue>& rows);
 
 struct SeasonGroup {
-  std::string name;                  // the game file
-  std::vector<LabelledValue> values; // one per series, in the order of the series
+  std::string name;                   // the game file
+  std::vector<LabelledValue> values;  // one per series, in the order of the series
 };
 
 // The colour of the season numbered `season` (from 0) in the comparison.

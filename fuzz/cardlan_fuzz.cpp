@@ -22,9 +22,12 @@ namespace {
 
 using fuzzing::kCardlanCommandLines;
 using fuzzing::kCardlanFileNames;
-constexpr std::array<const char*, 6> kGolfers = {
-    "Pat Golfer", "", "A Name Far Longer Than Thirty Characters Long", "Ctrl\x01\x07\x1b[2J\x08Name",
-    "\xc3\xa9l\xc3\xa8ve \xe2\x98\x83", "   "};
+constexpr std::array<const char*, 6> kGolfers = {"Pat Golfer",
+                                                 "",
+                                                 "A Name Far Longer Than Thirty Characters Long",
+                                                 "Ctrl\x01\x07\x1b[2J\x08Name",
+                                                 "\xc3\xa9l\xc3\xa8ve \xe2\x98\x83",
+                                                 "   "};
 
 constexpr std::size_t kMaxFileLength = 92 * 256 + 255;  // past 90 records and a partial one
 constexpr std::size_t kMaxKeys = 3000;
@@ -82,8 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      screen.cursorCol() <= 80,
                  "the cursor stays on the screen");
   fuzzing::Check(folder.nothingBeside(), "nothing is written beside the data folder");
-  fuzzing::CheckFolder(seeded, folder.contents(),
-                       {{GameFileName(commandLine), {256, 254}}, {"COURSE.DAT", {128, 126}}, {"PLAYER.DAT", {128, 126}}},
-                       {"RECORD.$!$", "COURSE.$!$", "XGAMESX.!$!", "XCOURSEX.!$!"}, {"LPT1.PRN", "LPT2.PRN"});
+  fuzzing::CheckFolder(
+      seeded, folder.contents(),
+      {{GameFileName(commandLine), {256, 254}}, {"COURSE.DAT", {128, 126}}, {"PLAYER.DAT", {128, 126}}},
+      {"RECORD.$!$", "COURSE.$!$", "XGAMESX.!$!", "XCOURSEX.!$!"}, {"LPT1.PRN", "LPT2.PRN"});
   return 0;
 }

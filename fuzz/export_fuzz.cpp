@@ -27,9 +27,12 @@ std::vector<std::vector<std::string>> ReadCsv(std::string_view csv) {
   for (std::size_t i = 0; i < csv.size(); ++i) {
     char c = csv[i];
     if (quoted) {
-      if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') rows.back().back() += '"', ++i;
-      else if (c == '"') quoted = false;
-      else rows.back().back() += c;
+      if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"')
+        rows.back().back() += '"', ++i;
+      else if (c == '"')
+        quoted = false;
+      else
+        rows.back().back() += c;
     } else if (c == '"') {
       Check(rows.back().back().empty(), "a quote only opens a field");
       quoted = true;
@@ -88,7 +91,8 @@ class JsonLine {
         char e = peek();
         Check(std::string_view("\"\\/bfnrtu").find(e) != std::string_view::npos && e != '\0', "a known escape");
         if (e == 'u') {
-          for (std::size_t k = 1; k <= 4; ++k) Check(std::isxdigit(static_cast<unsigned char>(at(at_ + k))) != 0, "\\u and 4 hex digits");
+          for (std::size_t k = 1; k <= 4; ++k)
+            Check(std::isxdigit(static_cast<unsigned char>(at(at_ + k))) != 0, "\\u and 4 hex digits");
           at_ += 4;
         }
       }
@@ -181,7 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t at = 0; at < json.size(); ++lines) {
     std::size_t end = json.find('\n', at);
     Check(end != std::string::npos, "every JSON line ends");
-    Check(JsonLine(std::string_view(json).substr(at, end - at)).names() == names, "a JSON object has the columns' names");
+    Check(JsonLine(std::string_view(json).substr(at, end - at)).names() == names,
+          "a JSON object has the columns' names");
     at = end + 1;
   }
   Check(lines == season.records.size(), "one JSON line per record");

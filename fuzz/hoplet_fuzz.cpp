@@ -12,13 +12,13 @@
 #include <cstring>
 #include <string>
 
+#include "convert/convert.h"
 #include "fuzz/support/data_folder.h"
 #include "fuzz/support/fuzz_input.h"
 #include "fuzz/support/seed_names.h"
 #include "platform/data_path.h"
 #include "platform/file_error.h"
 #include "platform/headless_console.h"
-#include "convert/convert.h"
 #include "store/bytes.h"
 #include "store/records.h"
 
@@ -79,7 +79,8 @@ void CheckNothingChanged(const FolderContents& before, const FolderContents& aft
 
 void CheckConvertedRecords(const Bytes& game, const Bytes& original, const Bytes& playerIndex) {
   for (std::size_t at = 0; at < game.size(); at += 256) {
-    Check(std::equal(playerIndex.begin(), playerIndex.end(), game.begin() + static_cast<std::ptrdiff_t>(at)), "a game carries the player's index");
+    Check(std::equal(playerIndex.begin(), playerIndex.end(), game.begin() + static_cast<std::ptrdiff_t>(at)),
+          "a game carries the player's index");
     Check(game[at + 254] == original[at + 219] && game[at + 255] == original[at + 220],
           "a game keeps its old status word");
   }
@@ -111,7 +112,8 @@ void CheckConversion(const FolderContents& before, const FolderContents& after, 
 void CheckOtherFiles(const FolderContents& before, const FolderContents& after, const std::string& gameName) {
   auto ownFile = [&](const std::string& name) {
     std::string upper = platform::UpperName(name);
-    return upper == platform::UpperName(gameName) || upper == "PLAYER.DAT" || upper == "CARD_LAN.~!~" || upper == "CARD_LAN.$~$";
+    return upper == platform::UpperName(gameName) || upper == "PLAYER.DAT" || upper == "CARD_LAN.~!~" ||
+           upper == "CARD_LAN.$~$";
   };
   for (const auto& [name, bytes] : after) {
     if (ownFile(name) && platform::UpperName(name) != "CARD_LAN.$~$") continue;

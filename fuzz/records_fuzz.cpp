@@ -18,10 +18,16 @@ namespace {
 using fuzzing::Check;
 
 // The pictures the screens and the printed record fill in.
-constexpr std::array<const char*, 10> kPictures = {
-    "Cart Fee .... $##.##",    "Green Fee ...... $###.##", "Total Green Fee ....... $####.##",
-    "Current Index ......... ##.#", "Hole Avg ....... #.#", "Per Hole Average ...... #.##",
-    "* NET Stroke Average .... ##.##", "##.##", "#", "Index: ##.#"};
+constexpr std::array<const char*, 10> kPictures = {"Cart Fee .... $##.##",
+                                                   "Green Fee ...... $###.##",
+                                                   "Total Green Fee ....... $####.##",
+                                                   "Current Index ......... ##.#",
+                                                   "Hole Avg ....... #.#",
+                                                   "Per Hole Average ...... #.##",
+                                                   "* NET Stroke Average .... ##.##",
+                                                   "##.##",
+                                                   "#",
+                                                   "Index: ##.#"};
 
 void CheckInteger(std::int16_t value) {
   std::string text = toolkit::NumberText(value);
@@ -67,13 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckRoundTrip<store::PlayerRecord>(record.first(128), "player record");
 
   auto game = store::GameRecord::Decode(record);
-  for (std::int16_t v : {game.GreensInReg, game.TotalPutts, game.Par3Holes, game.FairwayHoles,
-                         game.FairwaysHit, game.SandSaves, game.HolesInOne, game.DoubleEagles,
-                         game.Eagles, game.Birdies, game.Pars, game.Bogeys, game.DoubleBogeys,
-                         game.TripleBogeys, game.Others, game.RateGreens, game.RateFairways,
-                         game.RateLayout, game.RateFacilities, game.RatePersonnel, game.RateOverall,
-                         game.FrontPar, game.FrontStrokes, game.BackPar, game.BackStrokes,
-                         game.ParPlayed, game.CourseHandicap, game.SavedFlag})
+  for (std::int16_t v :
+       {game.GreensInReg, game.TotalPutts,     game.Par3Holes,    game.FairwayHoles,   game.FairwaysHit,
+        game.SandSaves,   game.HolesInOne,     game.DoubleEagles, game.Eagles,         game.Birdies,
+        game.Pars,        game.Bogeys,         game.DoubleBogeys, game.TripleBogeys,   game.Others,
+        game.RateGreens,  game.RateFairways,   game.RateLayout,   game.RateFacilities, game.RatePersonnel,
+        game.RateOverall, game.FrontPar,       game.FrontStrokes, game.BackPar,        game.BackStrokes,
+        game.ParPlayed,   game.CourseHandicap, game.SavedFlag})
     CheckInteger(v);
   for (const auto& hole : game.Holes) {
     CheckInteger(hole.Par);

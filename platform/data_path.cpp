@@ -67,7 +67,7 @@ const Listing& ListingOf(const std::filesystem::path& folder) {
   std::map<std::string, Listing>& listings = Listings();
   static const Listing kUnreadable;
   const std::filesystem::path shown = folder.empty() ? "." : folder;
-  struct stat st{};
+  struct stat st {};
   if (::stat(shown.c_str(), &st) != 0) return kUnreadable;
   Listing& kept = listings[shown.lexically_normal().string()];
   if (!kept.describes(st)) kept = Read(shown, st);
@@ -125,7 +125,7 @@ std::vector<std::filesystem::path> EntriesNamed(const std::filesystem::path& pat
   std::vector<std::pair<dev_t, ino_t>> seen;  // a folder that ignores case shows one entry under every form
   for (const auto& form : UsualForms(path)) {
     const std::filesystem::path entry = path.parent_path() / form;
-    struct stat st{};
+    struct stat st {};
     if (::lstat(entry.c_str(), &st) != 0) continue;
     if (std::find(seen.begin(), seen.end(), std::pair{st.st_dev, st.st_ino}) != seen.end()) continue;
     seen.emplace_back(st.st_dev, st.st_ino);

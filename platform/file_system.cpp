@@ -1,11 +1,11 @@
 #include "platform/file_system.h"
 
-#include <cerrno>
-#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <dirent.h>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/file_error.h"
 
@@ -23,7 +23,7 @@ class PosixFile : public OpenFile {
   ~PosixFile() override { ::close(fd_); }
 
   std::int64_t size() override {
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd_, &st) != 0) Fail(path_, errno);
     return st.st_size;
   }
@@ -63,7 +63,7 @@ class PosixFile : public OpenFile {
   }
 
   void setAttributes(const FileAttributes& a) override {
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd_, &st) != 0) Fail(path_, errno);
     if (st.st_uid != a.owner || st.st_gid != a.group) {
       // Only root may give a file away; anyone may give it a group of their own.
@@ -90,7 +90,7 @@ class Posix : public FileSystem {
     int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
     int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) Fail(path, errno);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
       ::close(fd);
       throw FileError(path.string(), "not a regular file");
@@ -99,7 +99,7 @@ class Posix : public FileSystem {
   }
 
   bool exists(const std::filesystem::path& path) override {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   }
 
@@ -140,7 +140,7 @@ class Posix : public FileSystem {
   }
 
   bool removeEntry(const std::filesystem::path& path) override {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
       if (errno == ENOENT) return false;
       Fail(path, errno);
@@ -166,7 +166,7 @@ class Posix : public FileSystem {
   }
 
   std::optional<FileAttributes> attributes(const std::filesystem::path& path) override {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
       if (errno == ENOENT) return std::nullopt;
       Fail(path, errno);

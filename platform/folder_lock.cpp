@@ -36,7 +36,7 @@ std::string ProgramName(const std::string& pid) {
 // The process holding an flock on the file, as /proc/locks lists it ("1: FLOCK ADVISORY
 // WRITE <pid> <major>:<minor>:<inode> 0 EOF"), or empty when it cannot be told.
 std::string LockHolder(int fd) {
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) return {};
   char id[64];
   std::snprintf(id, sizeof id, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
@@ -57,7 +57,8 @@ std::string LockHolder(int fd) {
 }
 
 // "<folder> is in use by <who>: only one <programs> at a time can work in a data folder".
-std::string FolderInUseMessage(const std::filesystem::path& folder, std::string_view holder, std::string_view programs) {
+std::string FolderInUseMessage(const std::filesystem::path& folder, std::string_view holder,
+                               std::string_view programs) {
   const std::string who = holder.empty() ? "another " + std::string(programs) : std::string(holder);
   return ShownFolder(folder) + " is in use by " + who + ": only one " + std::string(programs) +
          " at a time can work in a data folder";
@@ -83,7 +84,7 @@ FolderLock FolderLock::Take(const std::vector<std::filesystem::path>& folders, s
     const std::filesystem::path open = folder.empty() ? "." : folder;
     int fd = ::open(open.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) throw FileError(open.string(), std::strerror(errno));
-    struct stat st{};
+    struct stat st {};
     ::fstat(fd, &st);
     bool again = false;
     for (const auto& [dev, ino] : taken) again = again || (dev == st.st_dev && ino == st.st_ino);

@@ -8,16 +8,15 @@ namespace {
 
 std::int64_t ToWallMs(const ClockReading& t) {
   using namespace std::chrono;
-  auto days = sys_days(year_month_day(year(t.year), month(static_cast<unsigned>(t.month)), day(static_cast<unsigned>(t.day))));
-  return days.time_since_epoch().count() * 86'400'000LL +
-         ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.hundredths * 10;
+  auto days =
+      sys_days(year_month_day(year(t.year), month(static_cast<unsigned>(t.month)), day(static_cast<unsigned>(t.day))));
+  return days.time_since_epoch().count() * 86'400'000LL + ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 +
+         t.hundredths * 10;
 }
 
 }  // namespace
 
-HeadlessConsole::HeadlessConsole() {
-  setTime(ClockReading{1995, 6, 5, 1, 9, 5, 7, 0});
-}
+HeadlessConsole::HeadlessConsole() { setTime(ClockReading{1995, 6, 5, 1, 9, 5, 7, 0}); }
 
 HeadlessConsole& HeadlessConsole::keys(std::initializer_list<int> ks) {
   for (int k : ks) script_.push_back({false, k});

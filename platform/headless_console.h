@@ -21,9 +21,9 @@ class HeadlessConsole : public Console {
 
   // Script: keys are returned in order; an advance moves the clock when it is reached.
   HeadlessConsole& keys(std::initializer_list<int> ks);
-  HeadlessConsole& type(std::string_view text);       // CP437 characters, one key each
-  HeadlessConsole& line(std::string_view text);       // text, then Enter
-  HeadlessConsole& advance(int ms);                   // clock moves on at this point
+  HeadlessConsole& type(std::string_view text);  // CP437 characters, one key each
+  HeadlessConsole& line(std::string_view text);  // text, then Enter
+  HeadlessConsole& advance(int ms);              // clock moves on at this point
   std::size_t keysLeft() const { return script_.size(); }
 
   void setTime(const ClockReading& t);

@@ -23,8 +23,10 @@ std::string LocaleTextToCp437(std::string_view text) {
   std::string out;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) out += Utf8ToCp437(std::string_view(&c, 1));
-    else if (const char32_t cp = charset.high[byte - 0x80u]; cp != 0) out += Cp437TextOf(cp);
+    if (byte < 0x80)
+      out += Utf8ToCp437(std::string_view(&c, 1));
+    else if (const char32_t cp = charset.high[byte - 0x80u]; cp != 0)
+      out += Cp437TextOf(cp);
   }
   return out;
 }

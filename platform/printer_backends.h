@@ -17,8 +17,8 @@ struct DefaultQueueAnswer {
 };
 DefaultQueueAnswer DefaultQueue(const PrinterWait& wait);
 Readiness QueueReady(const std::string& queue, const PrinterWait& wait);
-std::optional<std::string> SendToQueue(const std::string& queue, const std::string& jobTitle,
-                                       std::string_view utf8Page, const PrinterWait& wait);
+std::optional<std::string> SendToQueue(const std::string& queue, const std::string& jobTitle, std::string_view utf8Page,
+                                       const PrinterWait& wait);
 // What a stalled spooler is reported as.
 std::string SpoolerSilentText(int timeLimitMs);
 

@@ -32,7 +32,7 @@ constexpr int kDeviceOpenFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // A character device or a named pipe, or a name under /dev where a printer that is not
 // attached has no device (a plain file must never be made there).
 bool IsDevice(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) == 0) return S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode);
   return path.starts_with("/dev/");
 }
@@ -53,14 +53,16 @@ class SigpipeIgnored {
   struct sigaction saved_ = {};
 };
 
-std::string StalledText(int timeLimitMs) { return "the printer did not take the page within " + TimeLimitText(timeLimitMs); }
+std::string StalledText(int timeLimitMs) {
+  return "the printer did not take the page within " + TimeLimitText(timeLimitMs);
+}
 
 bool DeviceReady(const std::string& path) {
   // Non-blocking, so that opening never waits for the printer; a device already in use
   // answers EBUSY and is not ready, a pipe without a reader ENXIO.
   int fd = ::open(path.c_str(), kDeviceOpenFlags);
   if (fd < 0) return false;
-  struct stat st{};
+  struct stat st {};
   int raw = 0;
   bool ready;
   if (::ioctl(fd, LPGETSTATUS, &raw) == 0) {

@@ -39,14 +39,12 @@ const Cups& CupsLibrary() {
     Cups c;
     void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!library) return c;
-    bool all = Resolve(library, "cupsGetNamedDest", c.getNamedDest) && Resolve(library, "cupsFreeDests", c.freeDests) &&
-               Resolve(library, "cupsGetOption", c.getOption) &&
-               Resolve(library, "cupsLastErrorString", c.lastErrorString) &&
-               Resolve(library, "cupsCreateJob", c.createJob) &&
-               Resolve(library, "cupsStartDocument", c.startDocument) &&
-               Resolve(library, "cupsWriteRequestData", c.writeRequestData) &&
-               Resolve(library, "cupsFinishDocument", c.finishDocument) &&
-               Resolve(library, "cupsCancelJob2", c.cancelJob2);
+    bool all =
+        Resolve(library, "cupsGetNamedDest", c.getNamedDest) && Resolve(library, "cupsFreeDests", c.freeDests) &&
+        Resolve(library, "cupsGetOption", c.getOption) && Resolve(library, "cupsLastErrorString", c.lastErrorString) &&
+        Resolve(library, "cupsCreateJob", c.createJob) && Resolve(library, "cupsStartDocument", c.startDocument) &&
+        Resolve(library, "cupsWriteRequestData", c.writeRequestData) &&
+        Resolve(library, "cupsFinishDocument", c.finishDocument) && Resolve(library, "cupsCancelJob2", c.cancelJob2);
     return all ? c : Cups{};
   }();
   return cups;
@@ -131,17 +129,15 @@ Readiness QueueReady(const std::string& queue, const PrinterWait& wait) {
                                                                                 : Readiness::NotReady;
 }
 
-std::optional<std::string> SendToQueue(const std::string& queue, const std::string& jobTitle,
-                                       std::string_view utf8Page, const PrinterWait& wait) {
+std::optional<std::string> SendToQueue(const std::string& queue, const std::string& jobTitle, std::string_view utf8Page,
+                                       const PrinterWait& wait) {
   HelperOutcome outcome = RunInHelperProcess([&] { return SendInHelper(queue, jobTitle, utf8Page); }, wait);
   switch (outcome.status) {
     case HelperOutcome::Status::Done:
       if (outcome.output.empty()) return std::nullopt;
       return outcome.output;
-    case HelperOutcome::Status::TimedOut:
-      return SpoolerSilentText(wait.limitMs());
-    case HelperOutcome::Status::Failed:
-      break;
+    case HelperOutcome::Status::TimedOut: return SpoolerSilentText(wait.limitMs());
+    case HelperOutcome::Status::Failed: break;
   }
   return outcome.output;
 }

@@ -31,8 +31,8 @@ struct PrinterSettings {
 struct PrinterDestination {
   enum class Kind { Queue, Path };
   Kind kind = Kind::Path;
-  std::string name;     // the queue's name or the path; empty: the spooler did not answer
-  std::string setting;  // the setting that names the port, for instance PREFIX1
+  std::string name;              // the queue's name or the path; empty: the spooler did not answer
+  std::string setting;           // the setting that names the port, for instance PREFIX1
   bool chosenBySetting = false;  // false: the default for an unset or empty setting
 };
 

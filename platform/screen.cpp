@@ -105,8 +105,6 @@ std::string_view Screen::rowText(int row) const {
 
 void Screen::clearDamage() { std::fill(damaged_.begin(), damaged_.end(), false); }
 
-bool Screen::anyDamage() const {
-  return std::find(damaged_.begin(), damaged_.end(), true) != damaged_.end();
-}
+bool Screen::anyDamage() const { return std::find(damaged_.begin(), damaged_.end(), true) != damaged_.end(); }
 
 }  // namespace platform

@@ -20,7 +20,7 @@ struct AppInfo {
 
 // Exit statuses beside the program's own.
 inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;      // an unknown option, more than one argument
+inline constexpr int kExitUsage = 2;         // an unknown option, more than one argument
 inline constexpr int kExitSignalBase = 128;  // ended by signal n: 128 + n, as the shell reports it
 
 using AppMain = std::function<int(Console&, std::string_view gameFileArgument)>;

@@ -12,8 +12,7 @@ constexpr int kEightPairs = 8 * 8 - 1;  // pair 0 is white on black by assume_de
 // Brightness of the DOS colours, to tell a light background from a dark one on a display
 // without colours (black on light grey is reverse video, white on blue is not).
 int Brightness(int dos) {
-  static constexpr int kLevels[16] = {0, 19, 100, 119, 51, 70, 90, 170,
-                                      85, 104, 185, 204, 136, 155, 226, 255};
+  static constexpr int kLevels[16] = {0, 19, 100, 119, 51, 70, 90, 170, 85, 104, 185, 204, 136, 155, 226, 255};
   return kLevels[dos & 15];
 }
 
@@ -33,9 +32,7 @@ CellStyle StyleOf(std::uint8_t attr, ColorMode mode) {
   CellStyle style;
   style.blink = AttrBlink(attr);
   switch (mode) {
-    case ColorMode::Sixteen:
-      style.pair = static_cast<short>(1 + CursesColor(fg) + CursesColor(bg) * 16);
-      break;
+    case ColorMode::Sixteen: style.pair = static_cast<short>(1 + CursesColor(fg) + CursesColor(bg) * 16); break;
     case ColorMode::Eight:
       style.pair = static_cast<short>(CursesColor(bg) * 8 + (CursesColor(fg & 7) ^ 7));
       style.bold = (fg & 8) != 0;

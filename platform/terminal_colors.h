@@ -47,7 +47,8 @@ PairColors ColorsOfPair(int pair, ColorMode mode);
 class ColorPairs {
  public:
   using MakePair = std::function<void(short pair, PairColors colors)>;
-  ColorPairs(ColorMode mode, MakePair make) : mode_(mode), make_(std::move(make)), made_(static_cast<std::size_t>(PairCount(mode) + 1)) {}
+  ColorPairs(ColorMode mode, MakePair make)
+      : mode_(mode), make_(std::move(make)), made_(static_cast<std::size_t>(PairCount(mode) + 1)) {}
   // `pair` (as StyleOf gives it), made now when this is its first use.
   short use(short pair);
 

@@ -197,7 +197,8 @@ std::string CursesOutput::localeTextOf(std::uint8_t ch) const {
 }
 
 std::string CursesOutput::screenAsText(const Screen& screen) const {
-  return ScreenAsText(screen, mode_, utf8_ ? CellText{} : [this](std::uint8_t ch) { return localeTextOf(ch); });
+  return ScreenAsText(
+      screen, mode_, utf8_ ? CellText{} : [this](std::uint8_t ch) { return localeTextOf(ch); });
 }
 
 void CursesOutput::clear() { werase(stdscr); }

@@ -17,11 +17,16 @@ LineGlyph LineGlyphOf(std::uint8_t ch) {
   };
   if (ch >= 0xB0 && ch <= 0xDF) return kBoxes[ch - 0xB0];
   switch (ch) {
-    case 0x18: case 0x1E: return G::UArrow;
-    case 0x19: case 0x1F: return G::DArrow;
-    case 0x1B: case 0x11: return G::LArrow;
-    case 0x1A: case 0x10: return G::RArrow;
-    case 0x07: case 0xF9: return G::Bullet;
+    case 0x18:
+    case 0x1E: return G::UArrow;
+    case 0x19:
+    case 0x1F: return G::DArrow;
+    case 0x1B:
+    case 0x11: return G::LArrow;
+    case 0x1A:
+    case 0x10: return G::RArrow;
+    case 0x07:
+    case 0xF9: return G::Bullet;
     case 0x04: return G::Diamond;
     case 0xF8: return G::Degree;
     case 0xF1: return G::PlusMinus;

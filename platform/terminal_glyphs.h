@@ -10,9 +10,32 @@ namespace platform {
 
 // The line-drawing characters curses knows (a double line is drawn as a single one).
 enum class LineGlyph {
-  None, HLine, VLine, UlCorner, UrCorner, LlCorner, LrCorner, LTee, RTee, TTee, BTee, Plus,
-  Board, Block, UArrow, DArrow, LArrow, RArrow, Bullet, Diamond, Degree, PlusMinus,
-  LessEqual, GreaterEqual, Pi, Sterling,
+  None,
+  HLine,
+  VLine,
+  UlCorner,
+  UrCorner,
+  LlCorner,
+  LrCorner,
+  LTee,
+  RTee,
+  TTee,
+  BTee,
+  Plus,
+  Board,
+  Block,
+  UArrow,
+  DArrow,
+  LArrow,
+  RArrow,
+  Bullet,
+  Diamond,
+  Degree,
+  PlusMinus,
+  LessEqual,
+  GreaterEqual,
+  Pi,
+  Sterling,
 };
 
 LineGlyph LineGlyphOf(std::uint8_t ch);

@@ -125,10 +125,12 @@ std::vector<int> Parameters(std::string_view text) {
 // The key of `CSI n ~` (VT220 and xterm), 0 for an unknown n.
 int TildeKey(int n) {
   switch (n) {
-    case 1: case 7: return key::Home;
+    case 1:
+    case 7: return key::Home;
     case 2: return key::Ins;
     case 3: return key::Del;
-    case 4: case 8: return key::End;
+    case 4:
+    case 8: return key::End;
     case 5: return key::PgUp;
     case 6: return key::PgDn;
     case 23: return key::F11;
@@ -244,7 +246,10 @@ void KeyDecoder::ground(std::uint8_t byte) {
   } else if (byte < 0x80) {
     text(byte);
   } else if (!charset_.utf8) {
-    if (const char32_t cp = charset_.high[byte - 0x80]) text(cp); else reset();
+    if (const char32_t cp = charset_.high[byte - 0x80])
+      text(cp);
+    else
+      reset();
   } else if (byte >= 0xC2 && byte <= 0xF4) {
     state_ = State::Utf8;
     utf8Left_ = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
@@ -262,7 +267,11 @@ void KeyDecoder::escape(std::uint8_t byte) {
       return;
     case '[': state_ = State::Csi; return;
     case 'O': state_ = State::Ss3; return;
-    case ']': case 'P': case '_': case '^': case 'X':
+    case ']':
+    case 'P':
+    case '_':
+    case '^':
+    case 'X':
       state_ = State::String;  // OSC, DCS, APC, PM, SOS: up to BEL or ESC backslash
       return;
     default:
@@ -311,15 +320,14 @@ void KeyDecoder::finishCsi(char final) {
       m.ctrl = m.ctrl || final == '^' || final == '@';  // rxvt's Ctrl and Ctrl+Shift forms
       m.shift = m.shift || final == '$' || final == '@';
       break;
-    case 'Z':
-      base = key::ShiftTab;
-      break;
-    case 'a': case 'b': case 'c': case 'd':  // rxvt's Shift+arrows
+    case 'Z': base = key::ShiftTab; break;
+    case 'a':
+    case 'b':
+    case 'c':
+    case 'd':  // rxvt's Shift+arrows
       base = LetterKey(static_cast<char>(final - 'a' + 'A'));
       break;
-    default:
-      base = LetterKey(final);
-      m = ModifiersOf(p.size() > 1 ? p[1] : 1);
+    default: base = LetterKey(final); m = ModifiersOf(p.size() > 1 ? p[1] : 1);
   }
   if (base == 0) return;
   alt_ = alt || m.alt;
@@ -353,10 +361,17 @@ void KeyDecoder::ss3(std::uint8_t byte) {
 
 void KeyDecoder::control(std::uint8_t byte) {
   switch (byte) {
-    case kCtrlC: reset(); emit({TerminalInput::Quit, 0}); return;
-    case kCtrlZ: reset(); emit({TerminalInput::Suspend, 0}); return;
+    case kCtrlC:
+      reset();
+      emit({TerminalInput::Quit, 0});
+      return;
+    case kCtrlZ:
+      reset();
+      emit({TerminalInput::Suspend, 0});
+      return;
     case kDelete: emitKey(key::Backspace); return;
-    case '\n': case '\r': emitKey(key::Enter); return;
+    case '\n':
+    case '\r': emitKey(key::Enter); return;
     case 0: reset(); return;  // Ctrl+Space: the PC has no key code for it
     default: emitKey(byte);   // Ctrl+letter as the PC delivers it (1-26), Tab, Backspace
   }

@@ -69,8 +69,8 @@ class KeyDecoder {
 
   TypedCharset charset_;
   State state_ = State::Ground;
-  bool alt_ = false;          // an Esc came before the key being read
-  std::string sequence_;      // parameter and intermediate bytes read so far
+  bool alt_ = false;      // an Esc came before the key being read
+  std::string sequence_;  // parameter and intermediate bytes read so far
   char32_t utf8Char_ = 0;
   int utf8Left_ = 0;
   std::int64_t lastByteMs_ = 0;

@@ -2,8 +2,8 @@
 
 #include <langinfo.h>
 
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <cstddef>
 #include <cstdlib>
 #include <cwchar>
@@ -27,7 +27,8 @@ bool LocaleShows(char32_t cp) {
   if (cp == U' ') return true;
   char bytes[MB_LEN_MAX];
   std::mbstate_t state = {};
-  return std::iswprint(static_cast<wint_t>(cp)) && std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state) != static_cast<std::size_t>(-1);
+  return std::iswprint(static_cast<wint_t>(cp)) &&
+         std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state) != static_cast<std::size_t>(-1);
 }
 
 // One byte a character; a character set of several bytes other than UTF-8 is read as

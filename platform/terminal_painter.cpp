@@ -16,7 +16,9 @@ TerminalPainter::TerminalPainter(TerminalOutput& output, TerminalAbilities abili
                                  const Screen& screen)
     : output_(output), abilities_(abilities), window_(window), generation_(screen.modeGeneration()) {}
 
-bool TerminalPainter::windowLargeEnough() const { return window_.rows >= kNeededWindow.rows && window_.cols >= kNeededWindow.cols; }
+bool TerminalPainter::windowLargeEnough() const {
+  return window_.rows >= kNeededWindow.rows && window_.cols >= kNeededWindow.cols;
+}
 
 Viewport TerminalPainter::viewport(const Screen& screen) const { return {top_, screen.rows(), window_.rows}; }
 
@@ -67,7 +69,8 @@ void TerminalPainter::showSizeNotice() {
   noticeShown_ = true;
   output_.clear();
   const std::wstring lines[] = {
-      L"Please enlarge the window to " + std::to_wstring(kNeededWindow.cols) + L"x" + std::to_wstring(kNeededWindow.rows),
+      L"Please enlarge the window to " + std::to_wstring(kNeededWindow.cols) + L"x" +
+          std::to_wstring(kNeededWindow.rows),
       L"(it is " + std::to_wstring(window_.cols) + L"x" + std::to_wstring(window_.rows) + L" now)"};
   const int firstRow = std::max(0, window_.rows / 2 - 1);
   for (int i = 0; i < 2 && firstRow + i < window_.rows; ++i) {

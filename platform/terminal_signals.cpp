@@ -49,8 +49,8 @@ struct Caught {
   bool restart;  // a quit signal interrupts a blocking call; the others let it go on
 };
 constexpr Caught kCaught[] = {
-    {SIGINT, OnQuitSignal, false},     {SIGTERM, OnQuitSignal, false}, {SIGHUP, OnQuitSignal, false},
-    {SIGTSTP, OnSuspendSignal, true}, {SIGCONT, OnContinued, true},    {SIGWINCH, OnResize, true},
+    {SIGINT, OnQuitSignal, false},    {SIGTERM, OnQuitSignal, false}, {SIGHUP, OnQuitSignal, false},
+    {SIGTSTP, OnSuspendSignal, true}, {SIGCONT, OnContinued, true},   {SIGWINCH, OnResize, true},
 };
 struct sigaction gSavedActions[std::size(kCaught)];
 

@@ -1,6 +1,6 @@
-// The screen as text (UTF-8 or the terminal's character set) with SGR colour escapes, printed to the terminal after curses
-// has given it back, so the last screen of a program that ends without waiting (the
-// converter's completion screen) stays readable.
+// The screen as text (UTF-8 or the terminal's character set) with SGR colour escapes, printed to the terminal after
+// curses has given it back, so the last screen of a program that ends without waiting (the converter's completion
+// screen) stays readable.
 #pragma once
 
 #include <cstdint>

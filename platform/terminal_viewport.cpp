@@ -52,8 +52,8 @@ std::string ViewportTitle(int top, int screenRows, int windowRows) {
   if (!hint.above && !hint.below) return {};
   const int last = std::min(screenRows, top + windowRows - 1);
   const char* keys = hint.above && hint.below ? "PgUp/PgDn" : hint.above ? "PgUp" : "PgDn";
-  return "Rows " + std::to_string(top) + "-" + std::to_string(last) + " of " + std::to_string(screenRows) +
-         ", " + keys + " for more";
+  return "Rows " + std::to_string(top) + "-" + std::to_string(last) + " of " + std::to_string(screenRows) + ", " +
+         keys + " for more";
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@ int ChooseGame(platform::Console& con, const std::vector<store::GameListEntry>& 
   int count = static_cast<int>(list.size());
   toolkit::SelectionList shown;
   for (const auto& e : list) shown.entries.push_back({e.Number, entryText(e)});
-  shown.prompt = {{"Select a Game Number [", colour::Black}, {toolkit::RangeText(count), colour::Red},
+  shown.prompt = {{"Select a Game Number [", colour::Black},
+                  {toolkit::RangeText(count), colour::Red},
                   {"] or <Q> then <Enter> to quit: ", colour::Black}};
   int chosen = toolkit::ShowSelectionList(con, shown);
   return chosen >= 1 && chosen <= count ? chosen : 0;

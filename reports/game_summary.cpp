@@ -65,10 +65,8 @@ void DrawCounts(platform::Screen& s, const SummaryTotals& t, const SummaryAverag
   PutPair(s, 14, "Par ..................." + NumberItem(t.pars), "Bogey ................." + NumberItem(t.bogeys));
   PutPair(s, 15, "Double Bogey .........." + NumberItem(t.doubleBogeys),
           "Triple Bogey .........." + NumberItem(t.tripleBogeys));
-  PutPair(s, 16, "Others ................" + NumberItem(t.others),
-          "Sand Saves ............" + NumberItem(t.sandSaves));
-  PutPair(s, 17, "Total Putts ..........." + NumberItem(t.putts),
-          Picture("Putting Average ....... #.##", a.putting));
+  PutPair(s, 16, "Others ................" + NumberItem(t.others), "Sand Saves ............" + NumberItem(t.sandSaves));
+  PutPair(s, 17, "Total Putts ..........." + NumberItem(t.putts), Picture("Putting Average ....... #.##", a.putting));
   PutPair(s, 18, "Greens in Regulation .." + NumberItem(t.greens),
           "Percent Greens in Reg.." + toolkit::NumberText(a.greensPercent) + "%");
   PutPair(s, 19, "FairWays Hit .........." + NumberItem(t.fairwaysHit),

@@ -26,13 +26,9 @@ float WholePercentage(double part, double whole) {
   return static_cast<float>(percent);
 }
 
-float GreensPercentage(const store::GameRecord& game) {
-  return WholePercentage(game.GreensInReg, game.HolesPlayed);
-}
+float GreensPercentage(const store::GameRecord& game) { return WholePercentage(game.GreensInReg, game.HolesPlayed); }
 
-float FairwaysPercentage(const store::GameRecord& game) {
-  return WholePercentage(game.FairwaysHit, game.FairwayHoles);
-}
+float FairwaysPercentage(const store::GameRecord& game) { return WholePercentage(game.FairwaysHit, game.FairwayHoles); }
 
 float PuttingAverage(const store::GameRecord& game) {
   if (game.HolesPlayed == 0.0f) return 0.0f;
@@ -88,8 +84,7 @@ void DrawViewHeader(ViewWriter& w, const store::GameRecord& g, ReviewHighlight h
 }
 
 // Three labelled items a zone step apart, from column 4.
-void PutThree(ViewWriter& w, int row, const std::string& a, const std::string& b,
-              const std::string& c) {
+void PutThree(ViewWriter& w, int row, const std::string& a, const std::string& b, const std::string& c) {
   w.at(row, 4);
   w.put(a);
   w.zone();
@@ -103,19 +98,18 @@ void DrawScoring(ViewWriter& w, const store::GameRecord& g, ReviewHighlight high
   w.s.setColor(colour::Blue);
   toolkit::CenterText(w.con, 10, "* * * * *   S C O R I N G   * * * * *");
   w.at(11, 4);
-  w.put("Score .........." + NumberItem(g.TotalStrokes),
-        highlight == ReviewHighlight::Score ? colour::Blue : kItem);
+  w.put("Score .........." + NumberItem(g.TotalStrokes), highlight == ReviewHighlight::Score ? colour::Blue : kItem);
   w.zone();
   w.put("Holes Played ......." + NumberItem(g.HolesPlayed));
   w.zone();
   w.put("NET Score ......" + NumberItem(g.NetScore));
   w.end();
-  PutThree(w, 12, "HoleInOne ......" + NumberItem(g.HolesInOne),
-           "DoubleEagle ........" + NumberItem(g.DoubleEagles), "Eagle .........." + NumberItem(g.Eagles));
+  PutThree(w, 12, "HoleInOne ......" + NumberItem(g.HolesInOne), "DoubleEagle ........" + NumberItem(g.DoubleEagles),
+           "Eagle .........." + NumberItem(g.Eagles));
   PutThree(w, 13, "Birdie ........." + NumberItem(g.Birdies), "Par ................" + NumberItem(g.Pars),
            "Bogey .........." + NumberItem(g.Bogeys));
-  PutThree(w, 14, "Double Bogey ..." + NumberItem(g.DoubleBogeys),
-           "Triple Bogey ......." + NumberItem(g.TripleBogeys), "Other .........." + NumberItem(g.Others));
+  PutThree(w, 14, "Double Bogey ..." + NumberItem(g.DoubleBogeys), "Triple Bogey ......." + NumberItem(g.TripleBogeys),
+           "Other .........." + NumberItem(g.Others));
   w.at(15, 4);
   w.put(Picture("Hole Avg ....... #.#", g.StrokesPerHole) + std::string(5, ' ') +
         Picture("NET Per Hole ....... #.#", g.NetPerHole) + std::string(4, ' ') + "Total Putts ...." +
@@ -130,16 +124,16 @@ void DrawScoring(ViewWriter& w, const store::GameRecord& g, ReviewHighlight high
 void DrawEvaluation(ViewWriter& w, const store::GameRecord& g) {
   w.s.setColor(colour::Blue);
   toolkit::CenterText(w.con, 19, "* * * * *  Club/Course Evaluation  * * * * *");
-  PutThree(w, 20, "Greens ........." + NumberItem(g.RateGreens),
-           "Fairways ..........." + NumberItem(g.RateFairways), "Course Layout .." + NumberItem(g.RateLayout));
+  PutThree(w, 20, "Greens ........." + NumberItem(g.RateGreens), "Fairways ..........." + NumberItem(g.RateFairways),
+           "Course Layout .." + NumberItem(g.RateLayout));
   PutThree(w, 21, "Facilities ....." + NumberItem(g.RateFacilities),
            "Personnel .........." + NumberItem(g.RatePersonnel), "Club OverAll ..." + NumberItem(g.RateOverall));
 }
 
 }  // namespace
 
-void ShowGameRecord(platform::Console& con, const store::GameRecord& game, int number,
-                    ReviewHighlight highlight, const std::string& golferName) {
+void ShowGameRecord(platform::Console& con, const store::GameRecord& game, int number, ReviewHighlight highlight,
+                    const std::string& golferName) {
   auto& s = con.screen();
   s.setColor(colour::Black, colour::Cyan);
   s.setRows(25);  // the review's list may have used more rows

@@ -27,10 +27,9 @@ float FairwaysPercentage(const store::GameRecord& game);
 float PuttingAverage(const store::GameRecord& game);
 
 // Draws the record view of game `number` (80x25), waits for a key and returns.
-void ShowGameRecord(platform::Console& con, const store::GameRecord& game, int number,
-                    ReviewHighlight highlight, const std::string& golferName);
+void ShowGameRecord(platform::Console& con, const store::GameRecord& game, int number, ReviewHighlight highlight,
+                    const std::string& golferName);
 // Draws the score card of game `number`, waits for a key and returns.
-void ShowScoreCard(platform::Console& con, const store::GameRecord& game, int number,
-                   const std::string& golferName);
+void ShowScoreCard(platform::Console& con, const store::GameRecord& game, int number, const std::string& golferName);
 
 }  // namespace reports

@@ -75,8 +75,11 @@ std::optional<float> ReadLowScore(platform::Console& con) {
     int row, col;
     const char* prompt;
   };
-  static constexpr Entry kEntries[] = {{6, 5, "1st Score: "}, {6, 40, "2nd Score: "}, {7, 5, "3rd Score: "},
-                                       {7, 40, "4th Score: "}, {8, 5, "5th Score: "}};
+  static constexpr Entry kEntries[] = {{6, 5, "1st Score: "},
+                                       {6, 40, "2nd Score: "},
+                                       {7, 5, "3rd Score: "},
+                                       {7, 40, "4th Score: "},
+                                       {8, 5, "5th Score: "}};
   float low = kMaxScore;
   bool first = true;
   for (const auto& e : kEntries) {

@@ -50,7 +50,8 @@ int AskPort(platform::Console& con) {
   for (;;) {
     s.locate(3, 12);
     // The answer stays within the 10 columns that are blanked to ask again.
-    double port = toolkit::RoundHalfEven(toolkit::ParseNumber(toolkit::InputNumber(con, " Using Printer Port [1 or 2]: ", 51)));
+    double port =
+        toolkit::RoundHalfEven(toolkit::ParseNumber(toolkit::InputNumber(con, " Using Printer Port [1 or 2]: ", 51)));
     if (port < 1) return 0;
     if (port <= 2) return static_cast<int>(port);
     s.locate(3, 42);
@@ -77,9 +78,8 @@ bool ConfirmPrint(platform::Console& con, int port) {
 void ShowNotResponding(platform::Console& con, int port, const PrinterDestination& destination,
                        platform::Readiness readiness, int timeLimitMs) {
   constexpr std::size_t kWidth = 55;
-  std::string silent = readiness == platform::Readiness::NoAnswer
-                           ? " (no answer in " + platform::TimeLimitText(timeLimitMs) + ")"
-                           : "";
+  std::string silent =
+      readiness == platform::Readiness::NoAnswer ? " (no answer in " + platform::TimeLimitText(timeLimitMs) + ")" : "";
   con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::DrawShadowBox(con, 6, 12, 11, 68);
   toolkit::CenterText(con, 7, "PRINTER NOT RESPONDING ON LPT" + std::to_string(port));

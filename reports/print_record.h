@@ -14,7 +14,6 @@ namespace reports {
 // an unplayed nine. No wait for the printer lasts longer than printerTimeLimitMs (shorter
 // in tests).
 void PrintRecord(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-                 const std::vector<store::GameListEntry>& list,
-                 int printerTimeLimitMs = platform::kPrinterTimeLimitMs);
+                 const std::vector<store::GameListEntry>& list, int printerTimeLimitMs = platform::kPrinterTimeLimitMs);
 
 }  // namespace reports

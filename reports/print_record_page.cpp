@@ -90,11 +90,26 @@ void AddHeader(Page& page, const store::GameRecord& g, int number, const std::st
   page.add(Line().tab(2).put("Game Record and Score Card for: ").put(golfer));
   page.add(Line().tab(2).put("Game Record #").put(toolkit::NumberText(static_cast<std::int64_t>(number))));
   page.empty();
-  page.add(Line().tab(2).put("Course/Club .... ").put(g.CourseName).tab(40).put("City .......... ")
-               .put(store::TrimRight(g.City)).put(", ").put(g.State));
-  page.add(Line().tab(2).put("Date of Play ... ").put(g.GameDate).tab(40).put("Course Index ..")
+  page.add(Line()
+               .tab(2)
+               .put("Course/Club .... ")
+               .put(g.CourseName)
+               .tab(40)
+               .put("City .......... ")
+               .put(store::TrimRight(g.City))
+               .put(", ")
+               .put(g.State));
+  page.add(Line()
+               .tab(2)
+               .put("Date of Play ... ")
+               .put(g.GameDate)
+               .tab(40)
+               .put("Course Index ..")
                .put(NumberItem(g.CourseHandicap)));
-  page.add(Line().tab(2).put(Picture("Green Fee ...... $###.## ", g.GreenFee)).tab(40)
+  page.add(Line()
+               .tab(2)
+               .put(Picture("Green Fee ...... $###.## ", g.GreenFee))
+               .tab(40)
                .put(Picture("Cart Fee ...... $##.##", g.CartFee)));
   page.add(Line().tab(2).put("Played with .... ").put(g.Partner));
   page.empty();
@@ -116,23 +131,31 @@ void AddStatistics(Page& page, const store::GameRecord& g) {
                    "Greens in Reg .." + NumberItem(g.GreensInReg)));
   page.add(Columns("Greens Percent ." + NumberItem(GreensPercentage(g)) + "%",
                    "Total Putts ...." + NumberItem(g.TotalPutts), Picture("Putting Avg .... #.#", PuttingAverage(g))));
-  page.add(Columns("FairWays Hit ..." + NumberItem(g.FairwaysHit), "FairWay Percent." + NumberItem(fairwayPercent) + "%",
+  page.add(Columns("FairWays Hit ..." + NumberItem(g.FairwaysHit),
+                   "FairWay Percent." + NumberItem(fairwayPercent) + "%",
                    "Sand Saves ....." + NumberItem(g.SandSaves)));
   page.empty();
   page.add(Line().tab(30).put("Course/Club Ratings"));
   page.empty();
   page.add(Columns("Greens ........." + NumberItem(g.RateGreens), "Fairways ......." + NumberItem(g.RateFairways),
                    "Course Layout .." + NumberItem(g.RateLayout)));
-  page.add(Columns("Facilities ....." + NumberItem(g.RateFacilities),
-                   "Personnel ......" + NumberItem(g.RatePersonnel), "Club OverAll ..." + NumberItem(g.RateOverall)));
+  page.add(Columns("Facilities ....." + NumberItem(g.RateFacilities), "Personnel ......" + NumberItem(g.RatePersonnel),
+                   "Club OverAll ..." + NumberItem(g.RateOverall)));
   page.empty();
   page.empty();
 }
 
 void AddScoreCard(Page& page, const store::GameRecord& g) {
   page.add(Line().tab(2).put(std::string(1, kDoubleTopLeft) + DoubleRule(76) + kDoubleTopRight));
-  page.add(Line().tab(2).put(std::string(1, kDoubleVertical)).tab(5).put(" Hole   Par   Score ").blanks(18)
-               .put(" Hole   Par   Score ").blanks(16).put(std::string(1, kDoubleVertical)));
+  page.add(Line()
+               .tab(2)
+               .put(std::string(1, kDoubleVertical))
+               .tab(5)
+               .put(" Hole   Par   Score ")
+               .blanks(18)
+               .put(" Hole   Par   Score ")
+               .blanks(16)
+               .put(std::string(1, kDoubleVertical)));
   page.add(Line().tab(2).put(Rule(kDoubleLeftTee, kDoubleDownTee, kDoubleRightTee)));
   for (int h = 1; h <= 9; ++h) page.add(HoleRow(g, h));
   page.add(Line().tab(2).put(Rule(kDoubleLeftTee, kDoubleCross, kDoubleRightTee)));
@@ -141,9 +164,23 @@ void AddScoreCard(Page& page, const store::GameRecord& g) {
 }
 
 void AddSummary(Page& page, const store::GameRecord& g) {
-  page.add(Line().tab(4).put("PAR for").put(NumberItem(g.HolesPlayed)).put("Holes:").put(NumberItem(g.ParPlayed))
-               .tab(42).put("SCORE for").put(NumberItem(g.HolesPlayed)).put("Holes:").put(NumberItem(g.TotalStrokes)));
-  page.add(Line().tab(4).put("Club/Course: ").put(g.CourseName).tab(42).put("NET SCORE for Game:")
+  page.add(Line()
+               .tab(4)
+               .put("PAR for")
+               .put(NumberItem(g.HolesPlayed))
+               .put("Holes:")
+               .put(NumberItem(g.ParPlayed))
+               .tab(42)
+               .put("SCORE for")
+               .put(NumberItem(g.HolesPlayed))
+               .put("Holes:")
+               .put(NumberItem(g.TotalStrokes)));
+  page.add(Line()
+               .tab(4)
+               .put("Club/Course: ")
+               .put(g.CourseName)
+               .tab(42)
+               .put("NET SCORE for Game:")
                .put(NumberItem(g.NetScore)));
   page.add(Line().tab(25).put("* * * * *   N O T E S   * * * * *"));
 }

@@ -90,8 +90,7 @@ void DrawPlayedTotals(platform::Console& con, const store::GameRecord& g) {
 
 }  // namespace
 
-void ShowScoreCard(platform::Console& con, const store::GameRecord& game, int number,
-                   const std::string& golferName) {
+void ShowScoreCard(platform::Console& con, const store::GameRecord& game, int number, const std::string& golferName) {
   auto& s = con.screen();
   s.setColor(colour::Black, colour::Grey);
   s.clear();

@@ -44,8 +44,8 @@ void ReadGameFile(store::ShellState& state) {
     bytes.resize(static_cast<std::size_t>(records) * store::GameRecord::kLength);
     games.readRecords(first, bytes);
     for (int i = 0; i < records; ++i) {
-      state.GameBuffer = store::GameRecord::Decode(
-          std::span(bytes).subspan(static_cast<std::size_t>(i) * store::GameRecord::kLength, store::GameRecord::kLength));
+      state.GameBuffer = store::GameRecord::Decode(std::span(bytes).subspan(
+          static_cast<std::size_t>(i) * store::GameRecord::kLength, store::GameRecord::kLength));
       state.GameList.push_back(ListEntryOf(first + i, state.GameBuffer));
       if (state.GameBuffer.HolesPlayed == 18.0f) ++state.EighteenHoleCount;
     }
@@ -61,8 +61,9 @@ void RereadDataFiles(store::ShellState& state) {
   state.CourseCount = CountWithin(courses);
   // A player file shorter than one record holds no record: it reads as all zero bytes.
   store::RecordFile player(state.PlayerFilePath(), store::PlayerRecord::kLength);
-  state.Player = player.count() >= 1 ? player.get<store::PlayerRecord>(1)
-                                     : store::PlayerRecord::Decode(std::vector<std::uint8_t>(store::PlayerRecord::kLength, 0));
+  state.Player = player.count() >= 1
+                     ? player.get<store::PlayerRecord>(1)
+                     : store::PlayerRecord::Decode(std::vector<std::uint8_t>(store::PlayerRecord::kLength, 0));
 }
 
 }  // namespace shell

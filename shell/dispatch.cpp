@@ -22,7 +22,10 @@ const char* const kChooseToAdd = "Choose Options [1] and [2] above to Add Record
 const char* const kChooseToAddGames = "Choose Option [1] above to Add Game Records";
 
 Refusal GameFileFull(const store::ShellState& state) {
-  return {9, 15, 18, 65,
+  return {9,
+          15,
+          18,
+          65,
           {{10, state.GameFileName},
            {12, "The current datafile now contains 90 records."},
            {14, "You must have Cardlan create a new datafile  "},
@@ -32,7 +35,10 @@ Refusal GameFileFull(const store::ShellState& state) {
 }
 
 Refusal NoCourseForGame() {
-  return {9, 15, 14, 65,
+  return {9,
+          15,
+          14,
+          65,
           {{10, "You must create at least one (1) Course Record"},
            {11, "before you can add any Game  Records.   Choose"},
            {12, "2nd Option at the Menu to add a Course Record."},
@@ -50,13 +56,11 @@ std::optional<Refusal> GameRefusal(const store::ShellState& state) {
 std::optional<Refusal> RefusalFor(int choice, const store::ShellState& state) {
   const bool noGames = state.GameCount == 0;
   switch (choice) {
-    case 1:
-      return GameRefusal(state);
+    case 1: return GameRefusal(state);
     case 2:
       if (state.CourseCount < store::kMaxCourses) return std::nullopt;
-      return Refusal{13, 15, 16, 65,
-                     {{14, "You have created 90 Course Records"},
-                      {15, "Cardlan v6.1 can't handle more than 90"}}};
+      return Refusal{
+          13, 15, 16, 65, {{14, "You have created 90 Course Records"}, {15, "Cardlan v6.1 can't handle more than 90"}}};
     case 3:
       if (!noGames) return std::nullopt;
       return Refusal{11, 10, 14, 70, {{12, "You have not created any records to review"}, {13, kChooseToAdd}}};
@@ -68,25 +72,29 @@ std::optional<Refusal> RefusalFor(int choice, const store::ShellState& state) {
       return Refusal{13, 10, 16, 70, {{14, "You have not created any records to summarize"}, {15, kChooseToAdd}}};
     case 6:
       if (!noGames) return std::nullopt;
-      return Refusal{11, 10, 14, 70,
-                     {{12, "You have not created any Game Records to delete"}, {13, kChooseToAddGames}}};
+      return Refusal{
+          11, 10, 14, 70, {{12, "You have not created any Game Records to delete"}, {13, kChooseToAddGames}}};
     case 7:
       if (state.CourseCount != 0) return std::nullopt;
-      return Refusal{10, 10, 13, 70,
+      return Refusal{10,
+                     10,
+                     13,
+                     70,
                      {{11, "You have not created any Course Records to delete"},
                       {12, "Choose Option [2] above to Add Course Records"}}};
     case 8:
       if (!noGames) return std::nullopt;
-      return Refusal{13, 10, 16, 70,
-                     {{14, "You have not created any Game Records to print"}, {15, kChooseToAddGames}}};
+      return Refusal{13, 10, 16, 70, {{14, "You have not created any Game Records to print"}, {15, kChooseToAddGames}}};
     case 9:
       if (state.EighteenHoleCount >= kHandicapGames) return std::nullopt;
-      return Refusal{13, 13, 17, 67,
+      return Refusal{13,
+                     13,
+                     17,
+                     67,
                      {{14, "You must have at least 5 (18 hole) Game Records"},
                       {15, "before Cardlan can do the analysis and compute "},
                       {16, "an accurate Handicap Index for your game.      "}}};
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -29,9 +29,7 @@ constexpr int kItemColumn = 28;
 
 int ItemRow(int item) { return item + 8; }
 
-std::string CountItem(int count) {
-  return toolkit::NumberItem(static_cast<std::int16_t>(std::min(count, 32767)));
-}
+std::string CountItem(int count) { return toolkit::NumberItem(static_cast<std::int16_t>(std::min(count, 32767))); }
 
 void DrawBackground(platform::Console& con) {
   auto& s = con.screen();
@@ -72,9 +70,12 @@ int ChoiceOfKey(int k, int current) {
   if (k == key::Enter) return current;
   if (k >= '1' && k <= '7') return k - '0';
   switch (k) {
-    case 'P': case 'p': return 8;
-    case 'H': case 'h': return 9;
-    case 'Q': case 'q': return kQuitChoice;
+    case 'P':
+    case 'p': return 8;
+    case 'H':
+    case 'h': return 9;
+    case 'Q':
+    case 'q': return kQuitChoice;
     default: return 0;
   }
 }

@@ -56,7 +56,8 @@ std::string MakeSelectHint() { return " Select \x18\x19 \x11\xC4\xD9"; }
 platform::FolderLock TakeDataFolders(const store::ShellState& state) {
   const store::GameFile gameFile{state.GameFileName, state.GameFilePath};
   if (auto refusal = store::GameFileRefusal(gameFile, state.DataFolder)) throw platform::RunRefused(*refusal);
-  platform::FolderLock lock = platform::FolderLock::Take({state.DataFolder, GameFolder(state)}, store::kDataFolderPrograms);
+  platform::FolderLock lock =
+      platform::FolderLock::Take({state.DataFolder, GameFolder(state)}, store::kDataFolderPrograms);
   for (auto refusal : {store::OversizeRefusal(state.GameFilePath, store::GameRecord::kLength),
                        store::OversizeRefusal(state.CourseFilePath(), store::CourseRecord::kLength)}) {
     if (refusal) throw platform::RunRefused(*refusal);
@@ -69,14 +70,14 @@ void ShowKeptBackups(platform::Console& con, const std::vector<std::filesystem::
   for (std::size_t i = 0; i < std::min(backups.size(), kNoticeNames); ++i)
     lines.push_back(toolkit::FitName(backups[i].string(), kNoticeNameRoom));
   for (const char* line : {"", "It may hold records that are not in the data file.",
-                           "Restore it or move it away, and this notice ends.", "",
-                           "[ Hit any Key to continue ]"})
+                           "Restore it or move it away, and this notice ends.", "", "[ Hit any Key to continue ]"})
     lines.push_back(line);
   auto& s = con.screen();
   s.setColor(colour::BrightWhite, colour::Red);
   const int bottom = kNoticeTop + static_cast<int>(lines.size()) + 1;
   toolkit::DrawShadowBox(con, kNoticeTop, kNoticeLeft, bottom, kNoticeRight);
-  for (std::size_t i = 0; i < lines.size(); ++i) toolkit::CenterText(con, kNoticeTop + 1 + static_cast<int>(i), lines[i]);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    toolkit::CenterText(con, kNoticeTop + 1 + static_cast<int>(i), lines[i]);
   toolkit::WaitForKey(con);
   s.setColor(colour::Grey, colour::Black);
   s.clear();

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/locale_text.h"
 #include "platform/data_path.h"
+#include "platform/locale_text.h"
 #include "store/bytes.h"
 #include "store/working_file_names.h"
 
@@ -15,10 +15,17 @@ namespace {
 
 // The data files beside the game file and every name a rewrite, a deletion or a
 // conversion writes to, renames to or deletes.
-constexpr std::string_view kOwnFileNames[] = {
-    "COURSE.DAT",           "PLAYER.DAT",         kGameDeletionWorkName,      kCourseDeletionWorkName,
-    kPlayerSaveWorkName,    kConverterGameWorkName, kConverterPlayerWorkName, kConverterPlayerOldName,
-    kConverterBackupName,   kOldGameDeletionBackupName, kOldCourseDeletionBackupName};
+constexpr std::string_view kOwnFileNames[] = {"COURSE.DAT",
+                                              "PLAYER.DAT",
+                                              kGameDeletionWorkName,
+                                              kCourseDeletionWorkName,
+                                              kPlayerSaveWorkName,
+                                              kConverterGameWorkName,
+                                              kConverterPlayerWorkName,
+                                              kConverterPlayerOldName,
+                                              kConverterBackupName,
+                                              kOldGameDeletionBackupName,
+                                              kOldCourseDeletionBackupName};
 
 bool IsOwnFileName(const std::filesystem::path& path) {
   const std::string upper = platform::UpperName(path.filename().string());
@@ -35,7 +42,7 @@ std::string NotAGameFile(const GameFile& gameFile, std::string_view why) {
 
 // What stands under the name: checked without following a link, then through it.
 std::optional<std::string> KindRefusal(const GameFile& gameFile, const std::filesystem::path& entry) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(entry.c_str(), &st) != 0) return std::nullopt;
   if (S_ISLNK(st.st_mode) && ::stat(entry.c_str(), &st) != 0) return NotAGameFile(gameFile, "it is a link to nothing");
   if (!S_ISREG(st.st_mode)) return NotAGameFile(gameFile, "it is not a regular file (a folder or a device)");
@@ -51,18 +58,21 @@ GameFile GameFileFromCommandLine(std::string_view commandLine) {
 }
 
 std::optional<std::string> GameFileRefusal(const GameFile& gameFile, const std::filesystem::path& dataFolder) {
-  const std::string ownFile = "the name is one of the program's own files (the course or player file, a working or backup file)";
+  const std::string ownFile =
+      "the name is one of the program's own files (the course or player file, a working or backup file)";
   if (gameFile.path.filename().empty()) return NotAGameFile(gameFile, "it names a folder");
   if (IsOwnFileName(gameFile.path)) return NotAGameFile(gameFile, ownFile);
   // The name as typed, or else every entry of another case, must be a regular file.
   std::vector<std::filesystem::path> entries{gameFile.path};
-  struct stat typed{};
+  struct stat typed {};
   if (::lstat(gameFile.path.c_str(), &typed) != 0) entries = platform::EntriesNamed(gameFile.path);
   bool anyRegular = entries.empty();
   std::optional<std::string> refusal;
   for (const auto& entry : entries) {
-    if (auto why = KindRefusal(gameFile, entry)) refusal = why;
-    else anyRegular = true;
+    if (auto why = KindRefusal(gameFile, entry))
+      refusal = why;
+    else
+      anyRegular = true;
   }
   if (!anyRegular) return refusal;
 
@@ -70,10 +80,10 @@ std::optional<std::string> GameFileRefusal(const GameFile& gameFile, const std::
   std::error_code ec;
   const std::filesystem::path target = std::filesystem::canonical(found, ec);
   if (!ec && IsOwnFileName(target)) return NotAGameFile(gameFile, "it leads to " + target.string() + ": " + ownFile);
-  struct stat game{};
+  struct stat game {};
   if (::stat(found.c_str(), &game) != 0) return std::nullopt;
   for (const char* data : {"COURSE.DAT", "PLAYER.DAT"}) {
-    struct stat st{};
+    struct stat st {};
     const std::filesystem::path other = platform::ResolveDataFile(dataFolder / data);
     if (::stat(other.c_str(), &st) == 0 && SameFile(st, game))
       return NotAGameFile(gameFile, "it is the data folder's " + std::string(data) + " under another name");

@@ -14,8 +14,8 @@ inline constexpr std::string_view kDefaultGameFile = "CARD_LAN.DAT";
 inline constexpr const char* kConverterBackupName = "CARD_LAN.~!~";
 
 struct GameFile {
-  std::string shownName;            // blanks removed, upper case, CP437
-  std::filesystem::path path;       // as typed; found on disk whatever the case of its name
+  std::string shownName;       // blanks removed, upper case, CP437
+  std::filesystem::path path;  // as typed; found on disk whatever the case of its name
 };
 
 // The command line after the program name names the game file; empty means CARD_LAN.DAT.

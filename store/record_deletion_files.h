@@ -18,8 +18,8 @@ namespace store {
 inline constexpr std::int16_t kMarkedForDeletion = 2;
 
 struct DeletionFiles {
-  std::filesystem::path data;      // the game file or COURSE.DAT
-  std::filesystem::path work;      // receives the kept records, in the data file's folder
+  std::filesystem::path data;  // the game file or COURSE.DAT
+  std::filesystem::path work;  // receives the kept records, in the data file's folder
   std::size_t recordLength = 0;
 };
 

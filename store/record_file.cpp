@@ -55,9 +55,9 @@ std::optional<std::string> OversizeRefusal(const std::filesystem::path& path, st
   if (ec) return std::nullopt;
   const std::uintmax_t records = size / recordLength;
   if (records <= static_cast<std::uintmax_t>(kMaxRecordsInFile)) return std::nullopt;
-  return found.lexically_normal().string() + " holds " + std::to_string(records) + " records (" +
-         std::to_string(size) + " bytes): a data file can hold at most " + std::to_string(kMaxRecordsInFile) +
-         " records of " + std::to_string(recordLength) + " bytes";
+  return found.lexically_normal().string() + " holds " + std::to_string(records) + " records (" + std::to_string(size) +
+         " bytes): a data file can hold at most " + std::to_string(kMaxRecordsInFile) + " records of " +
+         std::to_string(recordLength) + " bytes";
 }
 
 }  // namespace store

@@ -71,8 +71,8 @@ Bytes256 GameRecord::Encode() const {
   PutText(b, 102, kNinesCodeWidth, NinesCode);
   PutFloat(b, 107, HolesPlayed);
   PutFloat(b, 111, TotalStrokes);
-  const std::int16_t counters[9] = {HolesInOne, DoubleEagles, Eagles, Birdies, Pars,
-                                    Bogeys, DoubleBogeys, TripleBogeys, Others};
+  const std::int16_t counters[9] = {HolesInOne, DoubleEagles, Eagles,       Birdies, Pars,
+                                    Bogeys,     DoubleBogeys, TripleBogeys, Others};
   for (std::size_t i = 0; i < 9; ++i) PutInt16(b, 115 + 2 * i, counters[i]);
   PutFloat(b, 133, StrokesPerHole);
   const std::int16_t ratings[6] = {RateGreens, RateFairways, RateLayout, RateFacilities, RatePersonnel, RateOverall};
@@ -113,11 +113,11 @@ GameRecord GameRecord::Decode(std::span<const std::uint8_t> b) {
   r.NinesCode = GetText(b, 102, kNinesCodeWidth);
   r.HolesPlayed = GetFloat(b, 107);
   r.TotalStrokes = GetFloat(b, 111);
-  std::int16_t* counters[9] = {&r.HolesInOne, &r.DoubleEagles, &r.Eagles, &r.Birdies, &r.Pars,
-                               &r.Bogeys, &r.DoubleBogeys, &r.TripleBogeys, &r.Others};
+  std::int16_t* counters[9] = {&r.HolesInOne, &r.DoubleEagles, &r.Eagles,       &r.Birdies, &r.Pars,
+                               &r.Bogeys,     &r.DoubleBogeys, &r.TripleBogeys, &r.Others};
   for (std::size_t i = 0; i < 9; ++i) *counters[i] = GetInt16(b, 115 + 2 * i);
   r.StrokesPerHole = GetFloat(b, 133);
-  std::int16_t* ratings[6] = {&r.RateGreens, &r.RateFairways, &r.RateLayout,
+  std::int16_t* ratings[6] = {&r.RateGreens,     &r.RateFairways,  &r.RateLayout,
                               &r.RateFacilities, &r.RatePersonnel, &r.RateOverall};
   for (std::size_t i = 0; i < 6; ++i) *ratings[i] = GetInt16(b, 137 + 2 * i);
   for (std::size_t h = 0; h < 18; ++h) {

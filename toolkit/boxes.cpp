@@ -53,10 +53,12 @@ void DrawBox(Console& con, int top, int left, int bottom, int right) {
 
 void DrawShadowBox(Console& con, int top, int left, int bottom, int right) {
   DrawFrame(con, top, left, bottom, right,
-            Frame{kDoubleTopLeft, kDoubleTopRight, kDoubleBottomLeft, kDoubleBottomRight, kDoubleHorizontal, kDoubleVertical});
+            Frame{kDoubleTopLeft, kDoubleTopRight, kDoubleBottomLeft, kDoubleBottomRight, kDoubleHorizontal,
+                  kDoubleVertical});
   if (con.monochrome()) return;
   auto& s = con.screen();
-  int below = bottom + 1 <= s.rows() && right + 1 <= 80 ? platform::AttrForeground(s.cell(bottom + 1, right + 1).attr) : 0;
+  int below =
+      bottom + 1 <= s.rows() && right + 1 <= 80 ? platform::AttrForeground(s.cell(bottom + 1, right + 1).attr) : 0;
   int shade = below - 8;
   if (shade < 1) shade = 8;
   auto attr = static_cast<std::uint8_t>(shade);

@@ -38,9 +38,9 @@ std::string ClockText(Console& con) {
 }
 
 std::string LongDate(Console& con) {
-  static constexpr const char* kMonths[] = {"January ", "February ", "March ",     "April ",
-                                            "May ",     "June ",     "July ",      "August ",
-                                            "September ", "October ", "November ", "December "};
+  static constexpr const char* kMonths[] = {"January ",   "February ", "March ",    "April ",
+                                            "May ",       "June ",     "July ",     "August ",
+                                            "September ", "October ",  "November ", "December "};
   platform::ClockReading t = con.now();
   return std::string(kMonths[(t.month - 1) % 12]) + std::to_string(t.day) + ", " + std::to_string(t.year);
 }

@@ -87,9 +87,7 @@ std::string ReadLine(Console& con, int maxLength, int lastColumn) {
   for (;;) {
     int k = con.waitKey();
     switch (k) {
-      case key::Enter:
-        con.screen().endRow();
-        return line.text();
+      case key::Enter: con.screen().endRow(); return line.text();
       case key::Backspace: line.backspace(); break;
       case key::Del: line.deleteAtCursor(); break;
       case key::Esc: line.clear(); break;

@@ -126,9 +126,7 @@ std::string NumberText(std::int64_t value) {
   return value < 0 ? digits : " " + digits;
 }
 
-std::string NumberText(float value) {
-  return (std::signbit(value) && value != 0.0f ? "-" : " ") + RealDigits(value);
-}
+std::string NumberText(float value) { return (std::signbit(value) && value != 0.0f ? "-" : " ") + RealDigits(value); }
 
 std::string NumberItem(std::int16_t value) { return NumberText(value) + " "; }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "toolkit/integer_answer.h"
 #include "toolkit/box_characters.h"
+#include "toolkit/integer_answer.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {

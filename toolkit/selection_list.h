@@ -11,8 +11,8 @@
 namespace toolkit {
 
 struct ListEntry {
-  int number = 0;     // the record number shown in brackets
-  std::string text;   // what follows "]" (CP437)
+  int number = 0;    // the record number shown in brackets
+  std::string text;  // what follows "]" (CP437)
 };
 
 struct PromptPart {

@@ -66,7 +66,8 @@ store::GameRecord Game(std::string_view course, int holes, int strokesPerHole, s
   g.HolesPlayed = static_cast<float>(holes);
   g.FrontPar = 36;
   g.BackPar = 36;
-  for (std::size_t h = 0; h < static_cast<std::size_t>(holes); ++h) g.Holes[h] = {4, static_cast<std::int16_t>(strokesPerHole)};
+  for (std::size_t h = 0; h < static_cast<std::size_t>(holes); ++h)
+    g.Holes[h] = {4, static_cast<std::int16_t>(strokesPerHole)};
   g.FrontStrokes = static_cast<std::int16_t>(9 * strokesPerHole);
   g.BackStrokes = static_cast<std::int16_t>(holes == 18 ? 9 * strokesPerHole : 0);
   g.TotalStrokes = static_cast<float>(g.FrontStrokes + g.BackStrokes);
@@ -133,18 +134,22 @@ void CardlanSeeds() {
 
   Write("cardlan", "empty_folder_every_choice", Cardlan(0, {}, kEveryChoice));
   Write("cardlan", "season_every_choice",
-        Cardlan(0, {File(names, "CARD_LAN.DAT", season), File(names, "COURSE.DAT", courses),
-                    File(names, "PLAYER.DAT", playerBytes)},
+        Cardlan(0,
+                {File(names, "CARD_LAN.DAT", season), File(names, "COURSE.DAT", courses),
+                 File(names, "PLAYER.DAT", playerBytes)},
                 kEveryChoice));
-  Write("cardlan", "add_course",
-        Cardlan(0, {}, "2oak hill\rrochester\rny\r4\r4\r3\r5\r4\r4\r3\r5\r4\r36\r4\r4\r3\r5\r4\r4\r3\r5\r4\r36\r71.5\r125\r \r\rq"));
-  Write("cardlan", "add_game",
-        Cardlan(0, {File(names, "COURSE.DAT", courses)},
-                "11\r06/05/95\rpat jones\r45\r12\r18\r5\r5\r4\r6\r5\r5\r4\r6\r5\r5\r5\r4\r6\r5\r5\r4\r6\r5\r6\r30\r7\r1\r"
-                "Y5\r5\r5\r5\r5\r \r\rq"));
+  Write(
+      "cardlan", "add_course",
+      Cardlan(
+          0, {},
+          "2oak hill\rrochester\rny\r4\r4\r3\r5\r4\r4\r3\r5\r4\r36\r4\r4\r3\r5\r4\r4\r3\r5\r4\r36\r71.5\r125\r \r\rq"));
+  Write(
+      "cardlan", "add_game",
+      Cardlan(0, {File(names, "COURSE.DAT", courses)},
+              "11\r06/05/95\rpat jones\r45\r12\r18\r5\r5\r4\r6\r5\r5\r4\r6\r5\r5\r5\r4\r6\r5\r5\r4\r6\r5\r6\r30\r7\r1\r"
+              "Y5\r5\r5\r5\r5\r \r\rq"));
   Write("cardlan", "delete_game_and_course",
-        Cardlan(0, {File(names, "CARD_LAN.DAT", season), File(names, "COURSE.DAT", courses)},
-                "63\r\r71\r\rq"));
+        Cardlan(0, {File(names, "CARD_LAN.DAT", season), File(names, "COURSE.DAT", courses)}, "63\r\r71\r\rq"));
   Write("cardlan", "handicap",
         Cardlan(0, {File(names, "CARD_LAN.DAT", season), File(names, "COURSE.DAT", courses)},
                 "H82\r85\r88\r79\r90\rYoak hill\r\r \rq"));
@@ -153,8 +158,9 @@ void CardlanSeeds() {
 
   // Hostile files.
   Write("cardlan", "ninety_one_games_lower_case",
-        Cardlan(2 << 1, {File(names, "games.dat", Of(Game("OAK HILL", 18, 5, "06/05/95").Encode()), 91 * 256 + 17),
-                         File(names, "course.dat", courses)},
+        Cardlan(2 << 1,
+                {File(names, "games.dat", Of(Game("OAK HILL", 18, 5, "06/05/95").Encode()), 91 * 256 + 17),
+                 File(names, "course.dat", courses)},
                 kEveryChoice));
   Write("cardlan", "ninety_one_courses", Cardlan(0, {File(names, "Course.Dat", c1, 91 * 128)}, kEveryChoice));
   auto nan = std::numeric_limits<float>::quiet_NaN();
@@ -184,15 +190,16 @@ void CardlanSeeds() {
   Append(wildGames, Of(wild.Encode()));
   wildGames.resize(wildGames.size() + 100, 0xFF);
   Write("cardlan", "nan_huge_negative_zero_slope",
-        Cardlan(1, {File(names, "CARD_LAN.DAT", wildGames), File(names, "COURSE.DAT", hostileCourses),
-                    File(names, "PLAYER.DAT", Of(nanPlayer.Encode()))},
+        Cardlan(1,
+                {File(names, "CARD_LAN.DAT", wildGames), File(names, "COURSE.DAT", hostileCourses),
+                 File(names, "PLAYER.DAT", Of(nanPlayer.Encode()))},
                 kEveryChoice));
   Write("cardlan", "leftover_course_work_file_beside_no_data",
-        Cardlan(0, {File(names, "CARD_LAN.DAT", season), File(names, "COURSE.$!$", courses, 6003)},
-                "63\r\r71\r\rq"));
+        Cardlan(0, {File(names, "CARD_LAN.DAT", season), File(names, "COURSE.$!$", courses, 6003)}, "63\r\r71\r\rq"));
   Write("cardlan", "leftover_work_files",
-        Cardlan(0, {File(names, "XGAMESX.!$!", season), File(names, "RECORD.$!$", Text("half a record")),
-                    File(names, "COURSE.DAT", courses), File(names, "XCOURSEX.!$!", c2)},
+        Cardlan(0,
+                {File(names, "XGAMESX.!$!", season), File(names, "RECORD.$!$", Text("half a record")),
+                 File(names, "COURSE.DAT", courses), File(names, "XCOURSEX.!$!", c2)},
                 kEveryChoice));
 }
 
@@ -235,21 +242,30 @@ void HopletSeeds() {
   Write("hoplet", "named_lower_case",
         hoplet(1, {File(names, "games.dat", v5), File(names, "player.dat", player),
                    File(names, "CARD_LAN.~!~", Text("stale backup"))}));
-  Write("hoplet", "missing_game_file", hoplet(0, {File(names, "CARD_LAN.$~$", Text("stale")), File(names, "COURSE.DAT", v6)}));
+  Write("hoplet", "missing_game_file",
+        hoplet(0, {File(names, "CARD_LAN.$~$", Text("stale")), File(names, "COURSE.DAT", v6)}));
   Write("hoplet", "already_current", hoplet(0, {File(names, "CARD_LAN.DAT", v6), File(names, "PLAYER.DAT", player)}));
   Write("hoplet", "leftover_player_old",
-        hoplet(0, {File(names, "CARD_LAN.DAT", v5), File(names, "PLAYER.DAT", player), File(names, "PLAYER.OLD", player)}));
+        hoplet(0, {File(names, "CARD_LAN.DAT", v5), File(names, "PLAYER.DAT", player),
+                   File(names, "PLAYER.OLD", player)}));
   Write("hoplet", "player_file_shorter_than_a_record",
         hoplet(2, {File(names, "CARD_LAN.DAT", {}), File(names, "PLAYER.DAT", {0x41, 0x42})}));
   Write("hoplet", "two_names_for_the_game_file",
-        hoplet(1, {File(names, "GAMES.DAT", v5), File(names, "games.dat", GameV5(9, 1)), File(names, "player.dat", player)}));
+        hoplet(1, {File(names, "GAMES.DAT", v5), File(names, "games.dat", GameV5(9, 1)),
+                   File(names, "player.dat", player)}));
   Write("hoplet", "empty_files", hoplet(0, {File(names, "CARD_LAN.DAT", {}), File(names, "PLAYER.DAT", {})}));
 }
 
 void SmallSeeds() {
   Write("number_input", "letters_and_points", Text("\x06Par: 1O.5\rabc\r 7 \r-3\r1.2.3\r.5\r12.\r"));
-  Write("number_input", "comma_and_editing", Text("\x00" "1,5\r12\x08" "3\r99\x1b" "4\r99999999999999999999\r32767.5\r"sv));
-  Write("number_input", "halves", Text("\x00" "2.5\r3.5\r32766.5\r32767.49\r0.5\r"sv));
+  Write("number_input", "comma_and_editing",
+        Text("\x00"
+             "1,5\r12\x08"
+             "3\r99\x1b"
+             "4\r99999999999999999999\r32767.5\r"sv));
+  Write("number_input", "halves",
+        Text("\x00"
+             "2.5\r3.5\r32766.5\r32767.49\r0.5\r"sv));
   Write("proper_case", "words", Text("SAN JOSE DEL MONTE"));
   Write("proper_case", "separators", Text("o'neil-smith/jones,ca  -"));
   Write("proper_case", "blanks_and_high_bytes", Text("  \x80\xe9t\xe9 \x01x   "));

@@ -1,11 +1,11 @@
 #include "fuzz/support/data_folder.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "fuzz/support/fuzz_input.h"
 #include "platform/data_path.h"
@@ -60,9 +60,7 @@ class GuardedFiles : public platform::FileSystem {
     return real().removeEntry(path);
   }
   std::optional<fs::path> readLink(const fs::path& path) override { return real().readLink(path); }
-  std::optional<platform::FileAttributes> attributes(const fs::path& path) override {
-    return real().attributes(path);
-  }
+  std::optional<platform::FileAttributes> attributes(const fs::path& path) override { return real().attributes(path); }
 
  private:
   static platform::FileSystem& real() { return platform::PosixFileSystem(); }
@@ -86,8 +84,7 @@ std::vector<std::uint8_t> RecordAt(const std::vector<std::uint8_t>& bytes, std::
 
 }  // namespace
 
-FolderContents ReadSeedFiles(FuzzInput& in, std::span<const char* const> names, int maxFiles,
-                             std::size_t maxLength) {
+FolderContents ReadSeedFiles(FuzzInput& in, std::span<const char* const> names, int maxFiles, std::size_t maxLength) {
   FolderContents files;
   int count = in.byte() % (maxFiles + 1);
   for (int i = 0; i < count; ++i) {
@@ -111,8 +108,10 @@ void TraceRun(const FolderContents& files, std::string_view commandLine, std::sp
   for (const auto& [name, bytes] : files) std::fprintf(stderr, "file %s: %zu bytes\n", name.c_str(), bytes.size());
   std::fprintf(stderr, "command line: \"%.*s\"\nkeys:", static_cast<int>(commandLine.size()), commandLine.data());
   for (std::uint8_t b : keys) {
-    if (b > 32 && b < 127) std::fprintf(stderr, " %c", b);
-    else std::fprintf(stderr, " %02X", b);
+    if (b > 32 && b < 127)
+      std::fprintf(stderr, " %c", b);
+    else
+      std::fprintf(stderr, " %02X", b);
   }
   std::fprintf(stderr, "\n");
 }
@@ -183,7 +182,7 @@ void CheckDataFile(const std::string& name, const std::vector<std::vector<std::u
     // A partial record may only be one that was there and was left alone.
     bool oldTail = std::any_of(seeded.begin(), seeded.end(), [&](const auto& bytes) {
       return bytes.size() == after.size() && std::equal(after.begin() + static_cast<std::ptrdiff_t>(whole), after.end(),
-                                                    bytes.begin() + static_cast<std::ptrdiff_t>(whole));
+                                                        bytes.begin() + static_cast<std::ptrdiff_t>(whole));
     });
     Check(oldTail, name + " was written and ends in a partial record (" + std::to_string(after.size()) + " bytes)");
   }

@@ -23,8 +23,7 @@ using FolderContents = std::map<std::string, std::vector<std::uint8_t>>;
 // (one byte, picking from `names`), a length and a chunk size (two bytes each) and either
 // that many bytes (a zero chunk size) or a chunk of bytes repeated to the length, so long
 // files of whole records cost little input.
-FolderContents ReadSeedFiles(FuzzInput& in, std::span<const char* const> names, int maxFiles,
-                             std::size_t maxLength);
+FolderContents ReadSeedFiles(FuzzInput& in, std::span<const char* const> names, int maxFiles, std::size_t maxLength);
 
 // With CARDLAN_FUZZ_TRACE set, says on stderr what a run is made of (for looking into a
 // failing input): the seeded files, the command line and the keys.

@@ -28,9 +28,8 @@ namespace {
 namespace key = platform::key;
 
 constexpr std::array<int, 20> kExtendedKeys = {
-    key::Up,  key::Down, key::Left, key::Right, key::Home, key::End, key::PgUp,
-    key::PgDn, key::Ins, key::Del,  -59,        -60,       -61,      -62,
-    -63,      -64,       -65,       -66,        -67,       -68};
+    key::Up, key::Down, key::Left, key::Right, key::Home, key::End, key::PgUp, key::PgDn, key::Ins, key::Del,
+    -59,     -60,       -61,       -62,        -63,       -64,      -65,       -66,       -67,      -68};
 
 }  // namespace
 

@@ -29,19 +29,18 @@ struct Mapping {
 
 TEST(ConvertGameRecord, CopiesEveryMappedFieldToItsPlace) {
   constexpr Mapping kMappings[] = {
-      {"GameDate", 4, 10, 16},        {"CourseName", 14, 18, 26},    {"City", 32, 18, 44},
-      {"State", 50, 2, 62},           {"Partner", 52, 30, 64},       {"GreenFee", 82, 4, 94},
-      {"CartFee", 86, 4, 98},         {"NinesCode", 90, 5, 102},     {"HolesPlayed", 95, 4, 107},
-      {"TotalStrokes", 99, 4, 111},   {"class counters", 103, 18, 115}, {"StrokesPerHole", 121, 4, 133},
-      {"ratings", 125, 10, 137},      {"Holes", 137, 72, 149},       {"FrontPar", 209, 2, 221},
-      {"FrontStrokes", 211, 2, 223},  {"BackPar", 213, 2, 225},      {"BackStrokes", 215, 2, 227},
-      {"ParPlayed", 217, 2, 229},     {"SavedFlag", 219, 2, 254},    {"NetScore", 242, 4, 231},
-      {"NetPerHole", 246, 4, 235},    {"CourseHandicap", 254, 2, 239},
+      {"GameDate", 4, 10, 16},       {"CourseName", 14, 18, 26},       {"City", 32, 18, 44},
+      {"State", 50, 2, 62},          {"Partner", 52, 30, 64},          {"GreenFee", 82, 4, 94},
+      {"CartFee", 86, 4, 98},        {"NinesCode", 90, 5, 102},        {"HolesPlayed", 95, 4, 107},
+      {"TotalStrokes", 99, 4, 111},  {"class counters", 103, 18, 115}, {"StrokesPerHole", 121, 4, 133},
+      {"ratings", 125, 10, 137},     {"Holes", 137, 72, 149},          {"FrontPar", 209, 2, 221},
+      {"FrontStrokes", 211, 2, 223}, {"BackPar", 213, 2, 225},         {"BackStrokes", 215, 2, 227},
+      {"ParPlayed", 217, 2, 229},    {"SavedFlag", 219, 2, 254},       {"NetScore", 242, 4, 231},
+      {"NetPerHole", 246, 4, 235},   {"CourseHandicap", 254, 2, 239},
   };
   V5Game v5 = FrontNineGame();
   auto out = ConvertGameRecord(v5.bytes, 0.0f, {}).Encode();
-  for (const auto& m : kMappings)
-    EXPECT_EQ(Slice(out, m.v6At, m.width), Slice(v5.bytes, m.v5At, m.width)) << m.field;
+  for (const auto& m : kMappings) EXPECT_EQ(Slice(out, m.v6At, m.width), Slice(v5.bytes, m.v5At, m.width)) << m.field;
 }
 
 TEST(ConvertGameRecord, FillsTheFieldsWithoutASource) {
@@ -67,7 +66,7 @@ TEST(ConvertGameRecord, StatisticsComeFromTheHolesPlayedOrTheRecordBefore) {
   };
   for (const auto& c : cases) {
     auto out = ConvertGameRecord(GameOfHoles(c.holes).bytes, 0.0f, previous).Encode();
-    const std::int16_t expected[] = {c.expected.GreensInReg, c.expected.TotalPutts, c.expected.Par3Holes,
+    const std::int16_t expected[] = {c.expected.GreensInReg,  c.expected.TotalPutts,  c.expected.Par3Holes,
                                      c.expected.FairwayHoles, c.expected.FairwaysHit, 0};
     for (std::size_t i = 0; i < std::size(expected); ++i)
       EXPECT_EQ(store::GetInt16(out, 4 + 2 * i), expected[i]) << "holes " << c.holes << ", field " << i;
@@ -79,16 +78,15 @@ TEST(ConvertGameRecord, OverallRatingIsTheRoundedMean) {
     std::array<std::int16_t, 5> ratings;
     std::int16_t overall;
   } cases[] = {
-      {{3, 4, 4, 3, 4}, 4},       // 3.6, where the golf log's own evaluation truncates to 3
-      {{3, 4, 3, 3, 4}, 3},       // 3.4
-      {{3, 3, 3, 3, 3}, 3},
-      {{10, 10, 10, 10, 9}, 10},  // 9.8
+      {{3, 4, 4, 3, 4}, 4},                             // 3.6, where the golf log's own evaluation truncates to 3
+      {{3, 4, 3, 3, 4}, 3},                             // 3.4
+      {{3, 3, 3, 3, 3}, 3}, {{10, 10, 10, 10, 9}, 10},  // 9.8
       {{0, 0, 0, 0, 0}, 0},
   };
   for (const auto& c : cases) {
     auto record = ConvertGameRecord(FrontNineGame().ratings(c.ratings).bytes, 0.0f, {});
-    EXPECT_EQ(record.RateOverall, c.overall) << c.ratings[0] << c.ratings[1] << c.ratings[2] << c.ratings[3]
-                                             << c.ratings[4];
+    EXPECT_EQ(record.RateOverall, c.overall)
+        << c.ratings[0] << c.ratings[1] << c.ratings[2] << c.ratings[3] << c.ratings[4];
   }
 }
 

@@ -55,8 +55,8 @@ class HopletFaults : public testing_support::DataFolderTest {
       EXPECT_EQ(backup, v5Games) << step;
     }
     for (const auto& name : names())
-      EXPECT_TRUE(name == "CARD_LAN.DAT" || name == "PLAYER.DAT" || name == "CARD_LAN.~!~" ||
-                  name == "CARD_LAN.$~$" || name == "PLAYER.NEW")
+      EXPECT_TRUE(name == "CARD_LAN.DAT" || name == "PLAYER.DAT" || name == "CARD_LAN.~!~" || name == "CARD_LAN.$~$" ||
+                  name == "PLAYER.NEW")
           << step << " left " << name;
   }
 

@@ -158,7 +158,7 @@ TEST_F(HopletLinks, ConvertedFilesKeepTheirOwnerWhenRootConverts) {
   for (const char* name : {"CARD_LAN.DAT", "PLAYER.DAT"}) ASSERT_EQ(chown((folder() / name).c_str(), 65534, 65533), 0);
   ASSERT_EQ(RunHoplet(con, ""), 0);
   for (const char* name : {"CARD_LAN.DAT", "PLAYER.DAT"}) {
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat((folder() / name).c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u) << name;
     EXPECT_EQ(st.st_gid, 65533u) << name;

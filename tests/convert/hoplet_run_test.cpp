@@ -194,9 +194,12 @@ TEST_F(HopletRun, ARerunAfterAnInterruptionDiscardsWorkingFilesAndRestoresPlayer
     float convertedIndex;                    // the index the player file ends with
   };
   const Case cases[] = {
-      {"PLAYER.NEW beside a whole PLAYER.DAT", {{"PLAYER.DAT", PlayerV5(3.0f)}, {"player.new", Bytes(128, 0x44)}}, 3.0f},
+      {"PLAYER.NEW beside a whole PLAYER.DAT",
+       {{"PLAYER.DAT", PlayerV5(3.0f)}, {"player.new", Bytes(128, 0x44)}},
+       3.0f},
       {"PLAYER.OLD without PLAYER.DAT", {{"PLAYER.OLD", PlayerV5(7.0f)}}, 7.0f},
-      {"PLAYER.OLD and PLAYER.NEW without PLAYER.DAT", {{"PLAYER.OLD", PlayerV5(7.0f)}, {"PLAYER.NEW", Bytes(128, 0x44)}},
+      {"PLAYER.OLD and PLAYER.NEW without PLAYER.DAT",
+       {{"PLAYER.OLD", PlayerV5(7.0f)}, {"PLAYER.NEW", Bytes(128, 0x44)}},
        7.0f},
       {"working game file", {{"PLAYER.DAT", PlayerV5(3.0f)}, {"card_lan.$~$", Bytes(300, 0x44)}}, 3.0f},
   };

@@ -27,8 +27,24 @@ struct CourseTyping {
   std::vector<std::string> state{"il"};
   std::vector<std::string> front{"36"};
   std::vector<std::string> back{"36"};
-  std::array<std::vector<std::string>, 18> holes{{{"4"}, {"4"}, {"3"}, {"5"}, {"4"}, {"4"}, {"3"}, {"5"}, {"4"},
-                                                  {"4"}, {"4"}, {"3"}, {"5"}, {"4"}, {"4"}, {"3"}, {"5"}, {"4"}}};
+  std::array<std::vector<std::string>, 18> holes{{{"4"},
+                                                  {"4"},
+                                                  {"3"},
+                                                  {"5"},
+                                                  {"4"},
+                                                  {"4"},
+                                                  {"3"},
+                                                  {"5"},
+                                                  {"4"},
+                                                  {"4"},
+                                                  {"4"},
+                                                  {"3"},
+                                                  {"5"},
+                                                  {"4"},
+                                                  {"4"},
+                                                  {"3"},
+                                                  {"5"},
+                                                  {"4"}}};
   std::vector<std::string> slope{"125"};
   std::vector<std::string> rating{"71.3"};
 };
@@ -173,10 +189,10 @@ TEST_F(AddCourseRecordTest, LongAnswersStayInTheirRoomOnTheForm) {
   EXPECT_EQ(text(5, 5, 36), "Course Name: " + paste.substr(0, 23));
   EXPECT_EQ(text(5, 41, 27), "City: " + std::string(21, 'x'));
   EXPECT_EQ(text(5, 68, 12), "State: nyxx\xB3");
-  EXPECT_EQ(text(12, 56, 24), "Hole #9 - Par: 4       \xB3");  // the refused answer is wiped
+  EXPECT_EQ(text(12, 56, 24), "Hole #9 - Par: 4       \xB3");                       // the refused answer is wiped
   EXPECT_EQ(text(21, 49, 31), "USGA Rating: " + std::string(14, '7') + "   \xB3");  // the room of "70.5 (Default)"
-  EXPECT_EQ(text(6, 1, 4), std::string(1, ' ') + "\xB3  ");  // the rows below are as drawn
-  EXPECT_EQ(con.screen().cell(4, 2).ch, 213);                // nothing scrolled
+  EXPECT_EQ(text(6, 1, 4), std::string(1, ' ') + "\xB3  ");                         // the rows below are as drawn
+  EXPECT_EQ(con.screen().cell(4, 2).ch, 213);                                       // nothing scrolled
 }
 
 TEST_F(AddCourseRecordTest, AnswersAreEditedAtTheCursor) {
@@ -236,12 +252,9 @@ TEST_F(AddCourseRecordTest, DuplicateNamesAreRefusedInARedBox) {
     bool duplicate;
   };
   const Case cases[] = {
-      {"Pebble Creek", true},
-      {"   pebble creek", true},
-      {"PEBBLE CREEK     ", true},
-      {"abcdefghijklmnopqrSTU", true},  // cut to 18 before the comparison
-      {"PEBBLE CREEK 2", false},
-      {" PEBBLE  CREEK", false},
+      {"Pebble Creek", true},      {"   pebble creek", true},
+      {"PEBBLE CREEK     ", true}, {"abcdefghijklmnopqrSTU", true},  // cut to 18 before the comparison
+      {"PEBBLE CREEK 2", false},   {" PEBBLE  CREEK", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

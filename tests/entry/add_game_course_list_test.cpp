@@ -67,12 +67,15 @@ INSTANTIATE_TEST_SUITE_P(Counts, CourseListSize,
                          ::testing::Values(ListSize{44, 25, 22}, ListSize{45, 43, 23}, ListSize{90, 50, 45}));
 
 TEST_F(CourseList, AnswerPicksTheCourseRoundedOrQuits) {
-  struct Case { const char* answer; const char* course; };
+  struct Case {
+    const char* answer;
+    const char* course;
+  };
   for (Case c : {Case{"3.5", "COURSE 4"}, {"2.5", "COURSE 2"}, {"l2", "COURSE 12"}, {"99999", "COURSE 5"}}) {
     writeCourses(12);
     chooseCourse(c.answer);
     if (std::string(c.answer) == "99999") chooseCourse("5");  // too large: asked again
-    con.line("q");  // quit at the date of the header that follows
+    con.line("q");                                            // quit at the date of the header that follows
     runAddGame();
     EXPECT_EQ(store::TrimRight(text(2, 2, 26)), std::string("Course: ") + c.course) << c.answer;
     EXPECT_EQ(con.keysLeft(), 0u);

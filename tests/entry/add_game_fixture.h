@@ -23,8 +23,7 @@ class AddGameTest : public testing_support::DataFolderTest {
 
   // Script pieces, in the order the screens ask.
   void chooseCourse(const std::string& answer) { con.line(answer); }
-  void header(const std::string& date = "06/05/95", const std::string& partner = "",
-              const std::string& holes = "18");
+  void header(const std::string& date = "06/05/95", const std::string& partner = "", const std::string& holes = "18");
   void scores(std::initializer_list<int> strokes);
   void statistics(const std::string& greens, const std::string& putts, const std::string& fairways,
                   const std::string& sand);

@@ -87,10 +87,19 @@ TEST_F(GameHeader, IndexZeroShowsZeroAndQuitAtTheDateLeaves) {
 }
 
 TEST_F(GameHeader, HolesPlayedIsNormalisedAndShownInPlace) {
-  struct Case { const char* typed; const char* shown; bool nine; };
+  struct Case {
+    const char* typed;
+    const char* shown;
+    bool nine;
+  };
   writeCourses(1);
-  for (Case c : {Case{"", "18  ", false}, {"5", "9   ", true}, {"5.5", "9   ", true}, {"12", "18  ", false},
-                 {"0", "18  ", false}, {"9", "9   ", true}, {"18", "18  ", false}}) {
+  for (Case c : {Case{"", "18  ", false},
+                 {"5", "9   ", true},
+                 {"5.5", "9   ", true},
+                 {"12", "18  ", false},
+                 {"0", "18  ", false},
+                 {"9", "9   ", true},
+                 {"18", "18  ", false}}) {
     chooseCourse("1");
     header("06/05/95", "", c.typed);
     if (c.nine) {
@@ -118,9 +127,19 @@ TEST_F(GameHeader, NineQuestionColoursAndCursor) {
 }
 
 TEST(CourseHandicap, IndexTimesSlopeOver113HalfUpward) {
-  struct Case { float index, slope; int handicap; };
-  for (Case c : {Case{12.4f, 125, 14}, {10.0f, 113, 10}, {9.9f, 125, 11}, {0.0f, 125, 0}, {15.0f, 113, 15},
-                 {6.5f, 113, 7}, {2.5f, 113, 3}, {5.4f, 113, 5}, {36.4f, 155, 50}}) {
+  struct Case {
+    float index, slope;
+    int handicap;
+  };
+  for (Case c : {Case{12.4f, 125, 14},
+                 {10.0f, 113, 10},
+                 {9.9f, 125, 11},
+                 {0.0f, 125, 0},
+                 {15.0f, 113, 15},
+                 {6.5f, 113, 7},
+                 {2.5f, 113, 3},
+                 {5.4f, 113, 5},
+                 {36.4f, 155, 50}}) {
     EXPECT_EQ(entry::CourseHandicapFor(c.index, c.slope), c.handicap) << c.index << " on " << c.slope;
   }
 }

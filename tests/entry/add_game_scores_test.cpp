@@ -13,12 +13,9 @@ using platform::MakeAttr;
 using platform::ScriptExhausted;
 
 // The score boxes of one nine as the screen shows them, from column 2.
-const std::string kBoxTop =
-    "        ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╔════╗";
-const std::string kBoxMiddle =
-    "Scores  │  │---│  │---│  │---│  │---│  │---│  │---│  │---│  │---│  │===║    ║";
-const std::string kBoxBottom =
-    "        ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╚════╝";
+const std::string kBoxTop = "        ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╒══╕   ╔════╗";
+const std::string kBoxMiddle = "Scores  │  │---│  │---│  │---│  │---│  │---│  │---│  │---│  │---│  │===║    ║";
+const std::string kBoxBottom = "        ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╘══╛   ╚════╝";
 const std::string kParLine = "Par      4      4      3      5      4      4      3      5      4       36 ";
 
 int ScoreColumn(int holeOfNine) { return 11 + 7 * (holeOfNine - 1); }

@@ -14,25 +14,44 @@ using platform::ScriptExhausted;
 
 TEST(StatisticRules, ReplacementsAndWhatIsShown) {
   enum Which { Greens, Putts, Fairways, Sand };
-  struct Case { Which which; int typed; int limit; CheckedStatistic expected; };
+  struct Case {
+    Which which;
+    int typed;
+    int limit;
+    CheckedStatistic expected;
+  };
   // `limit` is the holes played, or the fairway holes for fairways hit.
   const Case cases[] = {
-      {Greens, 20, 18, {18, "18"}},  {Greens, 18, 18, {18, ""}},   {Greens, 0, 18, {0, " 0 "}},
-      {Greens, 12, 9, {9, "9"}},     {Greens, 9, 9, {9, ""}},      {Greens, 0, 9, {0, " 0 "}},
-      {Putts, 0, 18, {40, "40"}},    {Putts, 11, 18, {40, "40"}},  {Putts, 12, 18, {12, ""}},
-      {Putts, 5, 9, {20, "20"}},     {Putts, 6, 9, {6, ""}},       {Putts, 11, 9, {11, ""}},
-      {Fairways, 16, 14, {14, " 14   "}}, {Fairways, 14, 14, {14, ""}}, {Fairways, 0, 14, {0, " 0 "}},
-      {Fairways, 3, 5, {3, ""}},     {Fairways, 1, 0, {0, " 0   "}},
-      {Sand, 25, 18, {18, "18 "}},   {Sand, 18, 18, {18, ""}},     {Sand, 12, 9, {9, "9  "}},
-      {Sand, 9, 9, {9, ""}},         {Sand, 0, 18, {0, ""}},
+      {Greens, 20, 18, {18, "18"}},
+      {Greens, 18, 18, {18, ""}},
+      {Greens, 0, 18, {0, " 0 "}},
+      {Greens, 12, 9, {9, "9"}},
+      {Greens, 9, 9, {9, ""}},
+      {Greens, 0, 9, {0, " 0 "}},
+      {Putts, 0, 18, {40, "40"}},
+      {Putts, 11, 18, {40, "40"}},
+      {Putts, 12, 18, {12, ""}},
+      {Putts, 5, 9, {20, "20"}},
+      {Putts, 6, 9, {6, ""}},
+      {Putts, 11, 9, {11, ""}},
+      {Fairways, 16, 14, {14, " 14   "}},
+      {Fairways, 14, 14, {14, ""}},
+      {Fairways, 0, 14, {0, " 0 "}},
+      {Fairways, 3, 5, {3, ""}},
+      {Fairways, 1, 0, {0, " 0   "}},
+      {Sand, 25, 18, {18, "18 "}},
+      {Sand, 18, 18, {18, ""}},
+      {Sand, 12, 9, {9, "9  "}},
+      {Sand, 9, 9, {9, ""}},
+      {Sand, 0, 18, {0, ""}},
   };
   for (const Case& c : cases) {
     auto typed = static_cast<std::int16_t>(c.typed);
     auto holes = static_cast<float>(c.limit);
-    CheckedStatistic got = c.which == Greens   ? entry::CheckGreensInReg(typed, holes)
-                           : c.which == Putts  ? entry::CheckTotalPutts(typed, holes)
-                           : c.which == Sand   ? entry::CheckSandSaves(typed, holes)
-                                               : entry::CheckFairwaysHit(typed, c.limit);
+    CheckedStatistic got = c.which == Greens  ? entry::CheckGreensInReg(typed, holes)
+                           : c.which == Putts ? entry::CheckTotalPutts(typed, holes)
+                           : c.which == Sand  ? entry::CheckSandSaves(typed, holes)
+                                              : entry::CheckFairwaysHit(typed, c.limit);
     EXPECT_EQ(got.value, c.expected.value) << c.which << " typed " << c.typed << " of " << c.limit;
     EXPECT_EQ(got.shown, c.expected.shown) << c.which << " typed " << c.typed << " of " << c.limit;
   }
@@ -65,10 +84,10 @@ TEST_F(GameStatistics, ReplacementsAreShownInPlaceOfTheAnswers) {
 // Each answer's echo stays within the field its replacement is shown in.
 TEST_F(GameStatistics, LongAnswersStayInTheirFields) {
   const std::string digits(3000, '1');
-  con.line(digits).line("30");                       // greens: 111111111 is asked again
-  con.line(std::string(3000, '3')).line("33");      // putts: 20 digits taken, asked again
-  con.line("00000000000000000000000016");            // fairways: 0, as its 20 digits say
-  con.line(std::string(3000, '2'));                  // sand saves: asked again
+  con.line(digits).line("30");                  // greens: 111111111 is asked again
+  con.line(std::string(3000, '3')).line("33");  // putts: 20 digits taken, asked again
+  con.line("00000000000000000000000016");       // fairways: 0, as its 20 digits say
+  con.line(std::string(3000, '2'));             // sand saves: asked again
   con.line("1");
   EXPECT_THROW(runAddGame(), ScriptExhausted);  // the rating question waits
   EXPECT_EQ(text(21, 2, 43), "Greens in Regulation:18" + std::string(20, ' '));

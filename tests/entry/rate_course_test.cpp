@@ -17,9 +17,20 @@ using platform::key::Esc;
 using platform::key::Space;
 
 TEST(RatingFromAnswer, RoundedThenLimited) {
-  struct Case { const char* digits; int rating; };
-  for (Case c : {Case{"15", 10}, {"", 3}, {"0", 3}, {"0.4", 3}, {"10.5", 10}, {"1.5", 2}, {"2.5", 2},
-                 {"1", 1}, {"10", 10}, {"99999999", 10}}) {
+  struct Case {
+    const char* digits;
+    int rating;
+  };
+  for (Case c : {Case{"15", 10},
+                 {"", 3},
+                 {"0", 3},
+                 {"0.4", 3},
+                 {"10.5", 10},
+                 {"1.5", 2},
+                 {"2.5", 2},
+                 {"1", 1},
+                 {"10", 10},
+                 {"99999999", 10}}) {
     EXPECT_EQ(entry::RatingFromAnswer(c.digits), c.rating) << c.digits;
   }
 }
@@ -86,7 +97,7 @@ TEST_F(CourseRating, OverallDropsTheFraction) {
   con.keys({Esc});
   runAddGame();
   EXPECT_EQ(text(10, 40, 18), "Overall Rating: 8 ");  // 41 \ 5
-  EXPECT_FALSE(fileExists("CARD_LAN.DAT"));  // Esc at the save question
+  EXPECT_FALSE(fileExists("CARD_LAN.DAT"));           // Esc at the save question
 }
 
 TEST_F(CourseRating, QuestionIsShownOnRow24InBlackOnGreen) {
@@ -110,7 +121,8 @@ TEST_F(CourseRating, EscOrNSkipTheRatingWithAllSixAtThree) {
   ASSERT_EQ(bytes.size(), 512u);
   for (std::size_t n = 0; n < 2; ++n) {
     auto g = store::GameRecord::Decode(std::span(bytes).subspan(256 * n, 256));
-    for (std::int16_t r : {g.RateGreens, g.RateFairways, g.RateLayout, g.RateFacilities, g.RatePersonnel, g.RateOverall})
+    for (std::int16_t r :
+         {g.RateGreens, g.RateFairways, g.RateLayout, g.RateFacilities, g.RatePersonnel, g.RateOverall})
       EXPECT_EQ(r, 3) << n;
   }
 }

@@ -67,12 +67,12 @@ TEST_F(ExportCommandTest, CsvAndJsonReadBackInPythonAndSqliteAndAgreeWithTheSumm
   ASSERT_EQ(cardlan("--export games CARD_LAN.DAT card2026.dat > games.csv").status, 0);
   ASSERT_EQ(cardlan("--export games --format json CARD_LAN.DAT card2026.dat > games.jsonl").status, 0);
   std::string csv = export_test::ReadText(folder_ / "games.csv");
-  EXPECT_NE(csv.find(",J\xC3\xBCrgen M\xC3\xB6ller,"), std::string::npos);          // CP437 as UTF-8
-  EXPECT_NE(csv.find(",\"Smith, \"\"Bo\"\"\","), std::string::npos);                  // quoted, quotes doubled
-  EXPECT_NE(csv.find(",<b>&,,1e+30,FB@18,"), std::string::npos);                     // NaN fee empty, huge fee
+  EXPECT_NE(csv.find(",J\xC3\xBCrgen M\xC3\xB6ller,"), std::string::npos);  // CP437 as UTF-8
+  EXPECT_NE(csv.find(",\"Smith, \"\"Bo\"\"\","), std::string::npos);        // quoted, quotes doubled
+  EXPECT_NE(csv.find(",<b>&,,1e+30,FB@18,"), std::string::npos);            // NaN fee empty, huge fee
   EXPECT_NE(csv.find(",06/05/95,1995-06-05,"), std::string::npos);
-  EXPECT_NE(csv.find(",June 5,,PEBBLE BEACH,"), std::string::npos);                  // free text: no ISO date
-  EXPECT_NE(csv.find("\r\nCARD_LAN.DAT,3,"), std::string::npos);                      // the record marked 2
+  EXPECT_NE(csv.find(",June 5,,PEBBLE BEACH,"), std::string::npos);  // free text: no ISO date
+  EXPECT_NE(csv.find("\r\nCARD_LAN.DAT,3,"), std::string::npos);     // the record marked 2
   EXPECT_NE(csv.find(",@Cardlan v6.1,2\r\n"), std::string::npos);
   std::string json = export_test::ReadText(folder_ / "games.jsonl");
   EXPECT_NE(json.find("\"green_fee\":null,\"cart_fee\":1e+30,"), std::string::npos);
@@ -82,10 +82,11 @@ TEST_F(ExportCommandTest, CsvAndJsonReadBackInPythonAndSqliteAndAgreeWithTheSumm
   EXPECT_EQ(python.out, summaryLines());
 
   if (!Installed("sqlite3")) GTEST_SKIP() << "sqlite3 not installed: the SQLite import was not checked";
-  auto sqlite = RunIn(folder_,
-                      "sqlite3 :memory: -cmd '.import --csv games.csv games' "
-                      "\"SELECT printf('%s%s%d%s%g', source_file, char(9), COUNT(*), char(9), SUM(total_strokes)) FROM games "
-                      "GROUP BY source_file ORDER BY source_file\"");
+  auto sqlite =
+      RunIn(folder_,
+            "sqlite3 :memory: -cmd '.import --csv games.csv games' "
+            "\"SELECT printf('%s%s%d%s%g', source_file, char(9), COUNT(*), char(9), SUM(total_strokes)) FROM games "
+            "GROUP BY source_file ORDER BY source_file\"");
   EXPECT_EQ(sqlite.status, 0) << sqlite.err;
   EXPECT_EQ(sqlite.out, summaryLines());
 }
@@ -100,7 +101,8 @@ TEST_F(ExportCommandTest, GameColumnsKeepTheirNames) {
             "sand_saves,game_date,game_date_iso,course_name,city,state,partner,green_fee,cart_fee,nines_code,"
             "holes_played,total_strokes,holes_in_one,double_eagles,eagles,birdies,pars,bogeys,double_bogeys,"
             "triple_bogeys,others,strokes_per_hole,rate_greens,rate_fairways,rate_layout,rate_facilities,"
-            "rate_personnel,rate_overall," + holes +
+            "rate_personnel,rate_overall," +
+                holes +
                 "front_par,front_strokes,back_par,back_strokes,par_played,net_score,net_per_hole,course_handicap,"
                 "writer_tag,saved_flag");
   EXPECT_NE(csv.out.find("\r\ncard2026.dat,2,0,5,17,4,10,6,0,06/05/95,1995-06-05,LINKS,Carmel,CA,None Listed,25,12.5,"
@@ -144,8 +146,9 @@ TEST_F(ExportCommandTest, ACommaDecimalLocaleChangesNoByte) {
   // The locale is real: printf under it writes a comma.
   auto probe = RunIn(folder_, comma + " /usr/bin/printf '%.1f' 2.5");
   EXPECT_EQ(probe.out, "2,5");
-  for (const char* args : {"--export games CARD_LAN.DAT card2026.dat", "--export games --format json card2026.dat CARD_LAN.DAT",
-                           "--export courses", "--report - CARD_LAN.DAT card2026.dat"}) {
+  for (const char* args :
+       {"--export games CARD_LAN.DAT card2026.dat", "--export games --format json card2026.dat CARD_LAN.DAT",
+        "--export courses", "--report - CARD_LAN.DAT card2026.dat"}) {
     auto plain = cardlan(args, "LC_ALL=C.UTF-8");
     auto local = cardlan(args, comma);
     EXPECT_EQ(plain.status, 0) << args;
@@ -254,7 +257,8 @@ TEST_F(ExportCommandTest, TheDataFolderComesFromCardlanDirAndNothingIsCreatedOrC
   EXPECT_NE(report.out.find("Courses On Record 0"), std::string::npos);
   EXPECT_EQ(Listing(folder_), before);
   auto help = RunIn(root_, inFolder + " " + Quoted(export_test::Cardlan()) + " --help");
-  EXPECT_NE(help.out.find("\nData folder: " + folder_.string() + " (from CARDLAN_DIR)\n"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("\nData folder: " + folder_.string() + " (from CARDLAN_DIR)\n"), std::string::npos)
+      << help.out;
   auto here = RunIn(root_, Quoted(export_test::Cardlan()) + " --help");
   EXPECT_NE(here.out.find("\nData folder: " + root_.string() + " (the current directory)\n"), std::string::npos);
 }

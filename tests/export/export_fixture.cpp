@@ -26,7 +26,8 @@ store::GameRecord Game(const std::string& course, float holes, float strokes, fl
   g.StrokesPerHole = strokes / holes, g.NetPerHole = net / holes;
   g.GreensInReg = 5, g.TotalPutts = holes == 18.0f ? 34 : 17, g.FairwayHoles = 10, g.FairwaysHit = 6;
   g.Par3Holes = 4, g.Pars = 6, g.Bogeys = 8;
-  for (std::size_t h = 0; h < static_cast<std::size_t>(holes); ++h) g.Holes[h] = {4, static_cast<std::int16_t>(h % 3 + 4)};
+  for (std::size_t h = 0; h < static_cast<std::size_t>(holes); ++h)
+    g.Holes[h] = {4, static_cast<std::int16_t>(h % 3 + 4)};
   g.FrontPar = 36, g.BackPar = 36, g.ParPlayed = holes == 18.0f ? 72 : 36;
   g.RateGreens = g.RateFairways = g.RateLayout = g.RateFacilities = g.RatePersonnel = g.RateOverall = 3;
   g.WriterTag = store::kGameWriterTag;
@@ -44,8 +45,8 @@ std::vector<std::uint8_t> FileOf(const std::vector<store::GameRecord>& games) {
 }
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string ReadText(const std::filesystem::path& path) {

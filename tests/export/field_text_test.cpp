@@ -18,13 +18,16 @@ TEST(IsoDateTest, CalendarDatesAndFreeText) {
     const char* stored;
     const char* iso;  // nullptr: not a calendar date
   } cases[] = {
-      {"06/05/95", "1995-06-05"}, {"6/5/95", "1995-06-05"},   {"12-31-2024", "2024-12-31"},
-      {"01.02.68", "2068-01-02"}, {"01/02/69", "1969-01-02"}, {"02/29/96", "1996-02-29"},
-      {"02/29/00", "2000-02-29"}, {"02/29/1900", nullptr},    {"02/29/95", nullptr},
-      {"13/01/95", nullptr},      {"04/31/95", nullptr},      {"00/10/95", nullptr},
-      {"June 5", nullptr},        {"", nullptr},              {"06/05", nullptr},
-      {"06/05/995", nullptr},     {"06//95", nullptr},        {"  06/05/95  ", "1995-06-05"},
-      {"06/05/95/1", nullptr},    {"/06/05/95", nullptr},
+      {"06/05/95", "1995-06-05"},   {"6/5/95", "1995-06-05"},
+      {"12-31-2024", "2024-12-31"}, {"01.02.68", "2068-01-02"},
+      {"01/02/69", "1969-01-02"},   {"02/29/96", "1996-02-29"},
+      {"02/29/00", "2000-02-29"},   {"02/29/1900", nullptr},
+      {"02/29/95", nullptr},        {"13/01/95", nullptr},
+      {"04/31/95", nullptr},        {"00/10/95", nullptr},
+      {"June 5", nullptr},          {"", nullptr},
+      {"06/05", nullptr},           {"06/05/995", nullptr},
+      {"06//95", nullptr},          {"  06/05/95  ", "1995-06-05"},
+      {"06/05/95/1", nullptr},      {"/06/05/95", nullptr},
   };
   for (const auto& c : cases) {
     auto iso = exporting::IsoDate(c.stored);
@@ -72,10 +75,10 @@ TEST(FileNameValueTest, InvalidUtf8BecomesTheReplacementCharacter) {
   } cases[] = {
       {"CARD_LAN.DAT", "CARD_LAN.DAT"},
       {"J\xC3\xBCrgen.dat", "J\xC3\xBCrgen.dat"},
-      {"J\x81rgen.dat", "J\xEF\xBF\xBDrgen.dat"},         // a CP437 name copied from DOS
-      {"\xC0\xAF.dat", "\xEF\xBF\xBD\xEF\xBF\xBD.dat"},  // an overlong slash
+      {"J\x81rgen.dat", "J\xEF\xBF\xBDrgen.dat"},                // a CP437 name copied from DOS
+      {"\xC0\xAF.dat", "\xEF\xBF\xBD\xEF\xBF\xBD.dat"},          // an overlong slash
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
-      {"end\xE2\x82", "end\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short
+      {"end\xE2\x82", "end\xEF\xBF\xBD\xEF\xBF\xBD"},            // cut short
   };
   for (const auto& c : cases) EXPECT_EQ(std::get<std::string>(exporting::FileNameValue(c.name)), c.shown) << c.name;
 }

@@ -39,13 +39,15 @@ struct NameCase {
 TEST(Cp437, TextOutsideTheCodePageIsTransliterated) {
   const NameCase cases[] = {
       {"Łukasz Nowak", "Lukasz Nowak"},
-      {"Zoë", "Zo\x89"},                          // ë is in CP437
+      {"Zoë", "Zo\x89"},  // ë is in CP437
       {"“quoted” ‘single’", "\"quoted\" 'single'"},
       {"€ 30", "E 30"},
-      {"Straße", "Stra\xE1" "e"},
+      {"Straße",
+       "Stra\xE1"
+       "e"},
       {"Søren Kjærgaard", "Soren Kj\x91rgaard"},
-      {"Dvořák", "Dvor\xA0k"},                    // ř loses its mark, á keeps it
-      {"Nguyễn", "Nguy\x88n"},                    // ễ keeps the circumflex CP437 has
+      {"Dvořák", "Dvor\xA0k"},  // ř loses its mark, á keeps it
+      {"Nguyễn", "Nguy\x88n"},  // ễ keeps the circumflex CP437 has
       {"Œuvre – ﬁn…", "OEuvre - fin..."},
       {"Иван Петров", "Ivan Petrov"},
       {"Ｆｕｌｌ", "Full"},

@@ -25,8 +25,10 @@ TEST(DataFolderSettingTest, CardlanDirOrTheCurrentFolderAlwaysAbsolute) {
       {"golf", here / "golf"},
   };
   for (const auto& c : cases) {
-    if (c.setting == nullptr) env.unset("CARDLAN_DIR");
-    else env.set("CARDLAN_DIR", c.setting);
+    if (c.setting == nullptr)
+      env.unset("CARDLAN_DIR");
+    else
+      env.set("CARDLAN_DIR", c.setting);
     EXPECT_EQ(platform::DataFolder("CARDLAN_DIR"), c.folder) << (c.setting ? c.setting : "unset");
   }
   const fs::path golf = "/home/pat/golf";

@@ -23,8 +23,8 @@ TEST(LocaleText, AnIso88591LocaleReadsEachByteAsItsCharacter) {
   } cases[] = {
       {"caf\xE9", "caf\x82"},
       {"J\xFCrgen M\xFCller", "J\x81rgen M\x81ller"},
-      {"\xA3\xBD\tx", "\x9C\xAB\tx"},          // pound sign, one half, a tab
-      {"\xC3\xA9", "A(C)"},  // UTF-8 bytes are two Latin-1 characters here: Ã and ©, neither in CP437
+      {"\xA3\xBD\tx", "\x9C\xAB\tx"},  // pound sign, one half, a tab
+      {"\xC3\xA9", "A(C)"},            // UTF-8 bytes are two Latin-1 characters here: Ã and ©, neither in CP437
   };
   for (const auto& c : cases) EXPECT_EQ(platform::LocaleTextToCp437(c.text), c.cp437) << c.text;
 }

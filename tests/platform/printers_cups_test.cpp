@@ -76,7 +76,8 @@ std::optional<fs::path> FindProgram(const std::string& name) {
   return std::nullopt;
 }
 
-constexpr const char* kTools[] = {"cupsd", "lpadmin", "lpstat", "cupsenable", "cupsdisable", "cupsaccept", "cupsreject"};
+constexpr const char* kTools[] = {"cupsd",       "lpadmin",    "lpstat",    "cupsenable",
+                                  "cupsdisable", "cupsaccept", "cupsreject"};
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -111,8 +112,8 @@ class PrivateSpooler : public ::testing::Test {
     WriteText(folder_ / "root/cups-files.conf", "FileDevice Yes\nServerRoot " + f + "/root\nRequestRoot " + f +
                                                     "/spool\nCacheDir " + f + "/cache\nStateDir " + f +
                                                     "/state\nTempDir " + f + "/tmp\nAccessLog " + f +
-                                                    "/log/access_log\nErrorLog " + f + "/log/error_log\nPageLog " +
-                                                    f + "/log/page_log\nSandboxing Relaxed\n");
+                                                    "/log/access_log\nErrorLog " + f + "/log/error_log\nPageLog " + f +
+                                                    "/log/page_log\nSandboxing Relaxed\n");
     WriteText(folder_ / "pass.ppd", kPassThroughPpd);
 
     std::string conf = (folder_ / "root/cupsd.conf").string();
@@ -232,8 +233,8 @@ TEST_F(PrivateSpooler, PrintRecordSendsThePageAsUtf8) {
   auto file = reports_test::FileOf({game});
   char pattern[] = "/tmp/cardlan-cups-data-XXXXXX";
   fs::path data = mkdtemp(pattern);
-  std::ofstream(data / "CARD_LAN.DAT", std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                               static_cast<std::streamsize>(file.size()));
+  std::ofstream(data / "CARD_LAN.DAT", std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   store::ShellState st;
   st.GameFilePath = data / "CARD_LAN.DAT";
   st.GameCount = 1;

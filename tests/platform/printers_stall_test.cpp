@@ -63,7 +63,7 @@ TEST_F(PrinterStallTest, ADeviceThatStopsTakingDataFailsWhenTheTimeIsUp) {
     StalledTerminal::Stall stall;
     std::size_t pageBytes;
   } cases[] = {
-      {StalledTerminal::Stall::OutputHeld, 3000},  // the printer sent XOFF
+      {StalledTerminal::Stall::OutputHeld, 3000},    // the printer sent XOFF
       {StalledTerminal::Stall::NeverRead, 1 << 20},  // nothing drains the line
   };
   for (const auto& c : cases) {

@@ -122,13 +122,13 @@ TEST_F(PrinterPortTest, ReadinessOfEachKind) {
     const char* destination;
     bool ready;
   } cases[] = {
-      {"./NEW.PRN", true},             // a file that can be made
-      {"./OLD.PRN", true},             // a file that can be appended to
-      {"./missing/LPT1.PRN", false},   // no such folder
-      {"./folder", false},             // a folder is no file
-      {"/dev/null", true},             // a device without a printer status
-      {"/dev/lp97", false},            // no printer attached there
-      {"no-such-queue", false},        // the spooler does not answer
+      {"./NEW.PRN", true},            // a file that can be made
+      {"./OLD.PRN", true},            // a file that can be appended to
+      {"./missing/LPT1.PRN", false},  // no such folder
+      {"./folder", false},            // a folder is no file
+      {"/dev/null", true},            // a device without a printer status
+      {"/dev/lp97", false},           // no printer attached there
+      {"no-such-queue", false},       // the spooler does not answer
   };
   for (const auto& c : cases) {
     port(0, c.destination);

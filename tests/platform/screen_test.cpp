@@ -57,7 +57,10 @@ TEST(Screen, LineEndOnLastRowScrolls) {
 }
 
 TEST(Screen, ZoneStepsToNextZone) {
-  struct Case { int from; int to; };
+  struct Case {
+    int from;
+    int to;
+  };
   for (Case c : {Case{1, 15}, {14, 15}, {15, 29}, {39, 43}, {43, 57}, {70, 71}}) {
     Screen s;
     s.locate(2, c.from);

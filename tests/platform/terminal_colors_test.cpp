@@ -82,14 +82,14 @@ struct MonoCase {
 
 TEST(TerminalColors, MonochromeShowsBrightAsBoldAndLightGroundAsReverse) {
   const MonoCase cases[] = {
-      {7, 0, {0, false, false, false}},   // white on black: normal
-      {15, 0, {0, true, false, false}},   // bright white: bold
-      {0, 7, {0, false, true, false}},    // black on white: reverse
-      {15, 4, {0, true, false, false}},   // bright white on red: bold
-      {7, 4, {0, false, false, false}},   // white on red: normal
-      {0, 4, {0, false, true, false}},    // black on red: reverse
-      {14, 1, {0, true, false, false}},   // yellow on blue: bold
-      {31, 0, {0, true, false, true}},    // blinking bright white
+      {7, 0, {0, false, false, false}},  // white on black: normal
+      {15, 0, {0, true, false, false}},  // bright white: bold
+      {0, 7, {0, false, true, false}},   // black on white: reverse
+      {15, 4, {0, true, false, false}},  // bright white on red: bold
+      {7, 4, {0, false, false, false}},  // white on red: normal
+      {0, 4, {0, false, true, false}},   // black on red: reverse
+      {14, 1, {0, true, false, false}},  // yellow on blue: bold
+      {31, 0, {0, true, false, true}},   // blinking bright white
   };
   for (const MonoCase& c : cases) {
     EXPECT_EQ(StyleOf(MakeAttr(c.fg, c.bg), ColorMode::Mono), c.expected) << c.fg << " on " << c.bg;

@@ -28,9 +28,9 @@ TEST(TerminalGlyphs, AGlyphTheCharacterSetLacksIsDrawnByItsNearestForm) {
   EXPECT_EQ(ShownGlyphOf(0x82, latin1), U'é');
   EXPECT_EQ(ShownGlyphOf(0x82, ascii), U'e');
   EXPECT_EQ(ShownGlyphOf(0xE1, latin1), U'ß');
-  EXPECT_EQ(ShownGlyphOf(0xC9, ascii), U'+');  // ╔
-  EXPECT_EQ(ShownGlyphOf(0xCD, ascii), U'=');  // ═
-  EXPECT_EQ(ShownGlyphOf(0xB3, ascii), U'|');  // │
+  EXPECT_EQ(ShownGlyphOf(0xC9, ascii), U'+');   // ╔
+  EXPECT_EQ(ShownGlyphOf(0xCD, ascii), U'=');   // ═
+  EXPECT_EQ(ShownGlyphOf(0xB3, ascii), U'|');   // │
   EXPECT_EQ(ShownGlyphOf(0x9E, latin1), U'P');  // ₧
   for (int ch = 0; ch < 256; ++ch) {
     EXPECT_TRUE(ascii(ShownGlyphOf(static_cast<std::uint8_t>(ch), ascii))) << ch;

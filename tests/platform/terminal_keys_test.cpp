@@ -35,38 +35,67 @@ struct SequenceCase {
 
 TEST(KeyDecoder, KnownSequencesAreTheirKeys) {
   const SequenceCase cases[] = {
-      {"\x1b[A", {key::Up}},          {"\x1bOB", {key::Down}},        {"\x1b[C", {key::Right}},
-      {"\x1b[D", {key::Left}},        {"\x1b[H", {key::Home}},        {"\x1bOF", {key::End}},
-      {"\x1b[1~", {key::Home}},       {"\x1b[4~", {key::End}},        {"\x1b[2~", {key::Ins}},
-      {"\x1b[3~", {key::Del}},        {"\x1b[5~", {key::PgUp}},       {"\x1b[6~", {key::PgDn}},
-      {"\x1bOP", {key::F1}},          {"\x1bOS", {-62}},              {"\x1b[15~", {-63}},
-      {"\x1b[21~", {-68}},            {"\x1b[23~", {key::F11}},       {"\x1b[24~", {key::F12}},
-      {"\x1b[[A", {key::F1}},         {"\x1b[[E", {-63}},             // the Linux console
-      {"\x1b[Z", {key::ShiftTab}},    {"\x1b[1;5D", {key::CtrlLeft}}, {"\x1b[1;5C", {key::CtrlRight}},
-      {"\x1b[1;5A", {key::CtrlUp}},   {"\x1b[1;5B", {key::CtrlDown}}, {"\x1b[1;2A", {key::Up}},  // Shift+Up
-      {"\x1b[a", {key::Up}},          {"\x1bOd", {key::CtrlLeft}},    // rxvt
-      {"\x1b[5^", {key::CtrlPgUp}},   {"\x1b[1;2P", {key::ShiftF1}},  {"\x1b[15;5~", {key::CtrlF1 - 4}},
-      {"\x1bOM", {key::Enter}},       {"\x1bOq", {'1'}},              // keypad in application mode
-      {"\x7f", {key::Backspace}},     {"\x08", {key::Backspace}},     {"\r", {key::Enter}},
-      {"\n", {key::Enter}},           {"\t", {key::Tab}},             {"\x01", {1}},
-      {"a", {'a'}},                   {" ", {key::Space}},            {"\x1b[A\x1b[B", {key::Up, key::Down}},
+      {"\x1b[A", {key::Up}},
+      {"\x1bOB", {key::Down}},
+      {"\x1b[C", {key::Right}},
+      {"\x1b[D", {key::Left}},
+      {"\x1b[H", {key::Home}},
+      {"\x1bOF", {key::End}},
+      {"\x1b[1~", {key::Home}},
+      {"\x1b[4~", {key::End}},
+      {"\x1b[2~", {key::Ins}},
+      {"\x1b[3~", {key::Del}},
+      {"\x1b[5~", {key::PgUp}},
+      {"\x1b[6~", {key::PgDn}},
+      {"\x1bOP", {key::F1}},
+      {"\x1bOS", {-62}},
+      {"\x1b[15~", {-63}},
+      {"\x1b[21~", {-68}},
+      {"\x1b[23~", {key::F11}},
+      {"\x1b[24~", {key::F12}},
+      {"\x1b[[A", {key::F1}},
+      {"\x1b[[E", {-63}},  // the Linux console
+      {"\x1b[Z", {key::ShiftTab}},
+      {"\x1b[1;5D", {key::CtrlLeft}},
+      {"\x1b[1;5C", {key::CtrlRight}},
+      {"\x1b[1;5A", {key::CtrlUp}},
+      {"\x1b[1;5B", {key::CtrlDown}},
+      {"\x1b[1;2A", {key::Up}},  // Shift+Up
+      {"\x1b[a", {key::Up}},
+      {"\x1bOd", {key::CtrlLeft}},  // rxvt
+      {"\x1b[5^", {key::CtrlPgUp}},
+      {"\x1b[1;2P", {key::ShiftF1}},
+      {"\x1b[15;5~", {key::CtrlF1 - 4}},
+      {"\x1bOM", {key::Enter}},
+      {"\x1bOq", {'1'}},  // keypad in application mode
+      {"\x7f", {key::Backspace}},
+      {"\x08", {key::Backspace}},
+      {"\r", {key::Enter}},
+      {"\n", {key::Enter}},
+      {"\t", {key::Tab}},
+      {"\x01", {1}},
+      {"a", {'a'}},
+      {" ", {key::Space}},
+      {"\x1b[A\x1b[B", {key::Up, key::Down}},
   };
   for (const SequenceCase& c : cases) EXPECT_EQ(Keys(c.bytes), c.keys) << c.bytes + 1;
 }
 
 TEST(KeyDecoder, EscFollowedByAKeyIsThatKeyWithAlt) {
   const SequenceCase cases[] = {
-      {"\x1bs", {-31}},                // Alt+S
+      {"\x1bs", {-31}},  // Alt+S
       {"\x1bS", {-31}},
-      {"\x1b ", {key::AltOther}},      // Alt+Space: neither Esc nor Space
-      {"\x1b\r", {-28}},               // Alt+Enter
-      {"\x1b\x7f", {-14}},             // Alt+Backspace
-      {"\x1b" "1", {-120}},
-      {"\x1b[1;3A", {-152}},           // Alt+Up
-      {"\x1b\x1b[A", {-152}},          // Alt+Up as rxvt sends it
-      {"\x1b\x1b", {key::AltOther}},   // Alt+Esc
+      {"\x1b ", {key::AltOther}},  // Alt+Space: neither Esc nor Space
+      {"\x1b\r", {-28}},           // Alt+Enter
+      {"\x1b\x7f", {-14}},         // Alt+Backspace
+      {"\x1b"
+       "1",
+       {-120}},
+      {"\x1b[1;3A", {-152}},              // Alt+Up
+      {"\x1b\x1b[A", {-152}},             // Alt+Up as rxvt sends it
+      {"\x1b\x1b", {key::AltOther}},      // Alt+Esc
       {"\x1b\xc3\xa9", {key::AltOther}},  // Alt+é
-      {"\x1bO", {-24}},                // Alt+Shift+O, not the start of a sequence
+      {"\x1bO", {-24}},                   // Alt+Shift+O, not the start of a sequence
       {"\x1b[", {-26}},
   };
   for (const SequenceCase& c : cases) EXPECT_EQ(Keys(c.bytes), c.keys) << c.bytes + 1;
@@ -74,13 +103,13 @@ TEST(KeyDecoder, EscFollowedByAKeyIsThatKeyWithAlt) {
 
 TEST(KeyDecoder, UnknownSequencesAreIgnoredWhole) {
   const char* cases[] = {
-      "\x1b[200~",                       // bracketed paste start
-      "\x1b[201~",                       // and end
-      "\x1b[M #!",                       // X10 mouse press
-      "\x1b[<0;10;5M",                   // SGR mouse press and release
+      "\x1b[200~",      // bracketed paste start
+      "\x1b[201~",      // and end
+      "\x1b[M #!",      // X10 mouse press
+      "\x1b[<0;10;5M",  // SGR mouse press and release
       "\x1b[<0;10;5m",
-      "\x1b[?1;2c",                      // a device attributes answer
-      "\x1b[I",                          // focus in
+      "\x1b[?1;2c",  // a device attributes answer
+      "\x1b[I",      // focus in
       "\x1b[99~",
       "\x1b[27;5;13~",                   // modifyOtherKeys
       "\x1b]11;rgb:0000/0000/0000\x07",  // OSC up to BEL
@@ -112,20 +141,22 @@ TEST(KeyDecoder, CtrlCQuitsAndCtrlZSuspends) {
 // they are; what CP437 lacks takes its nearest form.
 TEST(KeyDecoder, TypedUnicodeIsText) {
   const SequenceCase cases[] = {
-      {"\xc3\xa9", {0x82}},        // é
-      {"\xc2\xbd", {0xAB}},        // ½
-      {"\xe2\x95\x91", {0xBA}},    // ║
-      {"\xe2\x97\x98", {}},        // ◘ (the glyph of 8) is not Backspace
-      {"\xe2\x99\xaa", {}},        // ♪ (13) is not Enter
-      {"\xe2\x86\x90", {'<'}},     // ← (27) is not Esc
-      {"\xe2\x82\xac", {'E'}},     // €
-      {"\xc5\x81", {'L'}},         // Ł
+      {"\xc3\xa9", {0x82}},      // é
+      {"\xc2\xbd", {0xAB}},      // ½
+      {"\xe2\x95\x91", {0xBA}},  // ║
+      {"\xe2\x97\x98", {}},      // ◘ (the glyph of 8) is not Backspace
+      {"\xe2\x99\xaa", {}},      // ♪ (13) is not Enter
+      {"\xe2\x86\x90", {'<'}},   // ← (27) is not Esc
+      {"\xe2\x82\xac", {'E'}},   // €
+      {"\xc5\x81", {'L'}},       // Ł
       {"\xe2\x80\x9cq\xe2\x80\x9d", {'"', 'q', '"'}},
-      {"\xc5\x93", {'o', 'e'}},    // œ
-      {"\xf0\x9f\x98\x80", {}},    // an emoji has no form
-      {"\xe4\xb8\xad", {}},        // nor a CJK character
-      {"\xc3", {}},                // an unfinished character
-      {"\xc3" "a", {'a'}},
+      {"\xc5\x93", {'o', 'e'}},  // œ
+      {"\xf0\x9f\x98\x80", {}},  // an emoji has no form
+      {"\xe4\xb8\xad", {}},      // nor a CJK character
+      {"\xc3", {}},              // an unfinished character
+      {"\xc3"
+       "a",
+       {'a'}},
       {"\xff", {}},
   };
   for (const SequenceCase& c : cases) EXPECT_EQ(Keys(c.bytes), c.keys) << c.bytes;
@@ -138,7 +169,7 @@ TEST(KeyDecoder, TextInASingleByteCharacterSet) {
   std::vector<int> keys;
   for (const TerminalInput& input : Decode("\xe9\r\xa3", KeyDecoder(latin1))) keys.push_back(input.key);
   EXPECT_EQ(keys, (std::vector<int>{0x82, key::Enter, 0x9C}));  // é, Enter, £
-  EXPECT_TRUE(Decode("\x9b", KeyDecoder(latin1)).empty());       // a C1 byte is nothing
+  EXPECT_TRUE(Decode("\x9b", KeyDecoder(latin1)).empty());      // a C1 byte is nothing
 }
 
 // Times: a lone Esc waits the escape delay; bytes of one key may come up to that far apart.

@@ -71,11 +71,13 @@ TEST_F(TerminalPainterTest, AModeChangeRepaintsTheWholeWindow) {
     screen.setRows(c.toRows);
     const std::vector<std::string> calls = present();
     const auto clear = std::find(calls.begin(), calls.end(), "clear");
-    const auto firstCells = std::find_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("cells"); });
+    const auto firstCells =
+        std::find_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("cells"); });
     EXPECT_TRUE(clear < firstCells) << "the window is cleared before the rows are sent";
     EXPECT_EQ(output->rowsSent(), Rows(std::min(c.toRows, c.windowRows)));
     // The rows of the old mode below the new screen are blank.
-    for (int row = c.toRows; row < c.windowRows; ++row) EXPECT_EQ(output->windowRow(row), std::string(kColumns, ' ')) << row;
+    for (int row = c.toRows; row < c.windowRows; ++row)
+      EXPECT_EQ(output->windowRow(row), std::string(kColumns, ' ')) << row;
   }
 }
 
@@ -196,8 +198,8 @@ TEST_F(TerminalPainterTest, TheCursorShapeFollowsItsScanLines) {
     int startLine;
     const char* shape;
   };
-  const Case cases[] = {{0, "shape block"}, {3, "shape block"}, {5, "shape block"}, {6, "shape underline"},
-                        {7, "shape underline"}};
+  const Case cases[] = {
+      {0, "shape block"}, {3, "shape block"}, {5, "shape block"}, {6, "shape underline"}, {7, "shape underline"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.startLine);
     start({25, kColumns});

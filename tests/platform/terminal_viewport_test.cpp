@@ -20,15 +20,14 @@ struct FollowCase {
 
 TEST(TerminalViewport, FollowsTheCursorMovingAsLittleAsPossible) {
   const FollowCase cases[] = {
-      {1, 1, 43, 25, 1},    // cursor in view: stays
-      {1, 25, 43, 25, 1},   // last row of the window
-      {1, 26, 43, 25, 2},   // one below: one row on
-      {1, 43, 43, 25, 19},  // the last screen row at the window's foot
-      {19, 10, 43, 25, 10}, // above the window: it becomes the top row
-      {19, 30, 43, 25, 19},
-      {5, 12, 25, 25, 1},   // screen fits the window: always the top
-      {3, 43, 43, 50, 1},   // window taller than the screen
-      {30, 43, 43, 25, 19}, // a top past the end is pulled back
+      {1, 1, 43, 25, 1},                         // cursor in view: stays
+      {1, 25, 43, 25, 1},                        // last row of the window
+      {1, 26, 43, 25, 2},                        // one below: one row on
+      {1, 43, 43, 25, 19},                       // the last screen row at the window's foot
+      {19, 10, 43, 25, 10},                      // above the window: it becomes the top row
+      {19, 30, 43, 25, 19}, {5, 12, 25, 25, 1},  // screen fits the window: always the top
+      {3, 43, 43, 50, 1},                        // window taller than the screen
+      {30, 43, 43, 25, 19},                      // a top past the end is pulled back
   };
   for (const FollowCase& c : cases) {
     EXPECT_EQ(ViewportFollowingCursor(c.top, c.cursorRow, c.screenRows, c.windowRows), c.expected)
@@ -70,14 +69,14 @@ TEST(TerminalViewport, PgUpPgDnAndTheWheelMoveTheViewportOrGoToTheProgram) {
   const TerminalInput pgUp{TerminalInput::Key, key::PgUp};
   const TerminalInput pgDn{TerminalInput::Key, key::PgDn};
   const Case cases[] = {
-      {{1, 43, 25}, wheelDown, 4},   // three rows a turn
+      {{1, 43, 25}, wheelDown, 4},  // three rows a turn
       {{10, 43, 25}, wheelUp, 7},
-      {{2, 43, 25}, wheelUp, 1},     // stops at the first row
-      {{18, 43, 25}, wheelDown, 19}, // and at the last
-      {{1, 50, 25}, pgDn, 25},       // a window less one row
+      {{2, 43, 25}, wheelUp, 1},      // stops at the first row
+      {{18, 43, 25}, wheelDown, 19},  // and at the last
+      {{1, 50, 25}, pgDn, 25},        // a window less one row
       {{25, 50, 25}, pgUp, 1},
       {{1, 50, 43}, pgDn, 8},
-      {{1, 25, 25}, wheelDown, 1},   // the wheel is never the program's
+      {{1, 25, 25}, wheelDown, 1},  // the wheel is never the program's
       {{1, 25, 25}, pgDn, std::nullopt},
       {{1, 25, 25}, pgUp, std::nullopt},
       {{1, 43, 25}, {TerminalInput::Key, 'a'}, std::nullopt},

@@ -14,9 +14,9 @@ char ClassOf(int par, int strokes, int& par3) {
   GameRecord g;
   reports::ClassifyHole(g, par, strokes);
   par3 = g.Par3Holes;
-  const std::pair<std::int16_t, char> counters[] = {
-      {g.HolesInOne, 'I'}, {g.DoubleEagles, 'D'}, {g.Eagles, 'E'}, {g.Birdies, 'B'}, {g.Pars, 'P'},
-      {g.Bogeys, 'b'}, {g.DoubleBogeys, 'd'}, {g.TripleBogeys, 't'}, {g.Others, 'o'}};
+  const std::pair<std::int16_t, char> counters[] = {{g.HolesInOne, 'I'},   {g.DoubleEagles, 'D'}, {g.Eagles, 'E'},
+                                                    {g.Birdies, 'B'},      {g.Pars, 'P'},         {g.Bogeys, 'b'},
+                                                    {g.DoubleBogeys, 'd'}, {g.TripleBogeys, 't'}, {g.Others, 'o'}};
   char found = '.';
   int total = 0;
   for (auto [count, letter] : counters) {

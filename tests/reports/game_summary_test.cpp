@@ -111,9 +111,9 @@ TEST_F(SummaryTest, PercentagesRoundOnceHalvesToEven) {
   };
   const Case cases[] = {
       {7, 14, 9, "Percent Greens in Reg.. 39%", "Percent FairWays Hit .. 64%"},
-      {9, 8, 1, "Percent Greens in Reg.. 50%", "Percent FairWays Hit .. 12%"},  // 12.5
-      {0, 8, 3, "Percent Greens in Reg.. 0%", "Percent FairWays Hit .. 38%"},   // 37.5
-      {18, 0, 0, "Percent Greens in Reg.. 100%", "Percent FairWays Hit .. 0%"}, // par-3 holes only
+      {9, 8, 1, "Percent Greens in Reg.. 50%", "Percent FairWays Hit .. 12%"},   // 12.5
+      {0, 8, 3, "Percent Greens in Reg.. 0%", "Percent FairWays Hit .. 38%"},    // 37.5
+      {18, 0, 0, "Percent Greens in Reg.. 100%", "Percent FairWays Hit .. 0%"},  // par-3 holes only
   };
   for (const auto& c : cases) {
     auto g = Game(18, 90, 80);
@@ -137,18 +137,26 @@ TEST_F(SummaryTest, SumsBeyondSixteenBitsAreNotWrapped) {
     std::vector<Shown> shown;
   };
   const Case cases[] = {
-      {"20000 putts a game", [](store::GameRecord& g) { g.TotalPutts = 20000; },
+      {"20000 putts a game",
+       [](store::GameRecord& g) { g.TotalPutts = 20000; },
        {{17, 8, "Total Putts ........... 40000 "}, {17, 43, "Putting Average ....... %1111.11"}}},
-      {"-20000 putts a game", [](store::GameRecord& g) { g.TotalPutts = -20000; },
+      {"-20000 putts a game",
+       [](store::GameRecord& g) { g.TotalPutts = -20000; },
        {{17, 8, "Total Putts ...........-40000 "}, {17, 43, "Putting Average ....... %-1111.11"}}},
       {"class counts near the limit",
        [](store::GameRecord& g) { g.HolesInOne = 20000, g.Birdies = 30000, g.Pars = 32767, g.Others = 32767; },
-       {{12, 8, "Hole In One ........... 40000 "}, {13, 43, "Birdie ................ 60000 "},
-        {14, 8, "Par ................... 65534 "}, {16, 8, "Others ................ 65534 "}}},
+       {{12, 8, "Hole In One ........... 40000 "},
+        {13, 43, "Birdie ................ 60000 "},
+        {14, 8, "Par ................... 65534 "},
+        {16, 8, "Others ................ 65534 "}}},
       {"20000 greens and fairways a game",
-       [](store::GameRecord& g) { g.GreensInReg = 20000, g.FairwaysHit = 20000, g.FairwayHoles = 14, g.SandSaves = 30000; },
-       {{18, 8, "Greens in Regulation .. 40000 "}, {18, 43, "Percent Greens in Reg.. 111111%"},
-        {19, 8, "FairWays Hit .......... 40000 "}, {19, 43, "Percent FairWays Hit .. 142857%"},
+       [](store::GameRecord& g) {
+         g.GreensInReg = 20000, g.FairwaysHit = 20000, g.FairwayHoles = 14, g.SandSaves = 30000;
+       },
+       {{18, 8, "Greens in Regulation .. 40000 "},
+        {18, 43, "Percent Greens in Reg.. 111111%"},
+        {19, 8, "FairWays Hit .......... 40000 "},
+        {19, 43, "Percent FairWays Hit .. 142857%"},
         {16, 43, "Sand Saves ............ 60000 "}}},
   };
   for (const auto& c : cases) {

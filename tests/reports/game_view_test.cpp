@@ -46,7 +46,8 @@ TEST_F(ViewTest, RecordViewShowsEveryFieldWhereItBelongs) {
   const std::string top = "╒" + Repeat("═", 76) + "╕";
   EXPECT_EQ(RowOf(con, 2), Row({{2, top}, {30, " Game Record Number 7 "}}));
   EXPECT_EQ(RowOf(con, 3), FramedRow({{4, "Record for: Pat Golfer"}}));
-  EXPECT_EQ(RowOf(con, 5), FramedRow({{4, "Course/Club .... OAK HILL          "}, {43, "City ........ Springfield, IL"}}));
+  EXPECT_EQ(RowOf(con, 5),
+            FramedRow({{4, "Course/Club .... OAK HILL          "}, {43, "City ........ Springfield, IL"}}));
   EXPECT_EQ(RowOf(con, 6), FramedRow({{4, "Date of Play ... 06/05/95  "}, {43, "Handicap .... 12 "}}));
   EXPECT_EQ(RowOf(con, 7), FramedRow({{4, "Green Fee ...... $ 25.00"}, {43, "Cart Fee .... $12.50"}}));
   EXPECT_EQ(RowOf(con, 8), FramedRow({{4, "Played with .... Sam Smith"}}));
@@ -195,11 +196,12 @@ TEST(WholePercentage, RoundsOnceWithHalvesToEven) {
       {9, 14, 64},  // 64.3
       {18, 18, 100},
       {0, 18, 0},
-      {5, 0, 0},    // nothing to take it of
+      {5, 0, 0},           // nothing to take it of
       {32767, 9, 364078},  // far beyond 16 bits, as a damaged record may hold
       {32767, 1e-9, 3.2767e15},
   };
-  for (const auto& c : cases) EXPECT_EQ(reports::WholePercentage(c.part, c.whole), static_cast<float>(c.percent)) << c.part << "/" << c.whole;
+  for (const auto& c : cases)
+    EXPECT_EQ(reports::WholePercentage(c.part, c.whole), static_cast<float>(c.percent)) << c.part << "/" << c.whole;
 }
 
 const std::string kBar = "║", kLine = "═";

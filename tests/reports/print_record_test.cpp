@@ -103,7 +103,8 @@ void WriteGoldenPage(const std::filesystem::path& path, const std::string& page)
 
 std::filesystem::path GoldenPath(const std::string& name) {
   const char* source = std::getenv("CARDLAN_SOURCE_DIR");
-  std::filesystem::path tests = source ? std::filesystem::path(source) / "tests" : std::filesystem::path(__FILE__).parent_path().parent_path();
+  std::filesystem::path tests =
+      source ? std::filesystem::path(source) / "tests" : std::filesystem::path(__FILE__).parent_path().parent_path();
   return tests / "reports/golden" / name;
 }
 
@@ -158,21 +159,24 @@ TEST(PrintedPage, EndsWithAFormFeedAndNoLineEnd) {
   std::string page = reports::PrintedPage(EighteenHoleGame(), 7, "Pat Golfer");
   EXPECT_EQ(page.substr(page.size() - 3), "\r\n\x0C");
   EXPECT_EQ(Lines(page).size(), 41u);
-  for (std::size_t i = page.find('\n'); i != std::string::npos; i = page.find('\n', i + 1)) ASSERT_EQ(page[i - 1], '\r');
+  for (std::size_t i = page.find('\n'); i != std::string::npos; i = page.find('\n', i + 1))
+    ASSERT_EQ(page[i - 1], '\r');
 }
 
 TEST(PrintedPage, TotalsRowFollowsWhichNinesHaveStrokes) {
   store::GameRecord back = FrontNineGame();
   std::swap(back.FrontStrokes, back.BackStrokes);
   std::vector<std::string> lines = Lines(reports::PrintedPage(back, 1, ""));
-  EXPECT_EQ(platform::Cp437ToUtf8(lines[36]), " ║  " + std::string(" Front  ") + " 0 " + "    " + " 0 " + std::string(17, ' ') +
-                                                 "║   Back   " + " 36 " + "  " + " 45 " + std::string(18, ' ') + "║");
+  EXPECT_EQ(platform::Cp437ToUtf8(lines[36]), " ║  " + std::string(" Front  ") + " 0 " + "    " + " 0 " +
+                                                  std::string(17, ' ') + "║   Back   " + " 36 " + "  " + " 45 " +
+                                                  std::string(18, ' ') + "║");
 
   store::GameRecord none = FrontNineGame();
   none.FrontStrokes = 0;
   lines = Lines(reports::PrintedPage(none, 1, ""));
   ASSERT_EQ(lines.size(), 40u);
-  EXPECT_EQ(platform::Cp437ToUtf8(lines[36].substr(0, 2)), " ╚") << "no totals row between the hole rows and the frame's foot";
+  EXPECT_EQ(platform::Cp437ToUtf8(lines[36].substr(0, 2)), " ╚")
+      << "no totals row between the hole rows and the frame's foot";
 }
 
 // The screen run against a game file of the two fixture games.
@@ -191,7 +195,8 @@ class PrintRecordTest : public testing_support::DataFolderTest {
     st.GameCount = static_cast<int>(games.size());
     st.GameList.clear();
     for (std::size_t i = 0; i < games.size(); ++i)
-      st.GameList.push_back({static_cast<std::int16_t>(i + 1), games[i].GameDate, games[i].CourseName, games[i].TotalStrokes});
+      st.GameList.push_back(
+          {static_cast<std::int16_t>(i + 1), games[i].GameDate, games[i].CourseName, games[i].TotalStrokes});
   }
   void run(int printerTimeLimitMs = platform::kPrinterTimeLimitMs) {
     reports::PrintRecord(con, st, st.GameBuffer, st.GameList, printerTimeLimitMs);

@@ -1,7 +1,7 @@
 #include "reports/reviews.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <tuple>
 
 #include "platform/screen.h"
@@ -12,8 +12,8 @@
 namespace {
 
 using reports_test::Row;
-using testing_support::Repeat;
 using store::GameListEntry;
+using testing_support::Repeat;
 
 GameListEntry Entry(int number, const std::string& course, float score = 90) {
   GameListEntry e;
@@ -32,7 +32,7 @@ std::vector<int> Numbers(const std::vector<GameListEntry>& list) {
 
 TEST(SortGames, ByCourseInByteOrderThenRecordNumber) {
   // In reverse record order, so equal names must be put in order by their numbers.
-  std::vector<GameListEntry> list = {Entry(6, "OAK HILL"), Entry(5, "OAK"),    Entry(4, "BIRCH"),
+  std::vector<GameListEntry> list = {Entry(6, "OAK HILL"),  Entry(5, "OAK"), Entry(4, "BIRCH"),
                                      Entry(3, "\x82TOILE"), Entry(2, "OAK"), Entry(1, "OAK HILL")};
   reports::SortGamesByCourse(list);
   // "OAK" before "OAK HILL" (the blank sorts below letters); code 0x82 after every letter.
@@ -60,7 +60,8 @@ TEST(SortGames, LongListsWithManyTiesEndFullySorted) {
   const char* names[] = {"OAK", "OAK HILL", "BIRCH", "OAK", "ZEBRA RUN", "OAKS"};
   for (int count : {2, 3, 17, 44, 45, 90}) {
     std::vector<GameListEntry> list;
-    for (int n = count; n >= 1; --n) list.push_back(Entry(n, names[(n * 7) % 6], static_cast<float>(70 + (n * 13) % 9)));
+    for (int n = count; n >= 1; --n)
+      list.push_back(Entry(n, names[(n * 7) % 6], static_cast<float>(70 + (n * 13) % 9)));
     auto byCourse = list;
     reports::SortGamesByCourse(byCourse);
     auto byScore = list;
@@ -70,9 +71,8 @@ TEST(SortGames, LongListsWithManyTiesEndFullySorted) {
       return std::tie(a.CourseName, a.Number) < std::tie(b.CourseName, b.Number);
     });
     auto expectScore = list;
-    std::sort(expectScore.begin(), expectScore.end(), [](const auto& a, const auto& b) {
-      return std::tie(a.Score, a.Number) < std::tie(b.Score, b.Number);
-    });
+    std::sort(expectScore.begin(), expectScore.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.Score, a.Number) < std::tie(b.Score, b.Number); });
     EXPECT_EQ(Numbers(byCourse), Numbers(expectCourse)) << count;
     EXPECT_EQ(Numbers(byScore), Numbers(expectScore)) << count;
   }
@@ -115,10 +115,14 @@ TEST_F(ReviewTest, ScoreListShowsTheGamesLowestFirstInTwoColumns) {
   reports::ReviewByScore(con, shell, buffer, list);
   EXPECT_EQ(con.screen().rows(), 25);
   const std::string bar = std::string(39, ' ') + "║";
-  EXPECT_EQ(picture(1), Row({{1, bar}, {1, "  [7]   85   @  OAK HILL          "}, {41, "  [4]   95   @  OAK HILL          "}}));
-  EXPECT_EQ(picture(3), Row({{1, bar}, {1, " [11]   89   @  OAK HILL          "}, {41, "  [6]   99   @  OAK HILL          "}}));
-  EXPECT_EQ(picture(4), Row({{1, bar}, {1, "  [1]   90   @  OAK HILL          "}, {41, "  [8]  100   @  OAK HILL          "}}));
-  EXPECT_EQ(picture(6), Row({{1, bar}, {1, "  [9]   93   @  OAK HILL          "}, {41, " [12]  105   @  OAK HILL          "}}));
+  EXPECT_EQ(picture(1),
+            Row({{1, bar}, {1, "  [7]   85   @  OAK HILL          "}, {41, "  [4]   95   @  OAK HILL          "}}));
+  EXPECT_EQ(picture(3),
+            Row({{1, bar}, {1, " [11]   89   @  OAK HILL          "}, {41, "  [6]   99   @  OAK HILL          "}}));
+  EXPECT_EQ(picture(4),
+            Row({{1, bar}, {1, "  [1]   90   @  OAK HILL          "}, {41, "  [8]  100   @  OAK HILL          "}}));
+  EXPECT_EQ(picture(6),
+            Row({{1, bar}, {1, "  [9]   93   @  OAK HILL          "}, {41, " [12]  105   @  OAK HILL          "}}));
   EXPECT_EQ(picture(7), Repeat("═", 39) + "╩" + Repeat("═", 40));
   EXPECT_EQ(row(8).substr(0, 59), "Select a Game Number [1 - 12] or <Q> then <Enter> to quit: ");
   EXPECT_EQ(foreground(1, 4), 4);  // the record number in red
@@ -142,8 +146,8 @@ TEST_F(ReviewTest, AnswersChooseByRecordNumber) {
     const char* typed;
     int chosen;  // 0: back to the menu at once
   };
-  const Case cases[] = {{"7", 7},  {"2.5", 2}, {"3.5", 4}, {"1O", 10}, {"12", 12}, {"Q", 0},
-                        {"0", 0},  {"abc", 0}, {"", 0},    {"13", 0}};
+  const Case cases[] = {{"7", 7}, {"2.5", 2}, {"3.5", 4}, {"1O", 10}, {"12", 12},
+                        {"Q", 0}, {"0", 0},   {"abc", 0}, {"", 0},    {"13", 0}};
   for (const auto& c : cases) {
     auto sorted = list;
     reports::SortGamesByScore(sorted);

@@ -153,26 +153,32 @@ std::vector<HostileFolder> HostileFolders() {
   controlGame.City = std::string(18, '\0');
 
   return {
-      {"truncated records", {{"CARD_LAN.DAT", truncatedGames}, {"COURSE.DAT", truncatedCourses}, {"PLAYER.DAT", Bytes(50, 0x41)}}},
+      {"truncated records",
+       {{"CARD_LAN.DAT", truncatedGames}, {"COURSE.DAT", truncatedCourses}, {"PLAYER.DAT", Bytes(50, 0x41)}}},
       {"91 games and 91 courses",
        {{"CARD_LAN.DAT", Games(SameGames(91, Game("OAK HILL", 85)))},
         {"COURSE.DAT", Courses(std::vector<store::CourseRecord>(91, Course("OAK HILL")))}}},
       {"NaN, huge and negative values",
-       {{"CARD_LAN.DAT", Games(wild)}, {"COURSE.DAT", Courses({Course("OAK HILL")})}, {"PLAYER.DAT", Of(nanPlayer.Encode())}}},
+       {{"CARD_LAN.DAT", Games(wild)},
+        {"COURSE.DAT", Courses({Course("OAK HILL")})},
+        {"PLAYER.DAT", Of(nanPlayer.Encode())}}},
       {"zero, negative and NaN slopes",
        {{"CARD_LAN.DAT", Games(SameGames(5, Game("ZERO SLOPE", 90)))}, {"COURSE.DAT", Courses(slopes)}}},
       {"control characters in names",
        {{"CARD_LAN.DAT", Games({controlGame, controlGame})}, {"COURSE.DAT", Courses({Course(controls)})}}},
       {"lower-case file names",
-       {{"card_lan.dat", Games(SameGames(6, Game("OAK HILL", 85)))}, {"course.dat", Courses({Course("OAK HILL")})}, {"player.dat", Bytes(128, 0)}}},
+       {{"card_lan.dat", Games(SameGames(6, Game("OAK HILL", 85)))},
+        {"course.dat", Courses({Course("OAK HILL")})},
+        {"player.dat", Bytes(128, 0)}}},
       {"status words of 0, -1 and 7",
-       {{"CARD_LAN.DAT", [] {
-          auto games = SameGames(6, Game("OAK HILL", 85));
-          games[1].SavedFlag = 0;
-          games[2].SavedFlag = -1;
-          games[3].SavedFlag = 7;
-          return Games(games);
-        }()},
+       {{"CARD_LAN.DAT",
+         [] {
+           auto games = SameGames(6, Game("OAK HILL", 85));
+           games[1].SavedFlag = 0;
+           games[2].SavedFlag = -1;
+           games[3].SavedFlag = 7;
+           return Games(games);
+         }()},
         {"COURSE.DAT", Courses({Course("OAK HILL")})}}},
   };
 }
@@ -184,21 +190,40 @@ struct Journey {
 };
 
 const std::vector<Journey> kJourneys = {
-    {"menu and clock", [](auto& con) { con.advance(1000).keys({key::Down, key::Up, key::Up, '8'}).advance(1000); }},
-    {"add game", [](auto& con) { con.keys({'1'}).line("1").line("06/05/95").line("pat").line("45").line("12").line("18"); }},
+    {"menu and clock",
+     [](auto& con) {
+       con.advance(1000).keys({key::Down, key::Up, key::Up, '8'}).advance(1000);
+     }},
+    {"add game",
+     [](auto& con) { con.keys({'1'}).line("1").line("06/05/95").line("pat").line("45").line("12").line("18"); }},
     {"add course", [](auto& con) { con.keys({'2'}).line("new course").line("rochester").line("ny"); }},
-    {"review by course", [](auto& con) { con.keys({'3'}).line("1").keys({' ', ' '}); }},
-    {"review by score", [](auto& con) { con.keys({'4'}).line("2").keys({' ', ' '}); }},
-    {"summary", [](auto& con) { con.keys({'5', ' '}); }},
+    {"review by course",
+     [](auto& con) {
+       con.keys({'3'}).line("1").keys({' ', ' '});
+     }},
+    {"review by score",
+     [](auto& con) {
+       con.keys({'4'}).line("2").keys({' ', ' '});
+     }},
+    {"summary",
+     [](auto& con) {
+       con.keys({'5', ' '});
+     }},
     {"delete game", [](auto& con) { con.keys({'6'}).line("1"); }},
     {"delete course", [](auto& con) { con.keys({'7'}).line("1"); }},
-    {"print", [](auto& con) { con.keys({'p'}).line("1").line("1").keys({'p', ' '}); }},
-    {"handicap", [](auto& con) {
+    {"print",
+     [](auto& con) {
+       con.keys({'p'}).line("1").line("1").keys({'p', ' '});
+     }},
+    {"handicap",
+     [](auto& con) {
        con.keys({'h'}).line("90").line("95").line("88").line("85").line("100").keys({'y'});
        con.line("zero slope").keys({key::Enter, key::Space});
      }},
-    {"every choice refused or left", [](auto& con) {
-       for (int k : {'1', '2', '3', '4', '5', '6', '7', 'p', 'h'}) con.keys({k, key::Esc}).line("q").keys({key::Esc, ' '});
+    {"every choice refused or left",
+     [](auto& con) {
+       for (int k : {'1', '2', '3', '4', '5', '6', '7', 'p', 'h'})
+         con.keys({k, key::Esc}).line("q").keys({key::Esc, ' '});
      }},
 };
 
@@ -231,9 +256,10 @@ class HostileFilesTest : public testing_support::DataFolderTest {
         ADD_FAILURE() << "the run ended with: " << e.what();
       }
     }
-    EXPECT_NO_THROW(fuzzing::CheckFolder(files, fuzzing::ReadFolder(folder()),
-                                         {{"CARD_LAN.DAT", {256, 254}}, {"COURSE.DAT", {128, 126}}, {"PLAYER.DAT", {128, 126}}},
-                                         {}, {"LPT1.PRN", "LPT2.PRN"}));
+    EXPECT_NO_THROW(
+        fuzzing::CheckFolder(files, fuzzing::ReadFolder(folder()),
+                             {{"CARD_LAN.DAT", {256, 254}}, {"COURSE.DAT", {128, 126}}, {"PLAYER.DAT", {128, 126}}}, {},
+                             {"LPT1.PRN", "LPT2.PRN"}));
   }
 
   bool screenShows(std::string_view wanted) const {
@@ -279,7 +305,8 @@ TEST_F(HostileFilesTest, MoreThanNinetyRecordsAreListedAndAddingIsRefused) {
 TEST_F(HostileFilesTest, ScoresThatAreNotNumbersAreSortedWithoutLosingAGame) {
   std::vector<store::GameRecord> games;
   for (int n = 0; n < 40; ++n) games.push_back(Game("OAK HILL", n % 3 == 0 ? kNaN : static_cast<float>(120 - n)));
-  run({{"CARD_LAN.DAT", Games(games)}, {"COURSE.DAT", Courses({Course("OAK HILL")})}}, [](auto& con) { con.keys({'4'}); });
+  run({{"CARD_LAN.DAT", Games(games)}, {"COURSE.DAT", Courses({Course("OAK HILL")})}},
+      [](auto& con) { con.keys({'4'}); });
   for (int n = 1; n <= 40; ++n) {
     std::string entry = (n < 10 ? "  [" : " [") + std::to_string(n) + "]";
     EXPECT_TRUE(screenShows(entry)) << entry;
@@ -288,7 +315,8 @@ TEST_F(HostileFilesTest, ScoresThatAreNotNumbersAreSortedWithoutLosingAGame) {
 
 TEST_F(HostileFilesTest, ZeroOrNegativeSlopeGivesTheIndexOfTheStandardSlope) {
   auto indexWithSlope = [&](float slope) {
-    run({{"CARD_LAN.DAT", Games(SameGames(5, Game("HOME", 90)))}, {"COURSE.DAT", Courses({Course("HOME", 70.5f, slope)})}},
+    run({{"CARD_LAN.DAT", Games(SameGames(5, Game("HOME", 90)))},
+         {"COURSE.DAT", Courses({Course("HOME", 70.5f, slope)})}},
         [](auto& con) {
           con.keys({'h'}).line("90").line("95").line("88").line("85").line("100").keys({'y'});
           con.line("home").keys({key::Enter, key::Space, 'q'});

@@ -15,7 +15,9 @@ using platform::MakeAttr;
 
 class MainMenuTest : public testing_support::DataFolderTest {
  protected:
-  MainMenuTest() { con.installTick([this] { shell::ClockTick(con); }); }
+  MainMenuTest() {
+    con.installTick([this] { shell::ClockTick(con); });
+  }
   store::ShellState menuState() const {
     store::ShellState s = state();
     s.SelectHint = shell::MakeSelectHint();
@@ -79,7 +81,12 @@ TEST_F(MainMenuTest, KeysAndTheirChoices) {
       {{'1'}, 1, 1},
       {{'7'}, 7, 1},
       {{key::Down, key::Down, '4'}, 4, 3},
-      {{'p'}, 8, 1}, {{'P'}, 8, 1}, {{'h'}, 9, 1}, {{'H'}, 9, 1}, {{'q'}, 10, 1}, {{'Q'}, 10, 1},
+      {{'p'}, 8, 1},
+      {{'P'}, 8, 1},
+      {{'h'}, 9, 1},
+      {{'H'}, 9, 1},
+      {{'q'}, 10, 1},
+      {{'Q'}, 10, 1},
       {{key::Up, key::Enter}, 10, 10},
       {{key::Up, key::Down, key::Enter}, 1, 1},
       {{key::Down, key::Down, key::Enter}, 3, 3},

@@ -9,10 +9,10 @@
 #include "platform/run_refused.h"
 #include "shell/shell.h"
 #include "shell/start_up.h"
-#include "support/headless_fixture.h"
-#include "support/latin1_character_type.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
+#include "support/headless_fixture.h"
+#include "support/latin1_character_type.h"
 
 namespace {
 
@@ -50,7 +50,12 @@ TEST_F(GolferNameTest, SettingIsCutToThirtyCp437CharactersWithoutTrailingBlanks)
       {"Pat Golfer", "Pat Golfer"},
       {"  Pat Golfer   ", "  Pat Golfer"},
       {"", ""},
-      {"Jos\xC3\xA9 Mar\xC3\xAD" "a \xE2\x82\xAC Olaz\xC3\xA1" "bal", "Jos\x82 Mar\xA1" "a E Olaz\xA0" "bal"},  // no euro sign in CP437: E
+      {"Jos\xC3\xA9 Mar\xC3\xAD"
+       "a \xE2\x82\xAC Olaz\xC3\xA1"
+       "bal",
+       "Jos\x82 Mar\xA1"
+       "a E Olaz\xA0"
+       "bal"},  // no euro sign in CP437: E
       {"Abcdefghijklmnopqrstuvwxyz1234567890", "Abcdefghijklmnopqrstuvwxyz1234"},
       {"Abcdefghijklmnopqrstuvwxy     tail", "Abcdefghijklmnopqrstuvwxy"},
   };
@@ -65,9 +70,16 @@ TEST_F(GolferNameTest, InAnIso88591LocaleTheNameAndTheGameFileAreReadInIt) {
   if (!latin1.active()) GTEST_SKIP() << latin1.whyNot();
   setenv("CARDLAN_GOLFER", "J\xFCrgen M\xFCller", 1);
   EXPECT_EQ(shell::GolferNameFromSettings(), "J\x81rgen M\x81ller");
-  const store::GameFile named = store::GameFileFromCommandLine("m\xE9" "dal.dat");
-  EXPECT_EQ(named.shownName, "M\x82" "DAL.DAT");
-  EXPECT_EQ(named.path.string(), "m\xE9" "dal.dat") << "the file is found by the bytes typed";
+  const store::GameFile named = store::GameFileFromCommandLine(
+      "m\xE9"
+      "dal.dat");
+  EXPECT_EQ(named.shownName,
+            "M\x82"
+            "DAL.DAT");
+  EXPECT_EQ(named.path.string(),
+            "m\xE9"
+            "dal.dat")
+      << "the file is found by the bytes typed";
 }
 
 TEST_F(GolferNameTest, WithoutTheSettingTheAccountNameIsUsed) {
@@ -118,10 +130,28 @@ TEST_F(StartUpRefusalTest, TheProgramsOwnFilesAndAnythingButARegularFileAreNoGam
   std::filesystem::create_symlink("course.dat", folder() / "games.lnk");
   std::filesystem::create_symlink("nowhere.dat", folder() / "gone.dat");
   std::filesystem::create_hard_link(folder() / "PLAYER.DAT", folder() / "golfer.dat");
-  for (const char* name : {"COURSE.DAT", "course.dat", "season/../Course.Dat", "player.dat", "other/PLAYER.DAT",
-                           "RECORD.$!$", "course.$!$", "PLAYER.$!$", "xgamesx.!$!", "XCOURSEX.!$!", "CARD_LAN.$~$",
-                           "card_lan.~!~", "PLAYER.NEW", "PLAYER.OLD", "season", "season/", ".", "/dev/null",
-                           "/dev/NULL", "games.lnk", "gone.dat", "golfer.dat"}) {
+  for (const char* name : {"COURSE.DAT",
+                           "course.dat",
+                           "season/../Course.Dat",
+                           "player.dat",
+                           "other/PLAYER.DAT",
+                           "RECORD.$!$",
+                           "course.$!$",
+                           "PLAYER.$!$",
+                           "xgamesx.!$!",
+                           "XCOURSEX.!$!",
+                           "CARD_LAN.$~$",
+                           "card_lan.~!~",
+                           "PLAYER.NEW",
+                           "PLAYER.OLD",
+                           "season",
+                           "season/",
+                           ".",
+                           "/dev/null",
+                           "/dev/NULL",
+                           "games.lnk",
+                           "gone.dat",
+                           "golfer.dat"}) {
     EXPECT_NE(refusal(name).find("cannot be a game file"), std::string::npos) << name;
   }
 }
@@ -131,7 +161,8 @@ TEST_F(StartUpRefusalTest, AFolderInUseByAnotherRunIsRefusedNamingIt) {
   const std::string here = std::filesystem::current_path().string();
   {
     platform::FolderLock other = platform::FolderLock::Take({"."}, store::kDataFolderPrograms);
-    EXPECT_EQ(refusal(""), here + " is in use by another cardlan or hoplet: only one cardlan or hoplet at a time "
+    EXPECT_EQ(refusal(""), here +
+                               " is in use by another cardlan or hoplet: only one cardlan or hoplet at a time "
                                "can work in a data folder");
   }
   {
@@ -155,7 +186,8 @@ TEST_F(StartUpRefusalTest, AFileOfMoreThan32767RecordsIsRefusedNamingItsSize) {
     con.keys({'q'});
     EXPECT_EQ(shell::RunCardlan(con, ""), 0) << "32767 records and a part are usable";
     std::filesystem::resize_file(folder() / name, 32768 * length);
-    EXPECT_EQ(refusal(""), (std::filesystem::absolute(folder()) / name).string() + " holds 32768 records (" + std::to_string(32768 * length) +
+    EXPECT_EQ(refusal(""), (std::filesystem::absolute(folder()) / name).string() + " holds 32768 records (" +
+                               std::to_string(32768 * length) +
                                " bytes): a data file can hold at most 32767 records of " + std::to_string(length) +
                                " bytes");
     std::filesystem::resize_file(folder() / name, 0);

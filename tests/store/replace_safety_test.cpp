@@ -165,10 +165,10 @@ TEST_F(ReplaceSafetyTest, ALinkPlantedJustBeforeTheWorkingFileIsMadeStopsTheRepl
 // and through a second link in a third folder.
 struct LinkLayout {
   const char* name;
-  const char* linkText;       // what the data file's link holds
-  const char* secondLink;     // a link beside the first target, or null
+  const char* linkText;    // what the data file's link holds
+  const char* secondLink;  // a link beside the first target, or null
   const char* secondText;
-  const char* finalFile;      // the file the chain ends at, under the outside folder
+  const char* finalFile;  // the file the chain ends at, under the outside folder
 };
 
 const LinkLayout kLinkLayouts[] = {
@@ -241,7 +241,7 @@ TEST_F(ReplaceSafetyTest, OwnerAndGroupSurviveAReplaceRunAsRoot) {
     ASSERT_EQ(chown((folder() / r.dataFile).c_str(), kGolfer, kGroup), 0);
     fs::permissions(folder() / r.dataFile, static_cast<fs::perms>(0600));
     run(r);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat((folder() / r.dataFile).c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, kGolfer);
     EXPECT_EQ(st.st_gid, kGroup);
@@ -281,7 +281,7 @@ TEST_F(ReplaceSafetyTest, AGroupMemberSavingKeepsTheGroupAndItsWrite) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << "the save failed in the member's process";
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat((folder() / "PLAYER.DAT").c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, kMember) << "only root gives a file away";
   EXPECT_EQ(st.st_gid, kGroup);

@@ -32,10 +32,9 @@ using Files = std::map<std::string, Bytes>;
 using testing_support::FaultyFileSystem;
 using testing_support::ScopedFileSystem;
 
-const std::map<std::string, std::size_t> kRecordLengths = {
-    {"CARD_LAN.DAT", store::GameRecord::kLength},
-    {"COURSE.DAT", store::CourseRecord::kLength},
-    {"PLAYER.DAT", store::PlayerRecord::kLength}};
+const std::map<std::string, std::size_t> kRecordLengths = {{"CARD_LAN.DAT", store::GameRecord::kLength},
+                                                           {"COURSE.DAT", store::CourseRecord::kLength},
+                                                           {"PLAYER.DAT", store::PlayerRecord::kLength}};
 
 struct FailureMode {
   const char* name;
@@ -43,7 +42,8 @@ struct FailureMode {
   bool torn;
 };
 
-const FailureMode kModes[] = {{"alone", false, false}, {"and after (killed)", true, false}, {"torn, then killed", true, true}};
+const FailureMode kModes[] = {
+    {"alone", false, false}, {"and after (killed)", true, false}, {"torn, then killed", true, true}};
 
 // The file's whole records: what a reread counts and decodes.
 Bytes WholeRecords(const Bytes& file, std::size_t length) {

@@ -32,10 +32,12 @@ std::optional<std::string> BuiltLocaleFolder(const std::string& source, const st
   static LocaleFolder folder;
   const std::filesystem::path locale = folder.path() / (source + "." + charset);
   if (!std::filesystem::exists(locale / "LC_CTYPE")) {
-    const std::string command = "localedef -i " + source + " -f " + charset + " '" + locale.string() + "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i " + source + " -f " + charset + " '" + locale.string() + "' >/dev/null 2>&1";
     (void)std::system(command.c_str());  // warnings give a non-zero status with a usable locale
   }
-  if (!std::filesystem::exists(locale / "LC_CTYPE") || !std::filesystem::exists(locale / "LC_NUMERIC")) return std::nullopt;
+  if (!std::filesystem::exists(locale / "LC_CTYPE") || !std::filesystem::exists(locale / "LC_NUMERIC"))
+    return std::nullopt;
   return folder.path().string();
 }
 

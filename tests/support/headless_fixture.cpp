@@ -31,7 +31,8 @@ void DataFolderTest::writeFile(const std::string& name, const std::vector<std::u
 bool DataFolderTest::fileExists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
 
 std::string DataFolderTest::text(int row, int col, int length) const {
-  return std::string(con.screen().rowText(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(length)));
+  return std::string(
+      con.screen().rowText(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(length)));
 }
 
 std::string DataFolderTest::picture(int row, int col, int length) const {

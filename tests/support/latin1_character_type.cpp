@@ -13,7 +13,6 @@ bool CharacterSetIsLatin1() { return std::string_view(nl_langinfo(CODESET)) == "
 
 }  // namespace
 
-Latin1CharacterType::Latin1CharacterType()
-    : ScopedBuiltLocale(LC_CTYPE, "fr_FR", "ISO-8859-1", CharacterSetIsLatin1) {}
+Latin1CharacterType::Latin1CharacterType() : ScopedBuiltLocale(LC_CTYPE, "fr_FR", "ISO-8859-1", CharacterSetIsLatin1) {}
 
 }  // namespace testing_support

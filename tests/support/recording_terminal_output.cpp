@@ -22,7 +22,8 @@ const char* NameOf(platform::CursorShape shape) {
 }  // namespace
 
 RecordingTerminalOutput::RecordingTerminalOutput(platform::WindowSize window)
-    : window_(window), rows_(static_cast<std::size_t>(window.rows), std::string(static_cast<std::size_t>(window.cols), ' ')) {}
+    : window_(window),
+      rows_(static_cast<std::size_t>(window.rows), std::string(static_cast<std::size_t>(window.cols), ' ')) {}
 
 std::vector<int> RecordingTerminalOutput::rowsSent() const {
   std::vector<int> rows;

@@ -20,9 +20,17 @@ class UnderCommaLocale : public ::testing::Test {
 };
 
 TEST_F(UnderCommaLocale, TypedNumbersReadTheirPoint) {
-  struct Case { const char* text; double value; };
-  for (Case c : {Case{"72.1", 72.1}, {"130.5", 130.5}, {"30.50", 30.5}, {".5", 0.5}, {"12.", 12},
-                 {"1.2.3", 1.2}, {"4.5", 4.5}}) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  for (Case c : {Case{"72.1", 72.1},
+                 {"130.5", 130.5},
+                 {"30.50", 30.5},
+                 {".5", 0.5},
+                 {"12.", 12},
+                 {"1.2.3", 1.2},
+                 {"4.5", 4.5}}) {
     EXPECT_DOUBLE_EQ(ParseNumber(c.text), c.value) << c.text;
   }
   platform::HeadlessConsole con;
@@ -32,13 +40,25 @@ TEST_F(UnderCommaLocale, TypedNumbersReadTheirPoint) {
 }
 
 TEST_F(UnderCommaLocale, NumbersAndPicturesAreWrittenWithAPoint) {
-  struct Item { float value; const char* item; };
-  for (Item c : {Item{4.5f, " 4.5 "}, {72.1f, " 72.1 "}, {0.5f, " .5 "}, {-2.25f, "-2.25 "},
-                 {75.0f / 18.0f, " 4.166667 "}, {79.0f, " 79 "}, {12345678.0f, " 1.234568E+07 "},
+  struct Item {
+    float value;
+    const char* item;
+  };
+  for (Item c : {Item{4.5f, " 4.5 "},
+                 {72.1f, " 72.1 "},
+                 {0.5f, " .5 "},
+                 {-2.25f, "-2.25 "},
+                 {75.0f / 18.0f, " 4.166667 "},
+                 {79.0f, " 79 "},
+                 {12345678.0f, " 1.234568E+07 "},
                  {1.5e-9f, " 1.5E-09 "}}) {
     EXPECT_EQ(NumberItem(c.value), c.item) << c.item;
   }
-  struct Case { const char* picture; double value; const char* out; };
+  struct Case {
+    const char* picture;
+    double value;
+    const char* out;
+  };
   for (Case c : {Case{"Cart Fee .... $##.##", 30.5, "Cart Fee .... $30.50"},
                  {"Green Fee ...... $###.##", 30.5, "Green Fee ...... $ 30.50"},
                  {"Index: ##.#", 12.84f, "Index: 12.8"},

@@ -47,8 +47,10 @@ TEST(ReadLine, EditsAtTheCursorLikeALineEditor) {
       {"Del erases at the cursor", {T("abcd"), K(key::Home), K(key::Del), K(key::Right), K(key::Del)}, "bd"},
       {"Del at the end does nothing", {T("ab"), K(key::Del)}, "ab"},
       {"Ctrl+U erases all before the cursor", {T("abcd"), K(key::Left), K(key::Left), K(kCtrlU), T("X")}, "Xcd"},
-      {"the cursor stays within the line", {T("ab"), K(key::Left), K(key::Left), K(key::Left), K(key::Backspace),
-                                            K(key::End), K(key::Right), K(key::Right), T("c")}, "abc"},
+      {"the cursor stays within the line",
+       {T("ab"), K(key::Left), K(key::Left), K(key::Left), K(key::Backspace), K(key::End), K(key::Right), K(key::Right),
+        T("c")},
+       "abc"},
       {"Esc clears the line", {T("abc"), K(key::Left), K(key::Esc), T("z")}, "z"},
       {"other extended keys are ignored", {T("ab"), K(key::Up), K(key::PgDn), K(-59), T("c")}, "abc"},
   };
@@ -120,10 +122,13 @@ TEST(ReadLine, EchoStaysInItsRoomAndWhatIsBeyondIsNotTaken) {
     s.locate(24, c.startCol);
     con.line(typed);
     EXPECT_EQ(toolkit::ReadLine(con, 255, c.lastColumn), typed.substr(0, c.taken)) << c.what;
-    EXPECT_EQ(s.rowText(24).substr(static_cast<std::size_t>(c.startCol - 1), c.taken), typed.substr(0, c.taken)) << c.what;
+    EXPECT_EQ(s.rowText(24).substr(static_cast<std::size_t>(c.startCol - 1), c.taken), typed.substr(0, c.taken))
+        << c.what;
     int after = c.startCol + static_cast<int>(c.taken);
     if (after <= 80) {
-      EXPECT_EQ(s.rowText(24).substr(static_cast<std::size_t>(after - 1)), std::string(static_cast<std::size_t>(81 - after), '.')) << c.what;
+      EXPECT_EQ(s.rowText(24).substr(static_cast<std::size_t>(after - 1)),
+                std::string(static_cast<std::size_t>(81 - after), '.'))
+          << c.what;
     }
     EXPECT_EQ(s.rowText(23), std::string(80, '.')) << c.what;  // nothing scrolled
     EXPECT_EQ(s.rowText(25).substr(0, 79), std::string(79, '.')) << c.what;

@@ -16,16 +16,31 @@ TEST(NumberFormat, StandardAndTextForms) {
   EXPECT_EQ(NumberItem(std::int16_t{-7}), "-7 ");
   EXPECT_EQ(NumberItem(std::int16_t{0}), " 0 ");
   EXPECT_EQ(NumberText(std::int16_t{50}), " 50");
-  struct Case { float value; const char* item; };
-  for (Case c : {Case{4.5f, " 4.5 "}, {72.5f, " 72.5 "}, {18.0f, " 18 "}, {70.5f, " 70.5 "},
-                 {75.0f / 18.0f, " 4.166667 "}, {0.5f, " .5 "}, {-2.25f, "-2.25 "}, {0.0f, " 0 "},
-                 {113.0f, " 113 "}, {1234567.0f, " 1234567 "}, {12345678.0f, " 1.234568E+07 "}}) {
+  struct Case {
+    float value;
+    const char* item;
+  };
+  for (Case c : {Case{4.5f, " 4.5 "},
+                 {72.5f, " 72.5 "},
+                 {18.0f, " 18 "},
+                 {70.5f, " 70.5 "},
+                 {75.0f / 18.0f, " 4.166667 "},
+                 {0.5f, " .5 "},
+                 {-2.25f, "-2.25 "},
+                 {0.0f, " 0 "},
+                 {113.0f, " 113 "},
+                 {1234567.0f, " 1234567 "},
+                 {12345678.0f, " 1.234568E+07 "}}) {
     EXPECT_EQ(NumberItem(c.value), c.item) << c.value;
   }
 }
 
 TEST(NumberFormat, Pictures) {
-  struct Case { const char* picture; double value; const char* out; };
+  struct Case {
+    const char* picture;
+    double value;
+    const char* out;
+  };
   for (Case c : {Case{"Index: ##.#", 12.84f, "Index: 12.8"},
                  {"Index: ##.#", 0.0, "Index:  0.0"},
                  {"##.#", 0.24f, " 0.2"},
@@ -44,9 +59,18 @@ TEST(NumberFormat, Pictures) {
 }
 
 TEST(NumberFormat, ParsingAndRounding) {
-  struct Case { const char* text; double value; };
-  for (Case c : {Case{"", 0}, {"12", 12}, {"12.5", 12.5}, {".5", 0.5}, {"12.", 12}, {"1.2.3", 1.2},
-                 {"..5", 0}, {"10.5", 10.5}}) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  for (Case c : {Case{"", 0},
+                 {"12", 12},
+                 {"12.5", 12.5},
+                 {".5", 0.5},
+                 {"12.", 12},
+                 {"1.2.3", 1.2},
+                 {"..5", 0},
+                 {"10.5", 10.5}}) {
     EXPECT_DOUBLE_EQ(ParseNumber(c.text), c.value) << c.text;
   }
   EXPECT_EQ(RoundHalfEven(2.5), 2);
@@ -62,17 +86,46 @@ TEST(NumberFormat, ParsingAndRounding) {
 // signed zero, the infinities and NaN.
 TEST(NumberFormat, RoundingAsTheMathsLibraryRounds) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
-  for (double v : {0.0, -0.0, 0.5, 1.5, 2.5, -0.5, -2.5, 0.4, -0.4, 0.49999999999999994, -0.49999999999999994,
-                   2251799813685248.5, 4503599627370495.5, -4503599627370495.5, 4503599627370496.0,
-                   9007199254740993.0, 1e300, -1e300, 5e-324, kInf, -kInf}) {
+  for (double v : {0.0,
+                   -0.0,
+                   0.5,
+                   1.5,
+                   2.5,
+                   -0.5,
+                   -2.5,
+                   0.4,
+                   -0.4,
+                   0.49999999999999994,
+                   -0.49999999999999994,
+                   2251799813685248.5,
+                   4503599627370495.5,
+                   -4503599627370495.5,
+                   4503599627370496.0,
+                   9007199254740993.0,
+                   1e300,
+                   -1e300,
+                   5e-324,
+                   kInf,
+                   -kInf}) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(RoundHalfEven(v)), std::bit_cast<std::uint64_t>(std::nearbyint(v))) << v;
   }
   EXPECT_TRUE(std::isnan(RoundHalfEven(std::numeric_limits<double>::quiet_NaN())));
 
-  struct Case { const char* picture; double value; const char* out; };
-  for (Case c : {Case{"###", 2.5, "  3"}, {"###", -2.5, " -3"}, {"###", 0.5, "  1"}, {"###", 1.5, "  2"},
-                 {"###", 0.49999999999999994, "  0"}, {"###", -0.4, "  0"}, {"#.##", 1.005, "1.00"},
-                 {"#.##", 2.675, "2.68"}, {"#.##", 0.125, "0.13"}, {"##.##", -0.125, "-0.13"},
+  struct Case {
+    const char* picture;
+    double value;
+    const char* out;
+  };
+  for (Case c : {Case{"###", 2.5, "  3"},
+                 {"###", -2.5, " -3"},
+                 {"###", 0.5, "  1"},
+                 {"###", 1.5, "  2"},
+                 {"###", 0.49999999999999994, "  0"},
+                 {"###", -0.4, "  0"},
+                 {"#.##", 1.005, "1.00"},
+                 {"#.##", 2.675, "2.68"},
+                 {"#.##", 0.125, "0.13"},
+                 {"##.##", -0.125, "-0.13"},
                  {"#.#########################", 0.1, "0.1000000000000000055511151"}}) {
     EXPECT_EQ(Picture(c.picture, c.value), c.out) << c.picture << " " << c.value;
   }

@@ -67,7 +67,8 @@ TEST(SelectionList, LongListsGetAScreenAsTallAsThey) {
       int col = i <= rows ? 1 : 41;
       std::string open = i < 10 ? "  [" : " [";
       EXPECT_EQ(s.rowText(row).substr(static_cast<std::size_t>(col - 1), open.size() + std::to_string(i).size() + 1),
-                open + std::to_string(i) + "]") << count << " entry " << i;
+                open + std::to_string(i) + "]")
+          << count << " entry " << i;
     }
     EXPECT_EQ(ScreenPicture(s, rows + 1), Repeat("═", 39) + "╩" + Repeat("═", 40)) << count;
     const std::string prompt = "Select a Game Number [1 - " + std::to_string(count) + "] or <Q> then <Enter> to quit: ";

@@ -47,7 +47,10 @@ TEST(DrawShadowBox, ShadowColoursAndMonochrome) {
   auto& s = con.screen();
   s.setColor(7, 4);
   s.clear();
-  for (int r = 1; r <= 25; ++r) { s.locate(r, 1); s.print(std::string(r == 25 ? 79 : 80, 'a')); }
+  for (int r = 1; r <= 25; ++r) {
+    s.locate(r, 1);
+    s.print(std::string(r == 25 ? 79 : 80, 'a'));
+  }
   s.setColor(15, 1);
   DrawShadowBox(con, 8, 27, 21, 54);
   EXPECT_EQ(ScreenPicture(s, 8, 27, 28), "╔" + Repeat("═", 26) + "╗");
@@ -77,7 +80,10 @@ TEST(DrawShadowBox, ShadowColoursAndMonochrome) {
 }
 
 TEST(InputNumber, KeepsDigitsAndPoints) {
-  struct Case { const char* typed; const char* kept; };
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
   for (Case c : {Case{"1O.5", "10.5"}, {"abc", ""}, {" 7 ", "7"}, {"-3", "3"}, {"3l", "31"}, {"", ""}}) {
     HeadlessConsole con;
     con.line(c.typed);
@@ -109,9 +115,16 @@ TEST(ReadLine, BackspaceAndEscEdit) {
 }
 
 TEST(ProperCase, Words) {
-  struct Case { const char* in; const char* out; };
-  for (Case c : {Case{"NEW YORK", "New York"}, {"jOHN o'brien-SMITH", "John O'brien-Smith"},
-                 {"a/b,c-d", "A/B,C-D"}, {"ends-", "Ends-"}, {"  lead  ", "  Lead"}, {"   ", ""}}) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  for (Case c : {Case{"NEW YORK", "New York"},
+                 {"jOHN o'brien-SMITH", "John O'brien-Smith"},
+                 {"a/b,c-d", "A/B,C-D"},
+                 {"ends-", "Ends-"},
+                 {"  lead  ", "  Lead"},
+                 {"   ", ""}}) {
     std::string s = c.in;
     EXPECT_EQ(ProperCase(s), c.out);
     EXPECT_EQ(s, c.out);
@@ -119,10 +132,18 @@ TEST(ProperCase, Words) {
 }
 
 TEST(Clock, TextsOfTheClock) {
-  struct Case { int h, m, s; const char* text; };
-  for (Case c : {Case{0, 0, 0, "12:00:00am"}, {0, 59, 59, "12:59:59am"}, {1, 0, 0, "1:00:00am"},
-                 {11, 59, 59, "11:59:59am"}, {12, 0, 0, "12:00:00pm"}, {13, 5, 0, "1:05:00pm"},
-                 {23, 59, 59, "11:59:59pm"}, {9, 5, 7, "9:05:07am"}}) {
+  struct Case {
+    int h, m, s;
+    const char* text;
+  };
+  for (Case c : {Case{0, 0, 0, "12:00:00am"},
+                 {0, 59, 59, "12:59:59am"},
+                 {1, 0, 0, "1:00:00am"},
+                 {11, 59, 59, "11:59:59am"},
+                 {12, 0, 0, "12:00:00pm"},
+                 {13, 5, 0, "1:05:00pm"},
+                 {23, 59, 59, "11:59:59pm"},
+                 {9, 5, 7, "9:05:07am"}}) {
     HeadlessConsole con;
     con.setTime({1995, 9, 3, 0, c.h, c.m, c.s, 0});
     EXPECT_EQ(ClockText(con), c.text);
