@@ -27,24 +27,11 @@ struct CourseTyping {
   std::vector<std::string> state{"il"};
   std::vector<std::string> front{"36"};
   std::vector<std::string> back{"36"};
-  std::array<std::vector<std::string>, 18> holes{{{"4"},
-                                                  {"4"},
-                                                  {"3"},
-                                                  {"5"},
-                                                  {"4"},
-                                                  {"4"},
-                                                  {"3"},
-                                                  {"5"},
-                                                  {"4"},
-                                                  {"4"},
-                                                  {"4"},
-                                                  {"3"},
-                                                  {"5"},
-                                                  {"4"},
-                                                  {"4"},
-                                                  {"3"},
-                                                  {"5"},
-                                                  {"4"}}};
+  // Two rows of nine holes, as the form asks them.
+  // clang-format off
+  std::array<std::vector<std::string>, 18> holes{{{"4"}, {"4"}, {"3"}, {"5"}, {"4"}, {"4"}, {"3"}, {"5"}, {"4"},
+                                                  {"4"}, {"4"}, {"3"}, {"5"}, {"4"}, {"4"}, {"3"}, {"5"}, {"4"}}};
+  // clang-format on
   std::vector<std::string> slope{"125"};
   std::vector<std::string> rating{"71.3"};
 };
