@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/run_refused.h"
+#include "store/atomic_replace.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 #include "store/record_file.h"
@@ -53,8 +54,9 @@ platform::FolderLock TakeFolders(const ConversionFiles& files) {
   const std::filesystem::path dataFolder = platform::DataFolder(store::kDataFolderSetting);
   named.path = platform::InDataFolder(named.path, dataFolder);  // a name without a folder lies in the data folder
   if (auto refusal = store::GameFileRefusal(named, dataFolder)) throw platform::RunRefused(*refusal);
-  platform::FolderLock lock =
-      platform::FolderLock::Take({dataFolder, files.game.parent_path()}, store::kDataFolderPrograms);
+  platform::FolderLock lock = platform::FolderLock::Take(
+      {dataFolder, files.game.parent_path(), store::ReplacedFolder(files.game), store::ReplacedFolder(files.player)},
+      store::kDataFolderPrograms);
   if (auto refusal = store::OversizeRefusal(files.game, store::GameRecord::kLength))
     throw platform::RunRefused(*refusal);
   return lock;

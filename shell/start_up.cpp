@@ -9,6 +9,7 @@
 #include "platform/colours.h"
 #include "platform/locale_text.h"
 #include "platform/run_refused.h"
+#include "store/atomic_replace.h"
 #include "store/bytes.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
@@ -56,8 +57,10 @@ std::string MakeSelectHint() { return " Select \x18\x19 \x11\xC4\xD9"; }
 platform::FolderLock TakeDataFolders(const store::ShellState& state) {
   const store::GameFile gameFile{state.GameFileName, state.GameFilePath};
   if (auto refusal = store::GameFileRefusal(gameFile, state.DataFolder)) throw platform::RunRefused(*refusal);
-  platform::FolderLock lock =
-      platform::FolderLock::Take({state.DataFolder, GameFolder(state)}, store::kDataFolderPrograms);
+  platform::FolderLock lock = platform::FolderLock::Take(
+      {state.DataFolder, GameFolder(state), store::ReplacedFolder(state.GameFilePath),
+       store::ReplacedFolder(state.CourseFilePath()), store::ReplacedFolder(state.PlayerFilePath())},
+      store::kDataFolderPrograms);
   for (auto refusal : {store::OversizeRefusal(state.GameFilePath, store::GameRecord::kLength),
                        store::OversizeRefusal(state.CourseFilePath(), store::CourseRecord::kLength)}) {
     if (refusal) throw platform::RunRefused(*refusal);

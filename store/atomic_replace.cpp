@@ -49,6 +49,11 @@ std::filesystem::path FinalLinkTarget(const std::filesystem::path& path) {
   throw platform::FileError(path.string(), std::strerror(ELOOP));
 }
 
+std::filesystem::path ReplacedFolder(const std::filesystem::path& path) {
+  const std::filesystem::path replaced = FinalLinkTarget(platform::ResolveDataFile(path));
+  return replaced.has_parent_path() ? replaced.parent_path() : ".";
+}
+
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view workName,
                            std::span<const std::uint8_t> contents, LinkedTarget links) {
   auto& fs = platform::Files();

@@ -31,4 +31,8 @@ void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
 // target is taken from the folder of the link that holds it.
 std::filesystem::path FinalLinkTarget(const std::filesystem::path& path);
 
+// The folder a replace of the data file (found whatever the case of its name) writes in:
+// that of the file its links lead to, which a run must hold as well as the folder named.
+std::filesystem::path ReplacedFolder(const std::filesystem::path& path);
+
 }  // namespace store

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One program at a time on a data folder: while cardlan runs, a second cardlan or a
-# hoplet on the same folder (or naming a game file in it) ends with status 1 and a
+# hoplet on the same folder (or naming a game file in it, or started in a folder whose
+# game file is a link to one in it) ends with status 1 and a
 # message naming the folder and the program holding it, and changes nothing; once the
 # first has quit, the folder is free again.
 set -euo pipefail
@@ -34,10 +35,16 @@ second() {
   second_message=$(cat "$E2E_ROOT/second.err")
 }
 
-listing() { (cd "$E2E_DATA" && ls -A && sha256sum -- *) ; ls -A "$other"; }
+# The game file kept in the first one's folder, linked into another data folder: a
+# deletion there would replace the file in the first one's folder.
+linked="$E2E_ROOT/linked"
+mkdir "$linked"
+ln -s "$folder/CARD_LAN.DAT" "$linked/CARD_LAN.DAT"
+listing() { (cd "$E2E_DATA" && ls -A && sha256sum -- *) ; ls -A "$other" "$linked"; }
 before=$(listing)
 expected="$folder is in use by cardlan (process $first): only one cardlan or hoplet at a time can work in a data folder"
-for run in "$E2E_DATA|$cardlan" "$E2E_DATA|$cardlan|games.dat" "$E2E_DATA|$hoplet" "$other|$cardlan|$E2E_DATA/season.dat"; do
+for run in "$E2E_DATA|$cardlan" "$E2E_DATA|$cardlan|games.dat" "$E2E_DATA|$hoplet" "$other|$cardlan|$E2E_DATA/season.dat" \
+  "$linked|$cardlan" "$linked|$hoplet"; do
   IFS='|' read -r -a words <<<"$run"
   second "${words[@]}"
   [ "$second_status" = 1 ] || e2e_fail "${words[*]:1}: exit status $second_status while the folder is in use"
