@@ -38,6 +38,12 @@ bool IsRegular(const std::filesystem::path& entry) {
   return std::filesystem::symlink_status(entry, ec).type() == std::filesystem::file_type::regular;
 }
 
+// Nothing stands under the name in any case: the usual forms of any kind, and a regular
+// file (or link to one) whatever its case, which would be taken for the data file.
+bool NameIsFree(const std::filesystem::path& path) {
+  return platform::EntriesNamed(path).empty() && !platform::Files().exists(platform::ResolveDataFile(path));
+}
+
 // The game file is the data folder's CARD_LAN.DAT.
 bool DefaultGameFile(const ShellState& state) {
   return platform::UpperName(state.GameFilePath.filename().string()) == kDefaultGameFile &&
@@ -52,7 +58,7 @@ void RecoverBackups(const ShellState& state, const std::filesystem::path& folder
   for (const Backup& backup : kBackups) {
     for (const auto& entry : platform::EntriesNamed(folder / backup.name)) {
       const std::filesystem::path target = folder / backup.restoresTo;
-      const bool mayRestore = dataFolder && IsRegular(entry) && platform::EntriesNamed(target).empty() &&
+      const bool mayRestore = dataFolder && IsRegular(entry) && NameIsFree(target) &&
                               (backup.restoresTo != kDefaultGameFile || DefaultGameFile(state));
       if (mayRestore) {
         fs.rename(entry, target);
