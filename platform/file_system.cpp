@@ -87,8 +87,15 @@ class PosixFile : public OpenFile {
 class Posix : public FileSystem {
  public:
   std::unique_ptr<OpenFile> open(const std::filesystem::path& path, bool create) override {
-    int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
-    int fd = ::open(path.c_str(), flags, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // A missing file is made under its own name, never where a link to nothing leads.
+    if (fd < 0 && errno == ENOENT && create) {
+      fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (fd < 0 && errno == EEXIST) {
+        fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);  // made by another in between
+        if (fd < 0 && errno == ENOENT) throw FileError(path.string(), "it is a link to nothing");
+      }
+    }
     if (fd < 0) Fail(path, errno);
     struct stat st {};
     if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {

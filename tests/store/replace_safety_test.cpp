@@ -212,6 +212,29 @@ TEST_F(ReplaceSafetyTest, ADataFileThatIsALinkStaysALinkAndItsTargetIsReplaced) 
   }
 }
 
+// A missing data file under a link to nothing (planted in a shared folder, or leading to a
+// disk not mounted) is not created where the link leads: reading the files fails naming it.
+TEST_F(ReplaceSafetyTest, AMissingDataFileIsNeverCreatedThroughALinkToNothing) {
+  for (const char* dataFile : {"COURSE.DAT", "PLAYER.DAT"}) {
+    SCOPED_TRACE(dataFile);
+    layOut();
+    const fs::path victim = outside() / "victim";
+    fs::remove(victim);
+    fs::remove(folder() / dataFile);
+    fs::create_symlink(victim, folder() / dataFile);
+    store::ShellState st = state();
+    try {
+      shell::RereadDataFiles(st);
+      ADD_FAILURE() << "the files were read";
+    } catch (const platform::FileError& e) {
+      EXPECT_EQ(fs::path(e.file()).filename(), dataFile);
+      EXPECT_EQ(e.reason(), "it is a link to nothing");
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(victim))) << "a file was created outside the folder";
+    EXPECT_TRUE(fs::is_symlink(folder() / dataFile));
+  }
+}
+
 // The replaced file keeps its mode whatever the umask: a private file stays private and a
 // group's file stays writable by the group.
 TEST_F(ReplaceSafetyTest, ModeSurvivesAReplaceUnderAnyUmask) {
