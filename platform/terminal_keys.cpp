@@ -286,6 +286,8 @@ void KeyDecoder::csi(std::uint8_t byte) {
     state_ = State::LinuxFunction;  // the Linux console's F1-F5: ESC [ [ A..E
   } else if (sequence_.empty() && byte == 'M') {
     state_ = State::X10Mouse;
+  } else if (byte == '$' && !sequence_.empty() && sequence_.find_first_not_of("0123456789") == std::string::npos) {
+    finishCsi('$');  // rxvt's Shift form of `CSI n ~`; elsewhere '$' is an intermediate byte
   } else if (IsParameterOrIntermediate(byte)) {
     if (sequence_.size() < kLongestKept) sequence_.push_back(static_cast<char>(byte));
   } else if (IsFinal(byte)) {
