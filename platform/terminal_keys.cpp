@@ -139,6 +139,12 @@ int TildeKey(int n) {
   }
   if (n >= 11 && n <= 15) return FunctionKey(n - 10);
   if (n >= 17 && n <= 21) return FunctionKey(n - 11);
+  // The Linux console and rxvt send Shift+F3 to Shift+F10 as F13 to F20 (their Shift+F1
+  // and Shift+F2 are F11 and F12).
+  static constexpr int kF13ToF20[] = {25, 26, 28, 29, 31, 32, 33, 34};
+  for (int i = 0; i < 8; ++i) {
+    if (kF13ToF20[i] == n) return key::ShiftF1 - (i + 2);
+  }
   return 0;
 }
 
