@@ -85,6 +85,11 @@ std::string SummaryTable(const reports::SummaryFigures& f) {
 }
 
 std::string Text(const std::string& stored) { return std::get<std::string>(TextValue(stored)); }
+// A game file's name as valid UTF-8, as the page declares itself (a name from a system of
+// another character set keeps U+FFFD for its stray bytes).
+std::string FileName(const RecordsOf<GameRecord>& season) {
+  return std::get<std::string>(FileNameValue(season.fileName()));
+}
 
 std::string MarkTitle(int number, const GameRecord& g) {
   return "Record " + std::to_string(number) + ", " + Text(g.GameDate) + ", " + Text(g.CourseName) + " with " +
@@ -116,7 +121,7 @@ std::string SeasonCharts(const RecordsOf<GameRecord>& season) {
 }
 
 std::string SeasonSection(const RecordsOf<GameRecord>& season, const reports::SummaryFigures& figures) {
-  return "<section class=\"season\">\n<h2>" + EscapeHtml(season.fileName()) + "</h2>\n" + SummaryTable(figures) +
+  return "<section class=\"season\">\n<h2>" + EscapeHtml(FileName(season)) + "</h2>\n" + SummaryTable(figures) +
          SeasonCharts(season) + "</section>\n";
 }
 
@@ -154,7 +159,7 @@ std::string ComparisonSection(const SeasonReportData& data, const std::vector<re
   legend += "</tr>\n";
   for (std::size_t i = 0; i < figures.size(); ++i) {
     const auto& a = figures[i].averages;
-    SeasonGroup group{data.seasons[i].fileName(),
+    SeasonGroup group{FileName(data.seasons[i]),
                       {{series[0], static_cast<double>(a.greensPercent), Real(a.greensPercent) + "%"},
                        {series[1], static_cast<double>(a.fairwaysPercent), Real(a.fairwaysPercent) + "%"},
                        {series[2], a.putting, Decimals("#.##", a.putting)}}};

@@ -139,6 +139,12 @@ int TildeKey(int n) {
   }
   if (n >= 11 && n <= 15) return FunctionKey(n - 10);
   if (n >= 17 && n <= 21) return FunctionKey(n - 11);
+  // The Linux console and rxvt send Shift+F3 to Shift+F10 as F13 to F20 (their Shift+F1
+  // and Shift+F2 are F11 and F12).
+  static constexpr int kF13ToF20[] = {25, 26, 28, 29, 31, 32, 33, 34};
+  for (int i = 0; i < 8; ++i) {
+    if (kF13ToF20[i] == n) return key::ShiftF1 - (i + 2);
+  }
   return 0;
 }
 
@@ -286,6 +292,8 @@ void KeyDecoder::csi(std::uint8_t byte) {
     state_ = State::LinuxFunction;  // the Linux console's F1-F5: ESC [ [ A..E
   } else if (sequence_.empty() && byte == 'M') {
     state_ = State::X10Mouse;
+  } else if (byte == '$' && !sequence_.empty() && sequence_.find_first_not_of("0123456789") == std::string::npos) {
+    finishCsi('$');  // rxvt's Shift form of `CSI n ~`; elsewhere '$' is an intermediate byte
   } else if (IsParameterOrIntermediate(byte)) {
     if (sequence_.size() < kLongestKept) sequence_.push_back(static_cast<char>(byte));
   } else if (IsFinal(byte)) {

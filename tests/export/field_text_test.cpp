@@ -8,6 +8,7 @@
 #include "export/field_table.h"
 #include "export/iso_date.h"
 #include "export/json_writer.h"
+#include "export/season_report.h"
 
 namespace {
 
@@ -109,6 +110,17 @@ TEST(FieldTableTest, GameRowDecodesEveryFieldUnderItsName) {
   EXPECT_EQ(std::get<std::int64_t>(value("hole_18_strokes")), 6);
   EXPECT_EQ(std::get<std::int64_t>(value("saved_flag")), 2);
   EXPECT_EQ(names.back(), "saved_flag");
+}
+
+// A game file named in another character set (a byte that is no UTF-8) still gives a page
+// of valid UTF-8, as its charset declares: the name shows with U+FFFD where JSON has it.
+TEST(SeasonReportTest, AFileNameOfAnotherCharacterSetStaysValidUtf8) {
+  exporting::SeasonReportData data;
+  data.seasons.push_back({"/golf/saison\xE9.dat", {}});
+  const std::string html = exporting::SeasonReportHtml(data);
+  EXPECT_EQ(html.find("saison\xE9"), std::string::npos);
+  EXPECT_NE(html.find("<h2>saison\xEF\xBF\xBD.dat</h2>"), std::string::npos);
+  EXPECT_NE(html.find("<td>saison\xEF\xBF\xBD.dat</td>"), std::string::npos);
 }
 
 }  // namespace

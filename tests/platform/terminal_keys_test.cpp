@@ -64,6 +64,11 @@ TEST(KeyDecoder, KnownSequencesAreTheirKeys) {
       {"\x1b[a", {key::Up}},
       {"\x1bOd", {key::CtrlLeft}},  // rxvt
       {"\x1b[5^", {key::CtrlPgUp}},
+      {"\x1b[3$", {key::Del}},  // rxvt's Shift+Del, Shift+Home, Shift+F1
+      {"\x1b[7$a", {key::Home, 'a'}},
+      {"\x1b[11$", {key::ShiftF1}},
+      {"\x1b[25~", {key::ShiftF1 - 2}},  // Shift+F3 and Shift+F10 on the Linux console
+      {"\x1b[34~", {key::ShiftF1 - 9}},
       {"\x1b[1;2P", {key::ShiftF1}},
       {"\x1b[15;5~", {key::CtrlF1 - 4}},
       {"\x1bOM", {key::Enter}},
