@@ -19,8 +19,10 @@ using Fields = std::vector<Field<Record>>;
 
 FieldValue Whole(std::int64_t v) { return v; }
 
+// Read from the date as exported (zero bytes of its padding are blanks there, as on the
+// screens), so a date shown in one column is never missing from the other.
 FieldValue IsoDateValue(const std::string& stored) {
-  auto iso = IsoDate(stored);
+  auto iso = IsoDate(std::get<std::string>(TextValue(stored)));
   if (!iso) return NoValue{};
   return *iso;
 }

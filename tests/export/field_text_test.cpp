@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -110,6 +111,19 @@ TEST(FieldTableTest, GameRowDecodesEveryFieldUnderItsName) {
   EXPECT_EQ(std::get<std::int64_t>(value("hole_18_strokes")), 6);
   EXPECT_EQ(std::get<std::int64_t>(value("saved_flag")), 2);
   EXPECT_EQ(names.back(), "saved_flag");
+}
+
+TEST(FieldTableTest, ADatePaddedWithZeroBytesHasItsIsoDate) {
+  store::GameRecord g;
+  g.GameDate = std::string("06/05/95\0\0", 10);
+  auto row = exporting::GameRow("CARD_LAN.DAT", 1, g);
+  const auto& names = exporting::GameColumns();
+  auto text = [&](const std::string& name) -> std::string {
+    const auto& v = row[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin())];
+    return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : "(no value)";
+  };
+  EXPECT_EQ(text("game_date"), "06/05/95");
+  EXPECT_EQ(text("game_date_iso"), "1995-06-05");
 }
 
 // A game file named in another character set (a byte that is no UTF-8) still gives a page
