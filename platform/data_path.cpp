@@ -18,6 +18,16 @@ bool Before(const timespec& a, const timespec& b) {
   return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
+}  // namespace
+
+bool FolderTimeSettled(const timespec& t, const timespec& readingStart) {
+  constexpr time_t kCoarsestStep = 2;  // seconds, on FAT
+  if (t.tv_nsec == 0) return t.tv_sec + kCoarsestStep <= readingStart.tv_sec;
+  return Before(t, readingStart);
+}
+
+namespace {
+
 // The names of one folder by their upper-case form, with what the folder looked like
 // when they were read.
 struct Listing {
@@ -44,7 +54,7 @@ Listing Read(const std::filesystem::path& folder, const struct stat& st) {
   listing.inode = st.st_ino;
   listing.modified = st.st_mtim;
   listing.changed = st.st_ctim;
-  listing.reusable = Before(st.st_mtim, start) && Before(st.st_ctim, start);
+  listing.reusable = FolderTimeSettled(st.st_mtim, start) && FolderTimeSettled(st.st_ctim, start);
   // Read from the disk itself: whether a listing is read again depends on the clock, and
   // an unreadable folder lists nothing, so a file layer that counts or fails operations
   // has nothing to do with it.

@@ -9,6 +9,7 @@
 // data files stay where they were.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,12 @@ std::filesystem::path ResolveDataFile(const std::filesystem::path& path);
 // lower case, of any kind (links, folders and devices too), each once. The names working
 // and backup files leave are found this way without reading the folder.
 std::vector<std::filesystem::path> EntriesNamed(const std::filesystem::path& path);
+
+// Whether a folder reading that began at readingStart may be reused while the folder's
+// time t stays the same: a change after the reading must give the folder another time.
+// A time without fractions of a second may come from a file system that keeps whole
+// seconds (or two, as FAT does), where later changes within those seconds keep it.
+bool FolderTimeSettled(const timespec& t, const timespec& readingStart);
 
 // Forgets every folder read so far, as a new process starts (for measurements).
 void ForgetFolderListings();
