@@ -29,9 +29,9 @@ std::optional<T> Measured(const char* what, const std::function<T()>& measure) {
   }
 }
 
-void WaitForMenu(PtySession& session, const CapturedFrame& menu, const StartSpec& spec, const char* after) {
+void WaitForMenu(PtySession& session, const CapturedFrame& menu, const ProgramLaunch& launch, const char* after) {
   Burst burst;
-  if (!session.readUntil([&](const VtScreen& s) { return s.sameAs(menu.screen, spec.masks); }, 5000, burst)) {
+  if (!session.readUntil([&](const VtScreen& s) { return s.sameAs(menu.screen, launch.masks); }, 5000, burst)) {
     throw std::runtime_error(std::string("the menu did not come back after ") + after + "; the terminal shows:\n" +
                              session.screen().text());
   }
@@ -65,9 +65,9 @@ void PrintFirstGame(PtySession& session, char port, bool ready) {
 // A start of the golf log in `folder`, at its menu.
 class AtMenu {
  public:
-  AtMenu(const StartSpec& spec, const CapturedFrame& menu, const std::string& folder)
-      : session_(spec.argv, spec.environment, folder, kRows, kCols) {
-    WaitForMenu(session_, menu, spec, "the start");
+  AtMenu(const ProgramLaunch& launch, const CapturedFrame& menu, const std::string& folder)
+      : session_(launch.argv, launch.environment, folder, kRows, kCols) {
+    WaitForMenu(session_, menu, launch, "the start");
   }
   ~AtMenu() {
     session_.signal(SIGTERM);
@@ -80,11 +80,11 @@ class AtMenu {
   PtySession session_;
 };
 
-MenuFigures MeasureAtMenu(const StartSpec& cardlanSpec, const StartSpec& dialogSpec, const CapturedFrame& menu,
-                          const SessionFolders& folders) {
-  AtMenu cardlan(cardlanSpec, menu, folders.records);
-  PtySession dialog(dialogSpec.argv, dialogSpec.environment, folders.scratch, kRows, kCols);
-  WaitForText(dialog, dialogSpec.readyText, "dialog's menu");
+MenuFigures MeasureAtMenu(const ProgramLaunch& cardlanLaunch, const ProgramLaunch& dialogLaunch,
+                          const CapturedFrame& menu, const SessionFolders& folders) {
+  AtMenu cardlan(cardlanLaunch, menu, folders.records);
+  PtySession dialog(dialogLaunch.argv, dialogLaunch.environment, folders.scratch, kRows, kCols);
+  WaitForText(dialog, dialogLaunch.readyText, "dialog's menu");
   Burst rest;
   dialog.settle(50, rest);
   MenuFigures f;
@@ -96,10 +96,11 @@ MenuFigures MeasureAtMenu(const StartSpec& cardlanSpec, const StartSpec& dialogS
   return f;
 }
 
-std::vector<double> MeasureSummary(const StartSpec& spec, const CapturedFrame& menu, const SessionFolders& folders) {
+std::vector<double> MeasureSummary(const ProgramLaunch& launch, const CapturedFrame& menu,
+                                   const SessionFolders& folders) {
   std::vector<double> peaks;
   for (int i = 0; i < kSummaryStarts; ++i) {
-    AtMenu cardlan(spec, menu, folders.records);
+    AtMenu cardlan(launch, menu, folders.records);
     cardlan->send("5");
     WaitForText(*cardlan, U"[ Hit any Key ]", "the summary");
     Burst rest;
@@ -111,18 +112,18 @@ std::vector<double> MeasureSummary(const StartSpec& spec, const CapturedFrame& m
 
 // Port 1 prints to a file; port 2 is a queue of a print spooler that is not running, so a
 // print there loads the spooler library and finds the printer not ready.
-PrintFigures MeasurePrint(const StartSpec& cardlanSpec, const CapturedFrame& menu, const SessionFolders& folders,
+PrintFigures MeasurePrint(const ProgramLaunch& cardlanLaunch, const CapturedFrame& menu, const SessionFolders& folders,
                           char port) {
   const std::string printed = folders.scratch + "/printed.txt";
-  StartSpec spec = cardlanSpec;
+  ProgramLaunch launch = cardlanLaunch;
   for (const std::string& setting :
        {"CARDLAN_LPT1=" + printed, "CARDLAN_LPT2=" + kQueue, "CUPS_SERVER=" + folders.scratch + "/no-spooler.sock"}) {
-    spec.environment.push_back(setting);
+    launch.environment.push_back(setting);
   }
   std::filesystem::remove(printed);
-  AtMenu cardlan(spec, menu, folders.records);
+  AtMenu cardlan(launch, menu, folders.records);
   PrintFirstGame(*cardlan, port, port == '1');
-  WaitForMenu(*cardlan, menu, spec, "a print");
+  WaitForMenu(*cardlan, menu, launch, "a print");
   PrintFigures f;
   f.after = ReadProcStatus(cardlan->pid());
   // A print handed to another process may land a little after the menu is back.
@@ -135,8 +136,8 @@ PrintFigures MeasurePrint(const StartSpec& cardlanSpec, const CapturedFrame& men
   return f;
 }
 
-WakeUps MeasureFormIdle(const StartSpec& spec, const CapturedFrame& menu, const SessionFolders& folders) {
-  AtMenu cardlan(spec, menu, folders.records);
+WakeUps MeasureFormIdle(const ProgramLaunch& launch, const CapturedFrame& menu, const SessionFolders& folders) {
+  AtMenu cardlan(launch, menu, folders.records);
   cardlan->send("2");
   WaitForText(*cardlan, U"Course Name:", "the course form");
   Burst rest;
@@ -144,14 +145,14 @@ WakeUps MeasureFormIdle(const StartSpec& spec, const CapturedFrame& menu, const 
   return CountWakeUps({&*cardlan}, kIdleSeconds)[0];
 }
 
-std::vector<double> MeasurePasses(const StartSpec& spec, const CapturedFrame& menu, const std::string& folder) {
-  AtMenu cardlan(spec, menu, folder);
-  return LoopPasses(*cardlan, kRefusedKey, kRefusal, menu.screen, spec.masks, kLoopPasses);
+std::vector<double> MeasurePasses(const ProgramLaunch& launch, const CapturedFrame& menu, const std::string& folder) {
+  AtMenu cardlan(launch, menu, folder);
+  return LoopPasses(*cardlan, kRefusedKey, kRefusal, menu.screen, launch.masks, kLoopPasses);
 }
 
 }  // namespace
 
-SessionFigures MeasureSessions(const StartSpec& cardlan, const StartSpec& dialog, const CapturedFrame& menu,
+SessionFigures MeasureSessions(const ProgramLaunch& cardlan, const ProgramLaunch& dialog, const CapturedFrame& menu,
                                const SessionFolders& folders) {
   SessionFigures f;
   f.menu = Measured<MenuFigures>("the menu", [&] { return MeasureAtMenu(cardlan, dialog, menu, folders); });

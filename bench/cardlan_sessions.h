@@ -42,7 +42,7 @@ struct SessionFigures {
 };
 
 // `menu`: the menu as the records folders show it.
-SessionFigures MeasureSessions(const StartSpec& cardlan, const StartSpec& dialog, const CapturedFrame& menu,
+SessionFigures MeasureSessions(const ProgramLaunch& cardlan, const ProgramLaunch& dialog, const CapturedFrame& menu,
                                const SessionFolders& folders);
 
 }  // namespace bench

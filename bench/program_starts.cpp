@@ -33,35 +33,35 @@ void WaitForText(PtySession& session, std::u32string_view text, const char* what
   }
 }
 
-void EndSession(PtySession& session, const StartSpec& spec) {
-  if (spec.quitKeys.empty()) return;  // the session's end kills it
-  session.send(spec.quitKeys);
+void EndSession(PtySession& session, const ProgramLaunch& launch) {
+  if (launch.quitKeys.empty()) return;  // the session's end kills it
+  session.send(launch.quitKeys);
   session.waitForExit(3000);
 }
 
-CapturedFrame CaptureFrame(const StartSpec& spec, const std::string& folder) {
-  PtySession session(spec.argv, spec.environment, folder, kRows, kCols);
+CapturedFrame CaptureFrame(const ProgramLaunch& launch, const std::string& folder) {
+  PtySession session(launch.argv, launch.environment, folder, kRows, kCols);
   Burst output;
-  if (!session.readUntil([&](const VtScreen& s) { return s.contains(spec.readyText); }, kStartLimitMs, output)) {
-    throw std::runtime_error(spec.argv[0] + " did not show its first frame");
+  if (!session.readUntil([&](const VtScreen& s) { return s.contains(launch.readyText); }, kStartLimitMs, output)) {
+    throw std::runtime_error(launch.argv[0] + " did not show its first frame");
   }
   session.settle(kSettleMs, output);
   CapturedFrame frame;
   frame.screen = session.screen();
-  frame.bytes = CompletingPrefix(output.bytes, frame.screen, spec.masks);
-  EndSession(session, spec);
+  frame.bytes = CompletingPrefix(output.bytes, frame.screen, launch.masks);
+  EndSession(session, launch);
   return frame;
 }
 
-StartResult TimeToFrame(const StartSpec& spec, const std::string& folder, const VtScreen& expected) {
-  PtySession session(spec.argv, spec.environment, folder, kRows, kCols);
+StartResult TimeToFrame(const ProgramLaunch& launch, const std::string& folder, const VtScreen& expected) {
+  PtySession session(launch.argv, launch.environment, folder, kRows, kCols);
   Burst frame;
-  if (!session.readUntil([&](const VtScreen& s) { return s.sameAs(expected, spec.masks); }, kStartLimitMs, frame)) {
-    throw std::runtime_error(spec.argv[0] + " did not show the same first frame as its settled start");
+  if (!session.readUntil([&](const VtScreen& s) { return s.sameAs(expected, launch.masks); }, kStartLimitMs, frame)) {
+    throw std::runtime_error(launch.argv[0] + " did not show the same first frame as its settled start");
   }
   const StartResult result = {Ms(frame.last - session.started()),
                               static_cast<double>(ReadProcStatus(session.pid()).peakKiB)};
-  EndSession(session, spec);
+  EndSession(session, launch);
   return result;
 }
 

@@ -14,7 +14,7 @@ namespace bench {
 constexpr int kRows = 25;
 constexpr int kCols = 80;
 
-struct StartSpec {
+struct ProgramLaunch {
   std::vector<std::string> argv;
   std::vector<std::string> environment;
   std::u32string readyText;     // drawn by the frame: the settled start waits for it
@@ -28,20 +28,20 @@ struct CapturedFrame {
 };
 
 // A start left to settle: the frame the timed starts must reach, and its bytes.
-CapturedFrame CaptureFrame(const StartSpec& spec, const std::string& folder);
+CapturedFrame CaptureFrame(const ProgramLaunch& launch, const std::string& folder);
 
 struct StartResult {
   double ms = 0;       // from the start until the terminal showed the frame
   double peakKiB = 0;  // the program's peak memory then
 };
 
-StartResult TimeToFrame(const StartSpec& spec, const std::string& folder, const VtScreen& expected);
+StartResult TimeToFrame(const ProgramLaunch& launch, const std::string& folder, const VtScreen& expected);
 
 // Waits until the session's terminal shows `text`; throws, naming `what`, on a time-out.
 void WaitForText(PtySession& session, std::u32string_view text, const char* what, int limitMs = 3000);
 
 // Ends a session with its quit keys, or kills it.
-void EndSession(PtySession& session, const StartSpec& spec);
+void EndSession(PtySession& session, const ProgramLaunch& launch);
 
 double Ms(Clock::duration d);
 

@@ -34,12 +34,12 @@ const char* const kDialog = "/usr/bin/dialog";
 const std::vector<std::string> kEnvironment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8",
                                                "CARDLAN_GOLFER=Bench Golfer", "NO_COLOR="};
 
-StartSpec CardlanSpec(const std::string& cardlan, const std::vector<std::string>& environment) {
+ProgramLaunch CardlanLaunch(const std::string& cardlan, const std::vector<std::string>& environment) {
   // The time of day at row 8, column 60 changes from start to start.
   return {{cardlan}, environment, U"Quit Cardlan v6.1", {{8, 60, kCols}}, "q"};
 }
 
-StartSpec DialogSpec() {
+ProgramLaunch DialogLaunch() {
   static const char* kNames[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
   std::vector<std::string> argv = {kDialog, "--menu", "Choose an item", "20", "50", "10"};
   for (int i = 0; i < 10; ++i) {
@@ -61,9 +61,9 @@ struct Folders {
   }
 };
 
-StartResult StartInFreshFolder(const StartSpec& spec, const VtScreen& expected) {
+StartResult StartInFreshFolder(const ProgramLaunch& launch, const VtScreen& expected) {
   const TempFolder folder;
-  return TimeToFrame(spec, folder.path(), expected);
+  return TimeToFrame(launch, folder.path(), expected);
 }
 
 struct StartTimes {
@@ -77,7 +77,7 @@ struct StartTimes {
 
 // The four kinds of start take turns, each round in another order, so that whatever the
 // machine does meanwhile falls on all of them alike.
-StartTimes TimeStarts(const StartSpec& cardlan, const StartSpec& dialog, const StartSpec& floor,
+StartTimes TimeStarts(const ProgramLaunch& cardlan, const ProgramLaunch& dialog, const ProgramLaunch& floor,
                       const CapturedFrame& empty, const CapturedFrame& records, const CapturedFrame& dialogFrame,
                       const Folders& folders) {
   StartTimes t;
@@ -186,15 +186,15 @@ std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const 
 int Run(const std::string& cardlanPath, const std::string& floorPath, const std::string& exportScript) {
   if (access(kDialog, X_OK) != 0) throw std::runtime_error("dialog is not installed (apt-get install dialog)");
   const Folders folders;
-  const StartSpec cardlan = CardlanSpec(cardlanPath, kEnvironment);
-  const StartSpec dialog = DialogSpec();
+  const ProgramLaunch cardlan = CardlanLaunch(cardlanPath, kEnvironment);
+  const ProgramLaunch dialog = DialogLaunch();
 
   const CapturedFrame empty = CaptureFrame(cardlan, TempFolder().path());
   const CapturedFrame records = CaptureFrame(cardlan, folders.records);
   const CapturedFrame dialogFrame = CaptureFrame(dialog, folders.scratch);
   const std::string frameFile = folders.scratch + "/first-frame.bytes";
   std::ofstream(frameFile, std::ios::binary) << empty.bytes;
-  const StartSpec floor = {{floorPath, frameFile}, kEnvironment, cardlan.readyText, cardlan.masks, ""};
+  const ProgramLaunch floor = {{floorPath, frameFile}, kEnvironment, cardlan.readyText, cardlan.masks, ""};
 
   const StartTimes starts = TimeStarts(cardlan, dialog, floor, empty, records, dialogFrame, folders);
   const SessionFigures sessions =
