@@ -23,6 +23,29 @@ void Append(std::ofstream& out, const Record& record) {
 
 }  // namespace
 
+store::CourseRecord BenchCourse(int n) {
+  store::CourseRecord c;
+  c.CourseName = store::Padded("COURSE " + std::to_string(n), store::kCourseNameWidth);
+  c.SavedFlag = 1;
+  return c;
+}
+
+store::GameRecord BenchGame(int course, float holesPlayed, float strokes) {
+  store::GameRecord g;
+  g.CourseName = store::Padded("COURSE " + std::to_string(course), store::kCourseNameWidth);
+  g.GameDate = "06/05/95  ";
+  g.HolesPlayed = holesPlayed;
+  g.TotalStrokes = strokes;
+  g.NetScore = g.TotalStrokes - 10;
+  g.GreensInReg = 9;
+  g.TotalPutts = 32;
+  g.FairwayHoles = 14;
+  g.FairwaysHit = 7;
+  g.WriterTag = store::kGameWriterTag;
+  g.SavedFlag = 1;
+  return g;
+}
+
 TempFolder::TempFolder() {
   char pattern[] = "/tmp/cardlan-bench-XXXXXX";
   if (mkdtemp(pattern) == nullptr) throw std::runtime_error("cannot make a temporary folder");
@@ -38,28 +61,9 @@ void WriteFewRecords(const std::string& folder) {
   constexpr int kCourses = 2;
   constexpr int kGames = 3;
   std::ofstream courses(folder + "/course.dat", std::ios::binary);
-  for (int n = 1; n <= kCourses; ++n) {
-    store::CourseRecord c;
-    c.CourseName = store::Padded("COURSE " + std::to_string(n), 18);
-    c.SavedFlag = 1;
-    Append(courses, c);
-  }
+  for (int n = 1; n <= kCourses; ++n) Append(courses, BenchCourse(n));
   std::ofstream games(folder + "/card_lan.dat", std::ios::binary);
-  for (int n = 1; n <= kGames; ++n) {
-    store::GameRecord g;
-    g.CourseName = store::Padded("COURSE " + std::to_string(n % kCourses + 1), 18);
-    g.GameDate = "06/05/95  ";
-    g.HolesPlayed = 18.0f;
-    g.TotalStrokes = static_cast<float>(80 + n);
-    g.NetScore = g.TotalStrokes - 10;
-    g.GreensInReg = 9;
-    g.TotalPutts = 32;
-    g.FairwayHoles = 14;
-    g.FairwaysHit = 7;
-    g.WriterTag = store::kGameWriterTag;
-    g.SavedFlag = 1;
-    Append(games, g);
-  }
+  for (int n = 1; n <= kGames; ++n) Append(games, BenchGame(n % kCourses + 1, 18.0f, static_cast<float>(80 + n)));
   std::ofstream player(folder + "/player.dat", std::ios::binary);
   store::PlayerRecord p;
   p.Index = 12.5f;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "store/records.h"
+
 namespace bench {
 
 // A new empty folder under /tmp, removed with all it holds at the end of its scope.
@@ -18,6 +20,11 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+// The records the benchmark's files hold: course `n` by its name alone, and a played game
+// on course `course` of the given holes and strokes.
+store::CourseRecord BenchCourse(int n);
+store::GameRecord BenchGame(int course, float holesPlayed, float strokes);
 
 // course.dat with two courses, card_lan.dat with three 18-hole games, player.dat.
 void WriteFewRecords(const std::string& folder);

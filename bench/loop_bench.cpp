@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "data_folders.h"
 #include "platform/data_path.h"
 #include "platform/file_system.h"
 #include "platform/headless_console.h"
@@ -42,19 +43,7 @@ struct Figure {
 };
 
 store::GameRecord Game(int n) {
-  store::GameRecord g;
-  g.CourseName = store::Padded("COURSE " + std::to_string(n % 7), 18);
-  g.GameDate = "06/05/95  ";
-  g.HolesPlayed = n % 3 == 0 ? 9.0f : 18.0f;
-  g.TotalStrokes = static_cast<float>(70 + n % 30);
-  g.NetScore = g.TotalStrokes - 10;
-  g.GreensInReg = 9;
-  g.TotalPutts = 32;
-  g.FairwayHoles = 14;
-  g.FairwaysHit = 7;
-  g.WriterTag = store::kGameWriterTag;
-  g.SavedFlag = 1;
-  return g;
+  return bench::BenchGame(n % 7, n % 3 == 0 ? 9.0f : 18.0f, static_cast<float>(70 + n % 30));
 }
 
 void WriteBytes(const char* name, const std::vector<std::uint8_t>& bytes) {
@@ -72,10 +61,7 @@ void WriteFiles(int games, const char* gameName = "CARD_LAN.DAT", const char* co
   WriteBytes(gameName, bytes);
   bytes.clear();
   for (int n = 1; n <= store::kMaxCourses; ++n) {
-    store::CourseRecord c;
-    c.CourseName = store::Padded("COURSE " + std::to_string(n), 18);
-    c.SavedFlag = 1;
-    auto b = c.Encode();
+    auto b = bench::BenchCourse(n).Encode();
     bytes.insert(bytes.end(), b.begin(), b.end());
   }
   WriteBytes(courseName, bytes);

@@ -1,22 +1,9 @@
-#include <cmath>
-#include <filesystem>
+#include <cstdio>
 #include <string>
 
-#include "platform/data_path.h"
-#include "platform/file_error.h"
-#include "platform/file_system.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {
-
-void DeleteFile(std::string_view name) {
-  try {
-    std::filesystem::path path = platform::ResolveDataFile(std::string(name));
-    platform::Files().remove(path);
-  } catch (const platform::FileError&) {
-    // A missing or undeletable file is not reported.
-  }
-}
 
 void KeyLocksOff(Console& con) { con.keyLocksOff(); }
 

@@ -48,9 +48,6 @@ std::string FitName(std::string_view utf8Name, std::size_t room);
 // comma, hyphen and slash. The argument takes the result too.
 std::string ProperCase(std::string& text);
 
-// Deletes a data-folder file, found whatever the case of its name; failures ignored.
-void DeleteFile(std::string_view name);
-
 void KeyLocksOff(Console& con);
 // Waits the given seconds, measured in elapsed time.
 void Pause(Console& con, float seconds);

@@ -38,8 +38,8 @@ Bytes Of(const std::array<std::uint8_t, N>& a) {
 
 store::CourseRecord Course(std::string_view name, float rating, float slope) {
   store::CourseRecord c;
-  c.CourseName = store::Padded(name, 18);
-  c.City = store::Padded("Rochester", 18);
+  c.CourseName = store::Padded(name, store::kCourseNameWidth);
+  c.City = store::Padded("Rochester", store::kCityWidth);
   c.State = "NY";
   c.FrontPar = 36;
   c.BackPar = 36;
@@ -55,11 +55,11 @@ store::CourseRecord Course(std::string_view name, float rating, float slope) {
 
 store::GameRecord Game(std::string_view course, int holes, int strokesPerHole, std::string_view date) {
   store::GameRecord g;
-  g.GameDate = store::Padded(date, 10);
-  g.CourseName = store::Padded(course, 18);
-  g.City = store::Padded("Rochester", 18);
+  g.GameDate = store::Padded(date, store::kGameDateWidth);
+  g.CourseName = store::Padded(course, store::kCourseNameWidth);
+  g.City = store::Padded("Rochester", store::kCityWidth);
   g.State = "NY";
-  g.Partner = store::Padded("None Listed", 30);
+  g.Partner = store::Padded("None Listed", store::kPartnerWidth);
   g.GreenFee = 45.5f;
   g.CartFee = 12.0f;
   g.NinesCode = holes == 18 ? "FB@18" : "F@@09";
