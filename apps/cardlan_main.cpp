@@ -4,8 +4,8 @@
 #include <string>
 
 #include "export/export.h"
-#include "platform/data_folder.h"
-#include "platform/terminal_app.h"
+#include "platform/files/data_folder.h"
+#include "platform/terminal/app.h"
 #include "shell/shell.h"
 #include "store/data_folder_names.h"
 

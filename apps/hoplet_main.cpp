@@ -1,6 +1,6 @@
 // hoplet: converts version 5 data files of the golf score log to the current layouts.
 #include "convert/convert.h"
-#include "platform/terminal_app.h"
+#include "platform/terminal/app.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "data_folders.h"
-#include "platform/data_path.h"
-#include "platform/file_system.h"
+#include "platform/files/data_path.h"
+#include "platform/files/file_system.h"
 #include "platform/headless_console.h"
 #include "reports/game_summary.h"
 #include "reports/reviews.h"

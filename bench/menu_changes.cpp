@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 #include "platform/headless_console.h"
 #include "platform/keys.h"
 #include "shell/shell.h"

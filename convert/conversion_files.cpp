@@ -1,9 +1,9 @@
 #include "convert/conversion_files.h"
 
 #include "convert/player_conversion.h"
-#include "platform/data_folder.h"
-#include "platform/data_path.h"
-#include "platform/file_system.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/data_path.h"
+#include "platform/files/file_system.h"
 #include "store/atomic_replace.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"

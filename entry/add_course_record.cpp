@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "platform/data_path.h"
+#include "platform/files/data_path.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
 #include "toolkit/box_characters.h"

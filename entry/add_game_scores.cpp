@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/colours.h"
-#include "reports/classify_hole.h"
+#include "rules/classify_hole.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/integer_answer.h"
 #include "toolkit/number_format.h"
@@ -100,7 +100,7 @@ std::int16_t EnterNine(platform::Console& con, const store::CourseRecord& course
         lastColumn);
     std::int16_t par = course.HolePar[store::HoleIndex(h)];
     game.Holes[store::HoleIndex(h)] = {par, strokes};
-    reports::ClassifyHole(game, par, strokes);
+    rules::ClassifyHole(game, par, strokes);
     total += strokes;
   }
   s.locate(ScoreRow(nine), 74);

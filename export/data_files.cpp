@@ -9,9 +9,9 @@
 #include <cstring>
 #include <span>
 
-#include "platform/data_folder.h"
-#include "platform/data_path.h"
-#include "platform/file_error.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/data_path.h"
+#include "platform/files/file_error.h"
 #include "store/data_folder_names.h"
 
 namespace exporting {

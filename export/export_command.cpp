@@ -16,8 +16,8 @@
 #include "export/field_table.h"
 #include "export/json_writer.h"
 #include "export/season_report.h"
-#include "platform/data_path.h"
-#include "platform/file_error.h"
+#include "platform/files/data_path.h"
+#include "platform/files/file_error.h"
 #include "store/game_file_name.h"
 
 namespace exporting {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 #include "store/bytes.h"
 
 namespace exporting {

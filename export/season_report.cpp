@@ -7,7 +7,7 @@
 #include "export/field_values.h"
 #include "export/html_text.h"
 #include "export/svg_chart.h"
-#include "reports/summary_figures.h"
+#include "rules/summary_figures.h"
 #include "store/bytes.h"
 #include "toolkit/number_format.h"
 
@@ -53,7 +53,7 @@ struct Figure {
 };
 
 // The summary screen's rows, two figures to a row, in its order.
-std::vector<std::pair<Figure, Figure>> SummaryRows(const reports::SummaryFigures& f) {
+std::vector<std::pair<Figure, Figure>> SummaryRows(const rules::SummaryFigures& f) {
   const auto& t = f.totals;
   const auto& a = f.averages;
   return {
@@ -74,7 +74,7 @@ std::vector<std::pair<Figure, Figure>> SummaryRows(const reports::SummaryFigures
   };
 }
 
-std::string SummaryTable(const reports::SummaryFigures& f) {
+std::string SummaryTable(const rules::SummaryFigures& f) {
   std::string s = "<table class=\"summary\">\n";
   for (const auto& [left, right] : SummaryRows(f)) {
     s += "<tr><td>" + EscapeHtml(left.label) + "</td><td class=\"number\">" + EscapeHtml(left.value) + "</td><td>" +
@@ -120,7 +120,7 @@ std::string SeasonCharts(const RecordsOf<GameRecord>& season) {
   return s;
 }
 
-std::string SeasonSection(const RecordsOf<GameRecord>& season, const reports::SummaryFigures& figures) {
+std::string SeasonSection(const RecordsOf<GameRecord>& season, const rules::SummaryFigures& figures) {
   return "<section class=\"season\">\n<h2>" + EscapeHtml(FileName(season)) + "</h2>\n" + SummaryTable(figures) +
          SeasonCharts(season) + "</section>\n";
 }
@@ -151,7 +151,7 @@ std::string CourseSection(const SeasonReportData& data) {
   return s + "<figure>\n" + HorizontalBarChart(rows) + "</figure>\n</section>\n";
 }
 
-std::string ComparisonSection(const SeasonReportData& data, const std::vector<reports::SummaryFigures>& figures) {
+std::string ComparisonSection(const SeasonReportData& data, const std::vector<rules::SummaryFigures>& figures) {
   const std::vector<std::string> series = {"Greens in regulation %", "Fairways hit %", "Putts per hole"};
   std::vector<SeasonGroup> groups;
   std::string legend = "<table>\n<tr><th>Season</th><th>Game file</th>";
@@ -186,8 +186,8 @@ std::string Heading(const SeasonReportData& data) {
 }  // namespace
 
 std::string SeasonReportHtml(const SeasonReportData& data) {
-  std::vector<reports::SummaryFigures> figures;
-  for (const auto& season : data.seasons) figures.push_back(reports::SummarizeGames(season.records));
+  std::vector<rules::SummaryFigures> figures;
+  for (const auto& season : data.seasons) figures.push_back(rules::SummarizeGames(season.records));
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"

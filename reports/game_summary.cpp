@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "reports/summary_figures.h"
+#include "rules/summary_figures.h"
 #include "store/record_file.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
@@ -18,8 +18,8 @@ namespace {
 using toolkit::NumberItem;
 using toolkit::Picture;
 
-SummaryTotals ReadTotals(const store::ShellState& state, store::GameRecord& buffer) {
-  SummaryTotals t;
+rules::SummaryTotals ReadTotals(const store::ShellState& state, store::GameRecord& buffer) {
+  rules::SummaryTotals t;
   store::RecordFile games(state.GameFilePath, store::GameRecord::kLength);
   for (int n = 1; n <= state.GameCount; ++n) {
     buffer = games.get<store::GameRecord>(n);
@@ -43,7 +43,7 @@ void PutLine(platform::Screen& s, int row, int col, const std::string& text) {
   s.endRow();
 }
 
-void DrawAverages(platform::Screen& s, const SummaryAverages& a, float index, int courseCount) {
+void DrawAverages(platform::Screen& s, const rules::SummaryAverages& a, float index, int courseCount) {
   PutLine(s, 8, 6,
           Picture("* Stroke Average ........ ##.##", a.stroke) + std::string(4, ' ') +
               Picture("* NET Stroke Average .... ##.##", a.netStroke));
@@ -58,7 +58,7 @@ void DrawAverages(platform::Screen& s, const SummaryAverages& a, float index, in
   s.endRow();
 }
 
-void DrawCounts(platform::Screen& s, const SummaryTotals& t, const SummaryAverages& a) {
+void DrawCounts(platform::Screen& s, const rules::SummaryTotals& t, const rules::SummaryAverages& a) {
   PutPair(s, 12, "Hole In One ..........." + NumberItem(t.holesInOne),
           "Double Eagle .........." + NumberItem(t.doubleEagles));
   PutPair(s, 13, "Eagle ................." + NumberItem(t.eagles), "Birdie ................" + NumberItem(t.birdies));
@@ -87,8 +87,8 @@ void DrawHeading(platform::Console& con, const store::ShellState& state) {
 
 void GameSummary(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
                  const store::PlayerRecord& player) {
-  SummaryTotals t = ReadTotals(state, buffer);
-  SummaryAverages a = ComputeAverages(t, state.EighteenHoleCount);
+  rules::SummaryTotals t = ReadTotals(state, buffer);
+  rules::SummaryAverages a = rules::ComputeAverages(t, state.EighteenHoleCount);
   auto& s = con.screen();
   s.setColor(colour::Black, colour::Cyan);
   s.clear();

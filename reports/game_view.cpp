@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/colours.h"
+#include "rules/game_figures.h"
 #include "store/bytes.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
@@ -16,24 +17,6 @@ namespace colour = platform::colour;
 using toolkit::NumberItem;
 using toolkit::NumberText;
 using toolkit::Picture;
-
-float WholePercentage(double part, double whole) {
-  if (whole == 0.0) return 0;
-  // Multiplying first keeps an exact half exact (1 of 8 is 12.5, not 12.500000000000002).
-  double percent = toolkit::RoundHalfEven(part * 100.0 / whole);
-  constexpr double kLargest = std::numeric_limits<float>::max();
-  if (std::fabs(percent) > kLargest) return static_cast<float>(std::copysign(HUGE_VAL, percent));
-  return static_cast<float>(percent);
-}
-
-float GreensPercentage(const store::GameRecord& game) { return WholePercentage(game.GreensInReg, game.HolesPlayed); }
-
-float FairwaysPercentage(const store::GameRecord& game) { return WholePercentage(game.FairwaysHit, game.FairwayHoles); }
-
-float PuttingAverage(const store::GameRecord& game) {
-  if (game.HolesPlayed == 0.0f) return 0.0f;
-  return static_cast<float>(game.TotalPutts) / game.HolesPlayed;
-}
 
 namespace {
 
@@ -115,9 +98,10 @@ void DrawScoring(ViewWriter& w, const store::GameRecord& g, ReviewHighlight high
         Picture("NET Per Hole ....... #.#", g.NetPerHole) + std::string(4, ' ') + "Total Putts ...." +
         NumberItem(g.TotalPutts));
   w.end();
-  PutThree(w, 16, "% Greens In Reg." + NumberText(GreensPercentage(g)) + "%",
-           "# Greens in Reg ...." + NumberItem(g.GreensInReg), Picture("Putting Avg .... #.#", PuttingAverage(g)));
-  PutThree(w, 17, "% FairWays Hit ." + NumberText(FairwaysPercentage(g)) + "%",
+  PutThree(w, 16, "% Greens In Reg." + NumberText(rules::GreensPercentage(g)) + "%",
+           "# Greens in Reg ...." + NumberItem(g.GreensInReg),
+           Picture("Putting Avg .... #.#", rules::PuttingAverage(g)));
+  PutThree(w, 17, "% FairWays Hit ." + NumberText(rules::FairwaysPercentage(g)) + "%",
            "# FairWays Hit ....." + NumberItem(g.FairwaysHit), "Sand Saves ....." + NumberItem(g.SandSaves));
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "platform/data_path.h"
+#include "platform/files/data_path.h"
+#include "rules/handicap_formula.h"
 #include "store/bytes.h"
 #include "store/player_file.h"
 #include "store/record_file.h"
@@ -21,24 +22,7 @@ namespace {
 
 constexpr float kMinScore = 54.0f;
 constexpr float kMaxScore = 137.0f;
-constexpr float kBaseSlope = 113.0f;
-constexpr float kMaxIndex = 38.4f;
-
-// A slope that no course can have (0, negative, or not a number) counts as the base.
-float SlopeUsed(float slope) { return slope > 0.0f ? slope : kBaseSlope; }
-
 }  // namespace
-
-float ComputeHandicapIndex(float lowScore, float rating, float slope) {
-  float adjusted = lowScore * 10.31f;
-  adjusted = adjusted * 0.096f;
-  // At or below the rating there is nothing to handicap (this also keeps a score that
-  // lies below the rating from earning an index for its distance under it).
-  if (!(adjusted > rating)) return 0.0f;
-  float difference = adjusted - rating;
-  float index = difference * kBaseSlope / SlopeUsed(slope);
-  return std::min(index, kMaxIndex);
-}
 
 namespace {
 
@@ -145,7 +129,7 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
   s.print("USGA Course Rating:" + toolkit::NumberItem(course.rating));
   s.endRow();
   s.locate(15, 40);
-  s.print("USGA Course Slope:" + toolkit::NumberItem(SlopeUsed(course.slope)));
+  s.print("USGA Course Slope:" + toolkit::NumberItem(rules::SlopeUsed(course.slope)));
   s.endRow();
   s.setColor(colour::Blue);
   s.locate(17, 5);
@@ -187,7 +171,7 @@ void HandicapIndex(platform::Console& con, const store::ShellState& state, store
     ShowNoMatch(con);
     return;
   }
-  float index = ComputeHandicapIndex(*low, course->rating, course->slope);
+  float index = rules::ComputeHandicapIndex(*low, course->rating, course->slope);
   player.Index = index;
   ShowResult(con, *course, index);
   AskSave(con, state, player);

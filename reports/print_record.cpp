@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "platform/cp437.h"
-#include "platform/printers.h"
+#include "platform/text/cp437.h"
+#include "platform/printing/printers.h"
 #include "reports/game_choice.h"
 #include "reports/print_record_page.h"
 #include "store/record_file.h"

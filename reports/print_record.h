@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/printers.h"
+#include "platform/printing/printers.h"
 #include "store/records.h"
 #include "store/shell_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "reports/game_view.h"
+#include "rules/game_figures.h"
 #include "store/bytes.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
@@ -118,7 +118,7 @@ void AddHeader(Page& page, const store::GameRecord& g, int number, const std::st
 void AddStatistics(Page& page, const store::GameRecord& g) {
   // The printed fairway percentage takes the fairways hit of all the holes played, par 3s
   // included, unlike the screens' FairwaysPercentage (of the fairway holes only).
-  float fairwayPercent = WholePercentage(g.FairwaysHit, g.HolesPlayed);
+  float fairwayPercent = rules::WholePercentage(g.FairwaysHit, g.HolesPlayed);
   page.add(Columns("Score .........." + NumberItem(g.TotalStrokes), "NET Score ......" + NumberItem(g.NetScore),
                    "Holes Played ..." + NumberItem(g.HolesPlayed)));
   page.add(Columns("HoleInOne ......" + NumberItem(g.HolesInOne), "DoubleEagle ...." + NumberItem(g.DoubleEagles),
@@ -129,8 +129,9 @@ void AddStatistics(Page& page, const store::GameRecord& g) {
                    "Other .........." + NumberItem(g.Others)));
   page.add(Columns(Picture("Hole Average ... #.#", g.StrokesPerHole), Picture("NET Hole Avg ... #.#", g.NetPerHole),
                    "Greens in Reg .." + NumberItem(g.GreensInReg)));
-  page.add(Columns("Greens Percent ." + NumberItem(GreensPercentage(g)) + "%",
-                   "Total Putts ...." + NumberItem(g.TotalPutts), Picture("Putting Avg .... #.#", PuttingAverage(g))));
+  page.add(Columns("Greens Percent ." + NumberItem(rules::GreensPercentage(g)) + "%",
+                   "Total Putts ...." + NumberItem(g.TotalPutts),
+                   Picture("Putting Avg .... #.#", rules::PuttingAverage(g))));
   page.add(Columns("FairWays Hit ..." + NumberItem(g.FairwaysHit),
                    "FairWay Percent." + NumberItem(fairwayPercent) + "%",
                    "Sand Saves ....." + NumberItem(g.SandSaves)));

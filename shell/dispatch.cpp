@@ -7,7 +7,7 @@
 #include "reports/handicap_index.h"
 #include "reports/print_record.h"
 #include "reports/reviews.h"
-#include "store/record_deletion.h"
+#include "reports/record_deletion.h"
 #include "toolkit/toolkit.h"
 
 namespace shell {
@@ -120,8 +120,8 @@ void RunChosenScreen(platform::Console& con, store::ShellState& state, int choic
       reports::ReviewByScore(con, state, game, state.GameList);
       break;
     case 5: reports::GameSummary(con, state, game, state.Player); break;
-    case 6: store::DeleteGameRecord(con, state); break;
-    case 7: store::DeleteCourseRecord(con, state); break;
+    case 6: reports::DeleteGameRecord(con, state); break;
+    case 7: reports::DeleteCourseRecord(con, state); break;
     case 8: reports::PrintRecord(con, state, game, state.GameList); break;
     case 9: reports::HandicapIndex(con, state, state.Player); break;
     default: break;

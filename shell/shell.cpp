@@ -1,7 +1,7 @@
 #include "shell/shell.h"
 
 #include "platform/colours.h"
-#include "platform/data_folder.h"
+#include "platform/files/data_folder.h"
 #include "shell/clock_tick.h"
 #include "shell/data_files.h"
 #include "shell/dispatch.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/colours.h"
-#include "platform/locale_text.h"
+#include "platform/text/locale_text.h"
 #include "platform/run_refused.h"
 #include "store/atomic_replace.h"
 #include "store/bytes.h"

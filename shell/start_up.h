@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/folder_lock.h"
+#include "platform/files/folder_lock.h"
 #include "store/shell_state.h"
 
 namespace shell {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/data_path.h"
-#include "platform/file_error.h"
-#include "platform/file_system.h"
+#include "platform/files/data_path.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_system.h"
 
 namespace store {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/data_path.h"
-#include "platform/locale_text.h"
+#include "platform/files/data_path.h"
+#include "platform/text/locale_text.h"
 #include "store/bytes.h"
 #include "store/working_file_names.h"
 

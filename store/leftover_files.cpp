@@ -3,8 +3,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/data_path.h"
-#include "platform/file_system.h"
+#include "platform/files/data_path.h"
+#include "platform/files/file_system.h"
 #include "store/game_file_name.h"
 #include "store/working_file_names.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/data_path.h"
-#include "platform/file_system.h"
+#include "platform/files/data_path.h"
+#include "platform/files/file_system.h"
 #include "store/atomic_replace.h"
 #include "store/record_file.h"
 #include "store/working_file_names.h"

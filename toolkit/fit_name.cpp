@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {

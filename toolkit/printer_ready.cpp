@@ -1,4 +1,4 @@
-#include "platform/printers.h"
+#include "platform/printing/printers.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "platform/printers.h"
+#include "platform/printing/printers.h"
 
 namespace toolkit {
 
@@ -51,7 +51,7 @@ std::string ProperCase(std::string& text);
 void KeyLocksOff(Console& con);
 // Waits the given seconds, measured in elapsed time.
 void Pause(Console& con, float seconds);
-// The printer port's destination (LPT1 or LPT2, see platform/printers.h) is ready to print.
+// The printer port's destination (LPT1 or LPT2, see platform/printing/printers.h) is ready to print.
 platform::Readiness PrinterReady(const platform::PrinterDestination& port, const platform::PrinterSettings& settings);
 
 std::string ClockText(Console& con);  // 9:05:07am

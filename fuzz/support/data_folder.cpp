@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "fuzz/support/fuzz_input.h"
-#include "platform/data_path.h"
-#include "platform/file_system.h"
+#include "platform/files/data_path.h"
+#include "platform/files/file_system.h"
 
 namespace fuzzing {
 

@@ -6,7 +6,7 @@
 #include "convert/convert.h"
 #include "convert/game_conversion.h"
 #include "convert/player_conversion.h"
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
 #include "tests/convert/v5_fixture.h"

@@ -13,7 +13,7 @@
 #include "convert/convert.h"
 #include "convert/game_conversion.h"
 #include "convert/player_conversion.h"
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 #include "support/outside_folder_fixture.h"
 #include "support/planting_file_system.h"
 #include "tests/convert/v5_fixture.h"

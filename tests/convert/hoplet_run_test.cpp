@@ -6,7 +6,7 @@
 #include <map>
 
 #include "convert/game_conversion.h"
-#include "platform/data_path.h"
+#include "platform/files/data_path.h"
 #include "platform/run_refused.h"
 #include "store/bytes.h"
 #include "support/headless_fixture.h"

@@ -14,7 +14,7 @@
 #include "export/field_table.h"
 #include "export/json_writer.h"
 #include "export_fixture.h"
-#include "reports/summary_figures.h"
+#include "rules/summary_figures.h"
 #include "support/scoped_environment.h"
 
 namespace {
@@ -50,7 +50,7 @@ class ExportCommandTest : public ::testing::Test {
   std::string summaryLines() const {
     std::string lines;
     for (const auto& [name, games] : {std::pair{"CARD_LAN.DAT", &seasons_.first}, {"card2026.dat", &seasons_.second}}) {
-      auto f = reports::SummarizeGames(*games);
+      auto f = rules::SummarizeGames(*games);
       char line[128];
       std::snprintf(line, sizeof line, "%s\t%d\t%g\n", name, f.games, static_cast<double>(f.totals.strokes));
       lines += line;

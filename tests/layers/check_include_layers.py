@@ -4,8 +4,9 @@
 Usage: check_include_layers.py SOURCE_ROOT
 
 Each folder may include its own headers and those of the folders below it, as the
-libraries link: platform at the bottom; toolkit; store; reports and convert side by side
-(neither includes the other); entry; shell; export beside shell. Only the programs in
+libraries link: platform at the bottom; toolkit and store side by side on it; the golf
+rules over both; reports and convert side by side (neither includes the other); entry;
+shell; export beside shell. Only the programs in
 apps/ include convert, shell and export (no source folder does). Prints every include that breaks this, with its
 file and line, and exits 1; exits 0 when there is none.
 """
@@ -18,12 +19,13 @@ import sys
 ALLOWED = {
     "platform": set(),
     "toolkit": {"platform"},
-    "store": {"platform", "toolkit"},
-    "reports": {"platform", "toolkit", "store"},
+    "store": {"platform"},
+    "rules": {"platform", "toolkit", "store"},
+    "reports": {"platform", "toolkit", "store", "rules"},
     "convert": {"platform", "toolkit", "store"},
-    "entry": {"platform", "toolkit", "store", "reports"},
-    "shell": {"platform", "toolkit", "store", "reports", "entry"},
-    "export": {"platform", "toolkit", "store", "reports"},
+    "entry": {"platform", "toolkit", "store", "rules", "reports"},
+    "shell": {"platform", "toolkit", "store", "rules", "reports", "entry"},
+    "export": {"platform", "toolkit", "store", "rules", "reports"},
 }
 # Folders of the project that are no layer: nothing in a layer may include them.
 ABOVE_ALL = {"apps", "tests", "fuzz", "bench"}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 
 TEST(Cp437, BoxGlyphsRoundTripAndForeignTextIsDropped) {
   EXPECT_EQ(platform::Cp437ToUnicode(205), U'═');

@@ -1,5 +1,5 @@
 // Text from settings and the command line read in the locale's character set.
-#include "platform/locale_text.h"
+#include "platform/text/locale_text.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "platform/headless_console.h"
-#include "platform/printers.h"
+#include "platform/printing/printers.h"
 #include "reports/game_fixture.h"
 #include "reports/print_record.h"
 #include "reports/print_record_page.h"

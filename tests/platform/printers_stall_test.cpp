@@ -8,7 +8,7 @@
 #include <chrono>
 
 #include "platform/console.h"
-#include "platform/printers.h"
+#include "platform/printing/printers.h"
 #include "support/headless_fixture.h"
 #include "support/printer_stalls.h"
 #include "support/scoped_environment.h"

@@ -1,8 +1,8 @@
-#include "platform/terminal_glyphs.h"
+#include "platform/terminal/glyphs.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/terminal_painter.h"
+#include "platform/terminal/painter.h"
 
 #include <gtest/gtest.h>
 

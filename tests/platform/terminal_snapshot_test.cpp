@@ -1,4 +1,4 @@
-#include "platform/terminal_snapshot.h"
+#include "platform/terminal/snapshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/terminal_viewport.h"
+#include "platform/terminal/viewport.h"
 
 #include <gtest/gtest.h>
 

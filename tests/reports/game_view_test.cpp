@@ -1,4 +1,5 @@
 #include "reports/game_view.h"
+#include "rules/game_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ TEST(WholePercentage, RoundsOnceWithHalvesToEven) {
       {32767, 1e-9, 3.2767e15},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(reports::WholePercentage(c.part, c.whole), static_cast<float>(c.percent)) << c.part << "/" << c.whole;
+    EXPECT_EQ(rules::WholePercentage(c.part, c.whole), static_cast<float>(c.percent)) << c.part << "/" << c.whole;
 }
 
 const std::string kBar = "║", kLine = "═";

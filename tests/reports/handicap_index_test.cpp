@@ -1,4 +1,5 @@
 #include "reports/handicap_index.h"
+#include "rules/handicap_formula.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(ComputeHandicapIndex, WorkedValuesInSinglePrecision) {
       {85, 70.5f, -20, 13.629601f, "13.6"},
   };
   for (const auto& c : cases) {
-    float index = reports::ComputeHandicapIndex(c.low, c.rating, c.slope);
+    float index = rules::ComputeHandicapIndex(c.low, c.rating, c.slope);
     EXPECT_FLOAT_EQ(index, c.index) << c.low << " on " << c.rating << "/" << c.slope;
     EXPECT_EQ(toolkit::Picture("##.#", index), c.shown) << c.low << " on " << c.rating << "/" << c.slope;
   }

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 #include "platform/screen.h"
 #include "reports/game_fixture.h"
 #include "reports/print_record_page.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "fuzz/support/data_folder.h"
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 #include "platform/keys.h"
 #include "shell/shell.h"
 #include "store/bytes.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/cp437.h"
-#include "platform/folder_lock.h"
+#include "platform/text/cp437.h"
+#include "platform/files/folder_lock.h"
 #include "platform/run_refused.h"
 #include "shell/shell.h"
 #include "shell/start_up.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 #include "store/records.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 #include "platform/keys.h"
 #include "reports/handicap_index.h"
 #include "shell/data_files.h"
 #include "store/player_file.h"
-#include "store/record_deletion.h"
+#include "reports/record_deletion.h"
 #include "support/faulty_file_system.h"
 #include "support/outside_folder_fixture.h"
 #include "support/planting_file_system.h"
@@ -52,12 +52,12 @@ const Replacement kReplacements[] = {
     {"game deletion", "CARD_LAN.DAT", "RECORD.$!$",
      [](auto& con, auto& state) {
        con.line("2");
-       store::DeleteGameRecord(con, state);
+       reports::DeleteGameRecord(con, state);
      }},
     {"course deletion", "COURSE.DAT", "COURSE.$!$",
      [](auto& con, auto& state) {
        con.line("1");
-       store::DeleteCourseRecord(con, state);
+       reports::DeleteCourseRecord(con, state);
      }},
     {"index save", "PLAYER.DAT", "PLAYER.$!$",
      [](auto& con, auto& state) {

@@ -12,13 +12,13 @@
 
 #include "entry/add_course_record.h"
 #include "entry/add_game_record.h"
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 #include "platform/keys.h"
 #include "reports/handicap_index.h"
 #include "shell/data_files.h"
 #include "shell/shell.h"
 #include "store/player_file.h"
-#include "store/record_deletion.h"
+#include "reports/record_deletion.h"
 #include "store/records.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
@@ -164,11 +164,11 @@ std::vector<SaveScreen> SaveScreens() {
       {"deleting a game",
        {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
        [](auto& con) { con.line("2"); },
-       [](auto& con, auto& state) { store::DeleteGameRecord(con, state); }},
+       [](auto& con, auto& state) { reports::DeleteGameRecord(con, state); }},
       {"deleting a course",
        {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
        [](auto& con) { con.line("1"); },
-       [](auto& con, auto& state) { store::DeleteCourseRecord(con, state); }},
+       [](auto& con, auto& state) { reports::DeleteCourseRecord(con, state); }},
   };
 }
 

@@ -1,6 +1,6 @@
 #include "support/faulty_file_system.h"
 
-#include "platform/file_error.h"
+#include "platform/files/file_error.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal_output.h"
+#include "platform/terminal/output.h"
 
 namespace testing_support {
 

@@ -1,6 +1,6 @@
 #include "support/screen_picture.h"
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 
 namespace testing_support {
 

@@ -1,0 +1,147 @@
+#include "platform/files/data_path.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <string>
+
+#include "platform/files/file_system.h"
+
+namespace platform {
+
+namespace {
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool Before(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+}  // namespace
+
+bool FolderTimeSettled(const timespec& t, const timespec& readingStart) {
+  constexpr time_t kCoarsestStep = 2;  // seconds, on FAT
+  if (t.tv_nsec == 0) return t.tv_sec + kCoarsestStep <= readingStart.tv_sec;
+  return Before(t, readingStart);
+}
+
+namespace {
+
+// The names of one folder by their upper-case form, with what the folder looked like
+// when they were read.
+struct Listing {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  timespec changed{};
+  bool reusable = false;
+  std::multimap<std::string, std::string> byUpperName;  // names of one key in name order
+
+  bool describes(const struct stat& st) const {
+    return reusable && device == st.st_dev && inode == st.st_ino && SameTime(modified, st.st_mtim) &&
+           SameTime(changed, st.st_ctim);
+  }
+};
+
+Listing Read(const std::filesystem::path& folder, const struct stat& st) {
+  // A change within the clock tick of the reading may leave the folder's times as they
+  // were: such a listing serves this one look only.
+  timespec start{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &start);
+  Listing listing;
+  listing.device = st.st_dev;
+  listing.inode = st.st_ino;
+  listing.modified = st.st_mtim;
+  listing.changed = st.st_ctim;
+  listing.reusable = FolderTimeSettled(st.st_mtim, start) && FolderTimeSettled(st.st_ctim, start);
+  // Read from the disk itself: whether a listing is read again depends on the clock, and
+  // an unreadable folder lists nothing, so a file layer that counts or fails operations
+  // has nothing to do with it.
+  std::vector<std::string> names = PosixFileSystem().list(folder);
+  std::sort(names.begin(), names.end());  // the same pick every time when several match
+  for (auto& name : names) {
+    std::string upper = UpperName(name);
+    listing.byUpperName.emplace(std::move(upper), std::move(name));
+  }
+  return listing;
+}
+
+std::map<std::string, Listing>& Listings() {
+  static std::map<std::string, Listing> listings;
+  return listings;
+}
+
+// The folder's listing, read again only when the folder has changed since.
+const Listing& ListingOf(const std::filesystem::path& folder) {
+  std::map<std::string, Listing>& listings = Listings();
+  static const Listing kUnreadable;
+  const std::filesystem::path shown = folder.empty() ? "." : folder;
+  struct stat st {};
+  if (::stat(shown.c_str(), &st) != 0) return kUnreadable;
+  Listing& kept = listings[shown.lexically_normal().string()];
+  if (!kept.describes(st)) kept = Read(shown, st);
+  return kept;
+}
+
+std::vector<std::string> NamesLike(const std::filesystem::path& path) {
+  const Listing& listing = ListingOf(path.parent_path());
+  auto [first, last] = listing.byUpperName.equal_range(UpperName(path.filename().string()));
+  std::vector<std::string> names;
+  for (auto it = first; it != last; ++it) names.push_back(it->second);
+  return names;
+}
+
+std::string LowerName(std::string_view name) {
+  std::string s(name);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// The name as given, in upper case and in lower case (each once): the forms a name takes
+// on a DOS disk and when copied from one, tried before the folder is read.
+std::vector<std::string> UsualForms(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  std::vector<std::string> forms{name};
+  for (std::string form : {UpperName(name), LowerName(name)})
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
+  return forms;
+}
+
+}  // namespace
+
+void ForgetFolderListings() { Listings().clear(); }
+
+std::string UpperName(std::string_view name) {
+  std::string s(name);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+std::filesystem::path ResolveDataFile(const std::filesystem::path& path) {
+  FileSystem& fs = Files();
+  const std::filesystem::path folder = path.parent_path();
+  for (const auto& form : UsualForms(path))
+    if (fs.exists(folder / form)) return folder / form;
+  for (const auto& name : NamesLike(path))
+    if (fs.exists(folder / name)) return folder / name;
+  return folder / UpperName(path.filename().string());
+}
+
+std::vector<std::filesystem::path> EntriesNamed(const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> entries;
+  std::vector<std::pair<dev_t, ino_t>> seen;  // a folder that ignores case shows one entry under every form
+  for (const auto& form : UsualForms(path)) {
+    const std::filesystem::path entry = path.parent_path() / form;
+    struct stat st {};
+    if (::lstat(entry.c_str(), &st) != 0) continue;
+    if (std::find(seen.begin(), seen.end(), std::pair{st.st_dev, st.st_ino}) != seen.end()) continue;
+    seen.emplace_back(st.st_dev, st.st_ino);
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace platform

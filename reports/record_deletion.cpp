@@ -1,0 +1,109 @@
+#include "reports/record_deletion.h"
+
+#include <vector>
+
+#include "platform/colours.h"
+#include "store/record_deletion_files.h"
+#include "store/record_file.h"
+#include "toolkit/selection_list.h"
+#include "toolkit/toolkit.h"
+
+namespace reports {
+
+namespace colour = platform::colour;
+
+namespace {
+
+constexpr float kMessageSeconds = 0.3f;
+
+// The fields the lists show, read straight from the record bytes.
+std::vector<toolkit::ListEntry> GameEntries(const store::DeletionFiles& files) {
+  store::RecordFile file(files.data, files.recordLength);
+  std::vector<toolkit::ListEntry> entries;
+  for (int n = 1, count = file.count(); n <= count; ++n) {
+    store::GameRecord game = file.get<store::GameRecord>(n);
+    entries.push_back({n, "  " + game.GameDate + " @ " + game.CourseName});
+  }
+  return entries;
+}
+
+std::vector<toolkit::ListEntry> CourseEntries(const store::DeletionFiles& files) {
+  store::RecordFile file(files.data, files.recordLength);
+  std::vector<toolkit::ListEntry> entries;
+  for (int n = 1, count = file.count(); n <= count; ++n)
+    entries.push_back({n, "  " + file.get<store::CourseRecord>(n).CourseName});
+  return entries;
+}
+
+// The chosen record number, or 0 when the golfer quit.
+int ChooseRecord(platform::Console& con, const toolkit::SelectionList& list) {
+  int choice = toolkit::ShowSelectionList(con, list);
+  int count = static_cast<int>(list.entries.size());
+  return choice >= 1 && choice <= count ? choice : 0;
+}
+
+void ShowGameMessage(platform::Console& con) {
+  con.screen().setColor(colour::Green, colour::Black);
+  toolkit::DrawShadowBox(con, 12, 15, 14, 66);
+  con.screen().setColor(colour::BrightWhite);
+  toolkit::CenterText(con, 13, "Updating Game Record DataFile");
+}
+
+void ShowCourseMessage(platform::Console& con) {
+  auto& s = con.screen();
+  s.setColor(colour::Green, colour::Black);
+  s.clear();
+  toolkit::DrawBox(con, 10, 10, 12, 71);
+  s.setColor(colour::BrightWhite);
+  toolkit::CenterText(con, 11, "Updating Course Record DataFile");
+}
+
+// The message stays on the screen for a moment after the file is rewritten.
+void LeaveMessageShowing(platform::Console& con) {
+  con.present();
+  toolkit::Pause(con, kMessageSeconds);
+}
+
+}  // namespace
+
+void DeleteGameRecord(platform::Console& con, store::ShellState& state) {
+  store::DeletionFiles files = GameDeletionFiles(state);
+  std::vector<toolkit::ListEntry> entries = GameEntries(files);
+  int count = static_cast<int>(entries.size());
+  state.GameCount = count;
+  toolkit::SelectionList list{.foreground = colour::Black,
+                              .background = colour::Grey,
+                              .numberForeground = colour::Red,
+                              .entries = std::move(entries),
+                              .prompt = {{"Select a Game Number [", colour::Black},
+                                         {toolkit::RangeText(count), colour::Red},
+                                         {"] to delete or <Q> then <Enter> to quit: ", colour::Black}}};
+  int choice = ChooseRecord(con, list);
+  if (choice == 0) return;
+  ShowGameMessage(con);
+  state.GameCount = store::CompactDataFile(files, choice);
+  state.NextGameNumber = state.GameCount + 1;
+  LeaveMessageShowing(con);
+}
+
+void DeleteCourseRecord(platform::Console& con, store::ShellState& state) {
+  store::DeletionFiles files = CourseDeletionFiles(state);
+  std::vector<toolkit::ListEntry> entries = CourseEntries(files);
+  int count = static_cast<int>(entries.size());
+  state.CourseCount = count;
+  toolkit::SelectionList list{.foreground = colour::Cyan,
+                              .background = colour::Black,
+                              .numberForeground = colour::Green,
+                              .entries = std::move(entries),
+                              .prompt = {{"Select a Course Number [", colour::Grey},
+                                         {toolkit::RangeText(count), colour::Green},
+                                         {"]", colour::Grey},
+                                         {" to delete or <Q> then <Enter> to quit: ", colour::Grey}}};
+  int choice = ChooseRecord(con, list);
+  if (choice == 0) return;
+  ShowCourseMessage(con);
+  state.CourseCount = store::CompactDataFile(files, choice);
+  LeaveMessageShowing(con);
+}
+
+}  // namespace reports
