@@ -35,12 +35,6 @@ TerminalCapabilities CapabilitiesOfThisTerminal() {
   return *caps;
 }
 
-// NO_COLOR (set and not empty) asks for none; a terminal with fewer than eight has none.
-ColorMode ColorModeOf(const TerminalCapabilities& caps) {
-  const bool hasColors = caps.colors > 0 && caps.pairs > 0 && !caps.setaf.empty() && !caps.setab.empty();
-  return ChooseColorMode(hasColors, caps.colors, caps.pairs, std::getenv("NO_COLOR"));
-}
-
 std::string LocaleBytesOf(char32_t cp) {
   char bytes[MB_LEN_MAX];
   std::mbstate_t state = {};
@@ -84,6 +78,11 @@ termios ProgramMode(termios mode) {
 
 }  // namespace
 
+ColorMode ColorModeOf(const TerminalCapabilities& caps, const char* noColor) {
+  const bool hasColors = caps.colors > 0 && caps.pairs > 0 && !caps.setaf.empty() && !caps.setab.empty();
+  return ChooseColorMode(hasColors, caps.colors, caps.pairs, noColor);
+}
+
 void SendToTerminal(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -101,7 +100,8 @@ void SendToTerminal(std::string_view bytes) {
 TerminfoOutput::TerminfoOutput() : TerminfoOutput(CapabilitiesOfThisTerminal()) {}
 
 TerminfoOutput::TerminfoOutput(const TerminalCapabilities& caps)
-    : FrameWriter(caps, ColorModeOf(caps), LocaleCharacterSet(), TerminalWindowSize(), SendToTerminal) {
+    : FrameWriter(caps, ColorModeOf(caps, std::getenv("NO_COLOR")), LocaleCharacterSet(), TerminalWindowSize(),
+                  SendToTerminal) {
   haveSaved_ = tcgetattr(STDIN_FILENO, &saved_) == 0;
   takeTerminal();
 }

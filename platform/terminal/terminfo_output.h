@@ -14,6 +14,9 @@
 
 namespace platform {
 
+// The colours a terminal type is drawn in; NO_COLOR (set and not empty) asks for none.
+ColorMode ColorModeOf(const TerminalCapabilities& caps, const char* noColor);
+
 // Bytes written to the terminal at once, all of them.
 void SendToTerminal(std::string_view bytes);
 
