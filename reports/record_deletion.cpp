@@ -1,10 +1,12 @@
 #include "reports/record_deletion.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/colours.h"
 #include "store/record_deletion_files.h"
 #include "store/record_file.h"
+#include "toolkit/save_question.h"
 #include "toolkit/selection_list.h"
 #include "toolkit/toolkit.h"
 
@@ -58,6 +60,18 @@ void ShowCourseMessage(platform::Console& con) {
   toolkit::CenterText(con, 11, "Updating Course Record DataFile");
 }
 
+// The number of records left, or nothing when the file could not be rewritten: then it
+// is as it was, and a box says why.
+std::optional<int> Compact(platform::Console& con, const store::DeletionFiles& files, int choice) {
+  try {
+    return store::CompactDataFile(files, choice);
+  } catch (const platform::FileError& failure) {
+    toolkit::ShowFileFailure(con, "Nothing was deleted: this file could not be rewritten", failure,
+                             "[ Hit any Key to return to Menu ]");
+    return std::nullopt;
+  }
+}
+
 // The message stays on the screen for a moment after the file is rewritten.
 void LeaveMessageShowing(platform::Console& con) {
   con.present();
@@ -81,7 +95,9 @@ void DeleteGameRecord(platform::Console& con, store::ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowGameMessage(con);
-  state.GameCount = store::CompactDataFile(files, choice);
+  auto left = Compact(con, files, choice);
+  if (!left) return;
+  state.GameCount = *left;
   state.NextGameNumber = state.GameCount + 1;
   LeaveMessageShowing(con);
 }
@@ -102,7 +118,9 @@ void DeleteCourseRecord(platform::Console& con, store::ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowCourseMessage(con);
-  state.CourseCount = store::CompactDataFile(files, choice);
+  auto left = Compact(con, files, choice);
+  if (!left) return;
+  state.CourseCount = *left;
   LeaveMessageShowing(con);
 }
 
