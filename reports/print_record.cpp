@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "platform/text/cp437.h"
 #include "platform/printing/printers.h"
+#include "platform/text/cp437.h"
 #include "reports/game_choice.h"
 #include "reports/print_record_page.h"
 #include "store/record_file.h"
@@ -112,11 +112,12 @@ void ShowSendFailure(platform::Console& con, int port, const PrinterDestination&
 
 }  // namespace
 
-void PrintRecord(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-                 const std::vector<store::GameListEntry>& list, int printerTimeLimitMs) {
+void PrintRecord(platform::Console& con, const store::ShellState& state, const std::vector<store::GameListEntry>& list,
+                 int printerTimeLimitMs) {
   int number = ChooseGame(con, list, CourseAndDateText);
   if (number == 0) return;
-  buffer = store::RecordFile(state.GameFilePath, store::GameRecord::kLength).get<store::GameRecord>(number);
+  store::GameRecord game =
+      store::RecordFile(state.GameFilePath, store::GameRecord::kLength).get<store::GameRecord>(number);
   const platform::PrinterSettings settings = Settings(con, printerTimeLimitMs);
   for (;;) {
     int port = AskPort(con);
@@ -129,9 +130,9 @@ void PrintRecord(platform::Console& con, const store::ShellState& state, store::
       ShowNotResponding(con, port, destination, readiness, printerTimeLimitMs);
       continue;
     }
-    ClearParOfUnplayedNine(buffer);
+    ClearParOfUnplayedNine(game);
     ShowCompiling(con);
-    if (auto failure = platform::SendPage(destination, PrintedPage(buffer, number, state.GolferName), settings))
+    if (auto failure = platform::SendPage(destination, PrintedPage(game, number, state.GolferName), settings))
       ShowSendFailure(con, port, destination, *failure);
     return;
   }
