@@ -15,10 +15,13 @@
 #include "export/export.h"
 #include "export/field_table.h"
 #include "export/json_writer.h"
+#include "export/report_page_file.h"
 #include "export/season_report.h"
 #include "platform/command_line.h"
+#include "platform/files/data_folder.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
+#include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 
 namespace exporting {
@@ -69,11 +72,6 @@ ExportRequest ParseExport(const platform::CommandLine& line) {
     throw UsageError("--export courses takes no file names (it reads COURSE.DAT)");
   r.gameFiles = GameFilesOf(line);
   return r;
-}
-
-bool IsPageName(std::string_view name) {
-  std::string upper = platform::UpperName(name);
-  return upper.ends_with(".HTML") || upper.ends_with(".HTM");
 }
 
 ReportRequest ParseReport(const platform::CommandLine& line) {
@@ -155,23 +153,13 @@ int Export(const ExportRequest& r) {
   return status;
 }
 
-// The same file, or a name the program would take for it (data file names are matched
-// whatever their case).
-bool SameDataFile(const std::filesystem::path& data, const std::filesystem::path& page) {
-  std::error_code error;
-  if (std::filesystem::equivalent(data, page, error)) return true;
-  std::filesystem::path folder = std::filesystem::absolute(page, error).parent_path();
-  return std::filesystem::equivalent(data.parent_path(), folder, error) &&
-         platform::UpperName(data.filename().string()) == platform::UpperName(page.filename().string());
-}
-
 int Report(const ReportRequest& r) {
   SeasonReportData data;
   int status = 0;
-  std::vector<std::filesystem::path> read;
+  store::DataFiles files{platform::DataFolder(store::kDataFolderSetting), {}};
   for (const auto& typed : r.gameFiles) {
     auto path = FoundDataFile(typed);
-    read.push_back(path);
+    files.gameFiles.push_back(path);
     try {
       RefuseOtherDataFiles(path);
       data.seasons.push_back(ReadGameFile(path));
@@ -181,8 +169,6 @@ int Report(const ReportRequest& r) {
     }
   }
   auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");
-  read.push_back(courses);
-  read.push_back(player);
   try {
     // A missing course file holds no course, as the program would create it empty.
     if (::access(courses.c_str(), F_OK) == 0)
@@ -194,20 +180,14 @@ int Report(const ReportRequest& r) {
   }
   std::string html = SeasonReportHtml(data);
   if (r.output == "-") return WriteToStandardOutput(html) ? status : kExitFailure;
-  for (const auto& path : read)
-    if (SameDataFile(path, r.output))
-      throw UsageError("--report: " + r.output + " is a data file; name a new page to write");
-  int fd = ::open(r.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    Complain(r.output + ": " + std::strerror(errno));
+  try {
+    if (auto refusal = PageRefusal(r.output, files)) throw UsageError("--report: " + *refusal);
+    WritePageWhole(r.output, html);
+  } catch (const platform::FileError& e) {
+    Complain(e.file() + ": " + e.reason());
     return kExitFailure;
   }
-  bool written = WriteAll(fd, html, r.output);
-  if (::close(fd) != 0 && written) {
-    Complain(r.output + ": " + std::strerror(errno));
-    written = false;
-  }
-  return written ? status : kExitFailure;
+  return status;
 }
 
 }  // namespace
