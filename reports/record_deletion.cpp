@@ -1,6 +1,5 @@
 #include "reports/record_deletion.h"
 
-#include <optional>
 #include <vector>
 
 #include "platform/colours.h"
@@ -60,15 +59,15 @@ void ShowCourseMessage(platform::Console& con) {
   toolkit::CenterText(con, 11, "Updating Course Record DataFile");
 }
 
-// The number of records left, or nothing when the file could not be rewritten: then it
-// is as it was, and a box says why.
-std::optional<int> Compact(platform::Console& con, const store::DeletionFiles& files, int choice) {
+// False when the file could not be rewritten: then it is as it was, and a box says why.
+bool Compact(platform::Console& con, const store::DeletionFiles& files, int choice) {
   try {
-    return store::CompactDataFile(files, choice);
+    store::CompactDataFile(files, choice);
+    return true;
   } catch (const platform::FileError& failure) {
     toolkit::ShowFileFailure(con, "Nothing was deleted: this file could not be rewritten", failure,
                              "[ Hit any Key to return to Menu ]");
-    return std::nullopt;
+    return false;
   }
 }
 
@@ -80,11 +79,10 @@ void LeaveMessageShowing(platform::Console& con) {
 
 }  // namespace
 
-void DeleteGameRecord(platform::Console& con, store::ShellState& state) {
+void DeleteGameRecord(platform::Console& con, const store::ShellState& state) {
   store::DeletionFiles files = GameDeletionFiles(state);
   std::vector<toolkit::ListEntry> entries = GameEntries(files);
   int count = static_cast<int>(entries.size());
-  state.GameCount = count;
   toolkit::SelectionList list{.foreground = colour::Black,
                               .background = colour::Grey,
                               .numberForeground = colour::Red,
@@ -95,18 +93,14 @@ void DeleteGameRecord(platform::Console& con, store::ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowGameMessage(con);
-  auto left = Compact(con, files, choice);
-  if (!left) return;
-  state.GameCount = *left;
-  state.NextGameNumber = state.GameCount + 1;
+  if (!Compact(con, files, choice)) return;
   LeaveMessageShowing(con);
 }
 
-void DeleteCourseRecord(platform::Console& con, store::ShellState& state) {
+void DeleteCourseRecord(platform::Console& con, const store::ShellState& state) {
   store::DeletionFiles files = CourseDeletionFiles(state);
   std::vector<toolkit::ListEntry> entries = CourseEntries(files);
   int count = static_cast<int>(entries.size());
-  state.CourseCount = count;
   toolkit::SelectionList list{.foreground = colour::Cyan,
                               .background = colour::Black,
                               .numberForeground = colour::Green,
@@ -118,9 +112,7 @@ void DeleteCourseRecord(platform::Console& con, store::ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowCourseMessage(con);
-  auto left = Compact(con, files, choice);
-  if (!left) return;
-  state.CourseCount = *left;
+  if (!Compact(con, files, choice)) return;
   LeaveMessageShowing(con);
 }
 
