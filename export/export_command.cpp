@@ -15,9 +15,12 @@
 #include "export/export.h"
 #include "export/field_table.h"
 #include "export/json_writer.h"
+#include "export/report_page_file.h"
 #include "export/season_report.h"
+#include "platform/files/data_folder.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
+#include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 
 namespace exporting {
@@ -92,11 +95,6 @@ ExportRequest ParseExport(const std::vector<std::string_view>& args) {
   }
   if (r.gameFiles.empty()) r.gameFiles.emplace_back(store::kDefaultGameFile);
   return r;
-}
-
-bool IsPageName(std::string_view name) {
-  std::string upper = platform::UpperName(name);
-  return upper.ends_with(".HTML") || upper.ends_with(".HTM");
 }
 
 ReportRequest ParseReport(const std::vector<std::string_view>& args) {
@@ -187,23 +185,13 @@ int RunExport(const ExportRequest& r) {
   return status;
 }
 
-// The same file, or a name the program would take for it (data file names are matched
-// whatever their case).
-bool SameDataFile(const std::filesystem::path& data, const std::filesystem::path& page) {
-  std::error_code error;
-  if (std::filesystem::equivalent(data, page, error)) return true;
-  std::filesystem::path folder = std::filesystem::absolute(page, error).parent_path();
-  return std::filesystem::equivalent(data.parent_path(), folder, error) &&
-         platform::UpperName(data.filename().string()) == platform::UpperName(page.filename().string());
-}
-
 int RunReport(const ReportRequest& r) {
   SeasonReportData data;
   int status = 0;
-  std::vector<std::filesystem::path> read;
+  store::DataFiles files{platform::DataFolder(store::kDataFolderSetting), {}};
   for (const auto& typed : r.gameFiles) {
     auto path = FoundDataFile(typed);
-    read.push_back(path);
+    files.gameFiles.push_back(path);
     try {
       RefuseOtherDataFiles(path);
       data.seasons.push_back(ReadGameFile(path));
@@ -213,8 +201,6 @@ int RunReport(const ReportRequest& r) {
     }
   }
   auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");
-  read.push_back(courses);
-  read.push_back(player);
   try {
     // A missing course file holds no course, as the program would create it empty.
     if (::access(courses.c_str(), F_OK) == 0)
@@ -226,20 +212,14 @@ int RunReport(const ReportRequest& r) {
   }
   std::string html = SeasonReportHtml(data);
   if (r.output == "-") return WriteToStandardOutput(html) ? status : kExitUnreadable;
-  for (const auto& path : read)
-    if (SameDataFile(path, r.output))
-      return Usage("--report: " + r.output + " is a data file; name a new page to write");
-  int fd = ::open(r.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    Complain(r.output + ": " + std::strerror(errno));
+  try {
+    if (auto refusal = PageRefusal(r.output, files)) return Usage("--report: " + *refusal);
+    WritePageWhole(r.output, html);
+  } catch (const platform::FileError& e) {
+    Complain(e.file() + ": " + e.reason());
     return kExitUnreadable;
   }
-  bool written = WriteAll(fd, html, r.output);
-  if (::close(fd) != 0 && written) {
-    Complain(r.output + ": " + std::strerror(errno));
-    written = false;
-  }
-  return written ? status : kExitUnreadable;
+  return status;
 }
 
 }  // namespace
