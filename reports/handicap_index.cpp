@@ -146,9 +146,11 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
   toolkit::CenterText(con, 23, " Press <SpaceBar> to save or <Esc> to Quit/NoSave ");
 }
 
-// Space writes the player record as record 1 of PLAYER.DAT; Esc leaves it as it was.
-void AskSave(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player) {
+// Space writes the player record with the new index as record 1 of PLAYER.DAT; Esc
+// leaves the file as it was.
+void AskSave(platform::Console& con, const store::ShellState& state, store::PlayerRecord player, float index) {
   if (!toolkit::WaitForSaveOrQuit(con)) return;
+  player.Index = index;
   player.IndexSaved = 1;
   player.PlayerName = store::Padded(state.GolferName, store::kPlayerNameWidth);
   store::SavePlayerRecord(state, player);
@@ -156,7 +158,7 @@ void AskSave(platform::Console& con, const store::ShellState& state, store::Play
 
 }  // namespace
 
-void HandicapIndex(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player) {
+void HandicapIndex(platform::Console& con, const store::ShellState& state, const store::PlayerRecord& player) {
   std::optional<float> low;
   for (;;) {
     DrawScoreScreen(con);
@@ -172,9 +174,8 @@ void HandicapIndex(platform::Console& con, const store::ShellState& state, store
     return;
   }
   float index = rules::ComputeHandicapIndex(*low, course->rating, course->slope);
-  player.Index = index;
   ShowResult(con, *course, index);
-  AskSave(con, state, player);
+  AskSave(con, state, player, index);
 }
 
 }  // namespace reports

@@ -122,11 +122,12 @@ std::optional<std::string> DataFileRefusal(const PrinterDestination& destination
 
 }  // namespace
 
-void PrintRecord(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-                 const std::vector<store::GameListEntry>& list, int printerTimeLimitMs) {
+void PrintRecord(platform::Console& con, const store::ShellState& state, const std::vector<store::GameListEntry>& list,
+                 int printerTimeLimitMs) {
   int number = ChooseGame(con, list, CourseAndDateText);
   if (number == 0) return;
-  buffer = store::RecordFile(state.GameFilePath, store::GameRecord::kLength).get<store::GameRecord>(number);
+  store::GameRecord game =
+      store::RecordFile(state.GameFilePath, store::GameRecord::kLength).get<store::GameRecord>(number);
   const platform::PrinterSettings settings = Settings(con, printerTimeLimitMs);
   for (;;) {
     int port = AskPort(con);
@@ -143,9 +144,9 @@ void PrintRecord(platform::Console& con, const store::ShellState& state, store::
       ShowNotResponding(con, port, destination, readiness, printerTimeLimitMs);
       continue;
     }
-    ClearParOfUnplayedNine(buffer);
+    ClearParOfUnplayedNine(game);
     ShowCompiling(con);
-    if (auto failure = platform::SendPage(destination, PrintedPage(buffer, number, state.GolferName), settings))
+    if (auto failure = platform::SendPage(destination, PrintedPage(game, number, state.GolferName), settings))
       ShowSendFailure(con, port, destination, *failure);
     return;
   }

@@ -66,11 +66,10 @@ void LeaveMessageShowing(platform::Console& con) {
 
 }  // namespace
 
-void DeleteGameRecord(platform::Console& con, store::ShellState& state) {
+void DeleteGameRecord(platform::Console& con, const store::ShellState& state) {
   store::DeletionFiles files = GameDeletionFiles(state);
   std::vector<toolkit::ListEntry> entries = GameEntries(files);
   int count = static_cast<int>(entries.size());
-  state.GameCount = count;
   toolkit::SelectionList list{.foreground = colour::Black,
                               .background = colour::Grey,
                               .numberForeground = colour::Red,
@@ -81,16 +80,14 @@ void DeleteGameRecord(platform::Console& con, store::ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowGameMessage(con);
-  state.GameCount = store::CompactDataFile(files, choice);
-  state.NextGameNumber = state.GameCount + 1;
+  store::CompactDataFile(files, choice);
   LeaveMessageShowing(con);
 }
 
-void DeleteCourseRecord(platform::Console& con, store::ShellState& state) {
+void DeleteCourseRecord(platform::Console& con, const store::ShellState& state) {
   store::DeletionFiles files = CourseDeletionFiles(state);
   std::vector<toolkit::ListEntry> entries = CourseEntries(files);
   int count = static_cast<int>(entries.size());
-  state.CourseCount = count;
   toolkit::SelectionList list{.foreground = colour::Cyan,
                               .background = colour::Black,
                               .numberForeground = colour::Green,
@@ -102,7 +99,7 @@ void DeleteCourseRecord(platform::Console& con, store::ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowCourseMessage(con);
-  state.CourseCount = store::CompactDataFile(files, choice);
+  store::CompactDataFile(files, choice);
   LeaveMessageShowing(con);
 }
 

@@ -22,7 +22,6 @@ struct ShellState {
   int EighteenHoleCount = 0;
   int CourseCount = 0;
   std::vector<GameListEntry> GameList;  // entries 1..GameCount at GameList[0..]
-  GameRecord GameBuffer;
   PlayerRecord Player;
   std::string GolferName;  // CP437, at most 30 characters
   std::string SelectHint;

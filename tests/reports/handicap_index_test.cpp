@@ -101,7 +101,6 @@ TEST_F(HandicapTest, IndexFromTheLowScoreAndTheHomeCourseSavedOnSpace) {
   EXPECT_EQ(attr(23, 16), platform::MakeAttr(15, 4));
   EXPECT_EQ(platform::AttrBackground(attr(1, 1)), 2);
 
-  EXPECT_FLOAT_EQ(player.Index, 12.834540f);
   auto bytes = fileBytes("PLAYER.DAT");
   ASSERT_EQ(bytes.size(), 128u);
   EXPECT_FLOAT_EQ(store::GetFloat(bytes, 0), 12.834540f);
@@ -119,7 +118,7 @@ TEST_F(HandicapTest, EscLeavesThePlayerFileAsItWas) {
   con.keys({'Y'}).line("OAK HILL").keys({key::Esc});
   run();
   EXPECT_EQ(fileBytes("PLAYER.DAT"), std::vector<std::uint8_t>(oldBytes.begin(), oldBytes.end()));
-  EXPECT_FLOAT_EQ(player.Index, 12.834540f);  // shown, not kept
+  EXPECT_EQ(text(17, 5, 28), "Your Handicap Index is: 12.8");  // shown, not kept
 }
 
 // Below the minimum counts as 54 and above the maximum as 137, while the screen keeps
@@ -169,14 +168,14 @@ TEST_F(HandicapTest, ConfirmationRepeatsAsksAgainOrQuits) {
   scores({"85", "90", "90", "90", "90"});
   con.keys({'y'}).line("OAK HILL").keys({key::Space});
   run();
-  EXPECT_FLOAT_EQ(player.Index, 12.834540f);
+  EXPECT_FLOAT_EQ(store::GetFloat(fileBytes("PLAYER.DAT"), 0), 12.834540f);
   EXPECT_EQ(text(6, 5, 13), "1st Score: 85");
 
   scores({"85", "90", "90", "90", "90"});
   con.keys({'q'});
-  player.Index = 4.5f;
+  const auto saved = fileBytes("PLAYER.DAT");
   run();
-  EXPECT_FLOAT_EQ(player.Index, 4.5f);
+  EXPECT_EQ(fileBytes("PLAYER.DAT"), saved);
 }
 
 TEST_F(HandicapTest, NamesMustMatchExactlyApartFromCaseAndOuterBlanks) {

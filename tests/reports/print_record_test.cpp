@@ -199,7 +199,7 @@ class PrintRecordTest : public testing_support::DataFolderTest {
           {static_cast<std::int16_t>(i + 1), games[i].GameDate, games[i].CourseName, games[i].TotalStrokes});
   }
   void run(int printerTimeLimitMs = platform::kPrinterTimeLimitMs) {
-    reports::PrintRecord(con, st, st.GameBuffer, st.GameList, printerTimeLimitMs);
+    reports::PrintRecord(con, st, st.GameList, printerTimeLimitMs);
   }
   // Runs until the key script has run out (at a box that waits for a key).
   void runUntilTheKeysRunOut(int printerTimeLimitMs = platform::kPrinterTimeLimitMs) {
@@ -225,7 +225,6 @@ TEST_F(PrintRecordTest, PrintsTheChosenGameToAFileDestination) {
   EXPECT_EQ(printed(), GoldenPage("front_nine_page.txt"));
   EXPECT_EQ(text(9, 34, 14), "Compiling Data");
   EXPECT_EQ(attr(9, 34), MakeAttr(7, 4));
-  EXPECT_EQ(st.GameBuffer.BackPar, 0) << "the buffer's unplayed nine has its par cleared";
   EXPECT_EQ(con.keysLeft(), 0u);
 }
 
