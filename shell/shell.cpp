@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include <cstdlib>
+
 #include "platform/colours.h"
 #include "platform/files/data_folder.h"
 #include "shell/clock_tick.h"
@@ -7,6 +9,7 @@
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
+#include "store/bytes.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 #include "store/leftover_files.h"
@@ -48,6 +51,9 @@ void Quit(platform::Console& con) {
 int RunCardlan(platform::Console& con, std::string_view commandLine) {
   store::ShellState state = StartUp(con, commandLine);
   const platform::FolderLock lock = TakeDataFolders(state);
+  const char* home = std::getenv("HOME");
+  con.setWindowTitle(WindowTitleOf(state, home ? home : ""));
+  ConfirmNewGameFile(con, state, !store::Trim(commandLine).empty());
   if (auto kept = store::RecoverLeftoverFiles(state); !kept.empty()) ShowKeptBackups(con, kept);
   for (;;) {
     RereadDataFiles(state);

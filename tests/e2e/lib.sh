@@ -17,6 +17,13 @@ e2e_require_tmux() {
 
 _e2e_tmux() { tmux -S "$E2E_SOCKET" "$@"; }
 
+# e2e_quote WORD...: the words quoted for any POSIX shell (the pane runs the user's login
+# shell, which may be a plain sh), each in single quotes with a blank before it.
+e2e_quote() {
+  local word
+  for word in "$@"; do printf " '%s'" "${word//\'/\'\\\'\'}"; done
+}
+
 # The terminal type inside tmux: tmux's own where the terminfo entry exists.
 _e2e_terminal_type() {
   local t
@@ -45,8 +52,8 @@ e2e_start() {
 set -g default-terminal "$(_e2e_terminal_type)"
 set -g status off
 CONF
-  local command="" arg
-  for arg in "$@"; do command+=" $(printf '%q' "$arg")"; done
+  local command
+  command=$(e2e_quote "$@")
   # The exit status lands in a file, so a journey can tell how the program ended; the
   # pane then stays alive, so what the program left on the terminal can still be read.
   LANG=C.UTF-8 LC_ALL=C.UTF-8 _e2e_tmux -u -f "$E2E_ROOT/tmux.conf" new-session -d -s e2e \
