@@ -6,7 +6,6 @@
 #include "platform/files/data_folder.h"
 #include "shell/clock_tick.h"
 #include "shell/data_files.h"
-#include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 #include "store/bytes.h"
@@ -57,8 +56,8 @@ int RunCardlan(platform::Console& con, std::string_view commandLine) {
   if (auto kept = store::RecoverLeftoverFiles(state); !kept.empty()) ShowKeptBackups(con, kept);
   for (;;) {
     RereadDataFiles(state);
-    int choice = MainMenu(con, state);
-    if (choice == kQuitChoice) break;
+    const MenuChoice choice = MainMenu(con, state);
+    if (choice == MenuChoice::Quit) break;
     if (auto refusal = RefusalFor(choice, state)) {
       ShowRefusal(con, *refusal);
     } else {
