@@ -7,6 +7,7 @@
 #include "shell/clock_tick.h"
 #include "shell/data_files.h"
 #include "shell/main_menu.h"
+#include "shell/read_only_data.h"
 #include "shell/start_up.h"
 #include "store/bytes.h"
 #include "store/data_folder_names.h"
@@ -52,8 +53,14 @@ int RunCardlan(platform::Console& con, std::string_view commandLine) {
   const platform::FolderLock lock = TakeDataFolders(state);
   const char* home = std::getenv("HOME");
   con.setWindowTitle(WindowTitleOf(state, home ? home : ""));
-  ConfirmNewGameFile(con, state, !store::Trim(commandLine).empty());
-  if (auto kept = store::RecoverLeftoverFiles(state); !kept.empty()) ShowKeptBackups(con, kept);
+  // Data that cannot be written is only looked at: nothing is recovered, started or changed.
+  if (auto unwritable = UnwritableDataPath(state)) {
+    state.DataReadOnly = true;
+    ShowReadOnlyNotice(con, *unwritable);
+  } else {
+    ConfirmNewGameFile(con, state, !store::Trim(commandLine).empty());
+    if (auto kept = store::RecoverLeftoverFiles(state); !kept.empty()) ShowKeptBackups(con, kept);
+  }
   for (;;) {
     RereadDataFiles(state);
     const MenuChoice choice = MainMenu(con, state);
