@@ -34,6 +34,11 @@ RecordsOf<store::CourseRecord> ReadCourseFile(const std::filesystem::path& path)
   return ReadRecords<store::CourseRecord>(path);
 }
 
+void RefuseOtherDataFiles(const std::filesystem::path& path) {
+  std::string name = platform::UpperName(path.filename().string());
+  if (name == "COURSE.DAT" || name == "PLAYER.DAT") throw platform::FileError(path.string(), "not a game file");
+}
+
 store::PlayerRecord ReadPlayerRecord(const std::filesystem::path& path) {
   std::vector<std::uint8_t> first(store::PlayerRecord::kLength, 0);
   try {

@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "rules/handicap_formula.h"
-#include "store/bytes.h"
 
 namespace rules {
 
@@ -37,6 +36,7 @@ double Typed(float value) {
 // To the nearest whole number, halves up (towards plus infinity).
 // Held within a million: a damaged course record's slope may be any real.
 int RoundHalfUp(double value) {
+  if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp(std::floor(value + 0.5 + kHalfTolerance), -1e6, 1e6));
 }
 Tenths RoundToTenths(double value) { return RoundHalfUp(value * 10.0); }
@@ -289,9 +289,13 @@ std::string TenthsText(Tenths t) {
 
 std::optional<CourseRating> FindCourseRating(std::span<const store::CourseRecord> courses,
                                              std::string_view gameCourseName) {
-  const std::string wanted = store::TrimRight(gameCourseName);
+  auto withoutTrailingBlanks = [](std::string_view name) {
+    const std::size_t end = name.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
+  };
+  const std::string_view wanted = withoutTrailingBlanks(gameCourseName);
   for (const auto& course : courses)
-    if (store::TrimRight(course.CourseName) == wanted) return CourseRating{course.Rating, course.Slope};
+    if (withoutTrailingBlanks(course.CourseName) == wanted) return CourseRating{course.Rating, course.Slope};
   return std::nullopt;
 }
 
