@@ -121,6 +121,7 @@ Pen PenOf(std::uint8_t attr, ColorMode mode) {
 FrameWriter::FrameWriter(TerminalCapabilities capabilities, ColorMode mode, CharacterSet charset, WindowSize window,
                          Sink sink)
     : caps_(std::move(capabilities)), mode_(mode), charset_(std::move(charset)), sink_(std::move(sink)) {
+  title_ = TitleControlFor(caps_.name, caps_.hs ? caps_.tsl : std::string(), caps_.hs ? caps_.fsl : std::string());
   const std::string probe = Parameterised(caps_.rep, 'X', 2);
   if (probe.size() > 1 && probe[0] == 'X') repeatSuffix_ = caps_.rep;
   setUpGlyphs();
@@ -243,8 +244,20 @@ void FrameWriter::setCursorShape(CursorShape shape) {
 void FrameWriter::setMouseReporting(bool on) { before_ += on ? kMouseOn : kMouseOff; }
 
 void FrameWriter::setTitle(const std::string& title) {
-  if (caps_.tsl.empty()) return;
-  after_ += caps_.tsl + title + caps_.fsl;
+  if (title_.start.empty()) return;
+  after_ += title_.start + TitleSafeText(title) + title_.end;
+}
+
+void FrameWriter::saveTitle() {
+  if (title_.stack) after_ += kSaveTitle;
+}
+
+void FrameWriter::restoreTitle() {
+  if (title_.stack) {
+    after_ += kRestoreTitle;
+  } else {
+    setTitle("");
+  }
 }
 
 void FrameWriter::flush() {

@@ -18,6 +18,7 @@
 #include "platform/terminal/colors.h"
 #include "platform/terminal/output.h"
 #include "platform/terminal/terminfo.h"
+#include "platform/terminal/window_title.h"
 
 namespace platform {
 
@@ -88,7 +89,11 @@ class FrameWriter : public TerminalOutput {
   void setCursorShape(CursorShape shape) override;
   void setMouseReporting(bool on) override;
   void setTitle(const std::string& title) override;
+  void saveTitle() override;
+  void restoreTitle() override;
   void flush() override;
+  // Whether the window title can be set.
+  bool hasTitle() const { return !title_.start.empty(); }
 
  private:
   enum class Place { Known, AtRightEdge, Unknown };  // AtRightEdge: waiting to wrap
@@ -125,6 +130,7 @@ class FrameWriter : public TerminalOutput {
   TerminalCapabilities caps_;
   ColorMode mode_;
   CharacterSet charset_;
+  TitleControl title_;
   WindowSize window_;
   Sink sink_;
   std::array<ShownCell, 256> glyphs_{};

@@ -131,7 +131,7 @@ void TerminfoOutput::flush() {
 
 TerminalAbilities TerminfoOutput::abilities() const {
   const TerminalCapabilities& caps = capabilities();
-  return {!caps.ss.empty(), !caps.kmous.empty(), caps.hs && !caps.tsl.empty(), LocaleIsUtf8()};
+  return {!caps.ss.empty(), !caps.kmous.empty(), hasTitle(), LocaleIsUtf8()};
 }
 
 WindowSize TerminfoOutput::resize() {
