@@ -394,7 +394,8 @@ int FrameWriter::writeFrom(int row, int col) {
   }
   moveTo(row, col);
   const ShownCell cell = wanted(row, col);
-  usePenFor(cell);
+  const bool nextChanges = col + 1 < window_.cols && !LooksSame(held(row, col + 1), wanted(row, col + 1));
+  usePenFor(cell, nextChanges ? &wanted(row, col + 1) : nullptr);
   const int run = repeatableRun(row, col);
   if (run >= 2) {
     const std::string& suffix = cached(repCache_, repeatSuffix_, run);
@@ -471,12 +472,17 @@ void FrameWriter::advanceAfterWrite(int count) {
   }
 }
 
-void FrameWriter::usePenFor(const ShownCell& cell) {
+void FrameWriter::usePenFor(const ShownCell& cell, const ShownCell* next) {
   Pen target = cell.pen;
-  // A blank needs only its background: the pen keeps its other attributes.
-  if (IsBlank(cell) && !target.reverse && penKnown_ && !pen_.reverse) {
-    target = pen_;
-    target.bg = cell.pen.bg;
+  // A blank needs only its background: the pen keeps its other attributes, or takes those
+  // of the text right after it on the same background, set with the background at once.
+  if (IsBlank(cell) && !target.reverse) {
+    if (next != nullptr && !IsBlank(*next) && next->pen.bg == target.bg && !next->pen.reverse) {
+      target = next->pen;
+    } else if (penKnown_ && !pen_.reverse) {
+      target = pen_;
+      target.bg = cell.pen.bg;
+    }
   }
   setPen(target);
   setLineDrawing(cell.lineDrawing);

@@ -114,7 +114,7 @@ class FrameWriter : public TerminalOutput {
   int repeatableRun(int row, int col);
   void put(const ShownCell& cell, int row, int col);
   void advanceAfterWrite(int count);
-  void usePenFor(const ShownCell& cell);
+  void usePenFor(const ShownCell& cell, const ShownCell* next = nullptr);
   void setPen(Pen target);
   void setErasePen(std::int16_t bg);
   void appendPiece(std::string_view piece);
