@@ -459,15 +459,12 @@ void FrameWriter::put(const ShownCell& cell, int row, int col) {
 void FrameWriter::advanceAfterWrite(int count) {
   col_ += count;
   if (col_ < window_.cols) return;
-  if (!caps_.am) {
-    place_ = Place::Unknown;
-  } else if (caps_.xenl) {
+  if (caps_.am && caps_.xenl) {
     place_ = Place::AtRightEdge;
     col_ = window_.cols - 1;
-  } else if (row_ < window_.rows - 1) {
-    ++row_;
-    col_ = 0;
   } else {
+    // Where a terminal said to wrap at once puts the cursor is not sure: many wait at the
+    // edge as the others do, and a relative move from there would go astray.
     place_ = Place::Unknown;
   }
 }
