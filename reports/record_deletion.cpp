@@ -8,6 +8,7 @@
 #include "store/record_deletion_files.h"
 #include "store/record_file.h"
 #include "toolkit/number_format.h"
+#include "toolkit/save_question.h"
 #include "toolkit/selection_list.h"
 #include "toolkit/toolkit.h"
 
@@ -88,6 +89,18 @@ void ShowCourseMessage(platform::Console& con) {
   toolkit::CenterText(con, 11, "Updating Course Record DataFile");
 }
 
+// False when the file could not be rewritten: then it is as it was, and a box says why.
+bool Compact(platform::Console& con, const store::DeletionFiles& files, int choice) {
+  try {
+    store::CompactDataFile(files, choice);
+    return true;
+  } catch (const platform::FileError& failure) {
+    toolkit::ShowFileFailure(con, "Nothing was deleted: this file could not be rewritten", failure,
+                             "[ Hit any Key to return to Menu ]");
+    return false;
+  }
+}
+
 // The message stays on the screen for a moment after the file is rewritten.
 void LeaveMessageShowing(platform::Console& con) {
   con.present();
@@ -112,7 +125,7 @@ void DeleteGameRecord(platform::Console& con, const store::ShellState& state) {
   const toolkit::ListEntry& chosen = list.entries[static_cast<std::size_t>(choice - 1)];
   if (!ConfirmDeletion(con, GameShown(files, chosen), "Delete this game? [y/N] ")) return;
   ShowGameMessage(con);
-  store::CompactDataFile(files, choice);
+  if (!Compact(con, files, choice)) return;
   LeaveMessageShowing(con);
 }
 
@@ -133,7 +146,7 @@ void DeleteCourseRecord(platform::Console& con, const store::ShellState& state) 
   const toolkit::ListEntry& chosen = list.entries[static_cast<std::size_t>(choice - 1)];
   if (!ConfirmDeletion(con, toolkit::ListEntryText(chosen), "Delete this course? [y/N] ")) return;
   ShowCourseMessage(con);
-  store::CompactDataFile(files, choice);
+  if (!Compact(con, files, choice)) return;
   LeaveMessageShowing(con);
 }
 
