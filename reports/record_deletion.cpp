@@ -67,10 +67,7 @@ bool ConfirmDeletion(platform::Console& con, const std::string& shown, const std
   int questionCol = 41 - (static_cast<int>(question.size()) + 1) / 2;
   s.locate(top + 3, questionCol);
   s.print(question);
-  s.showCursor(true);
-  bool yes = toolkit::ReadUpperKey(con) == 'Y';
-  s.showCursor(false);
-  return yes;
+  return toolkit::ReadUpperKey(con) == 'Y';
 }
 
 void ShowGameMessage(platform::Console& con) {
