@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "platform/files/data_path.h"
+#include "platform/text/cp437.h"
 #include "rules/handicap_formula.h"
 #include "store/bytes.h"
 #include "store/player_file.h"
@@ -101,7 +101,7 @@ std::string AskCourseName(platform::Console& con) {
   auto& s = con.screen();
   s.locate(13, 5);
   s.print("Name of Course to be used: ");
-  return platform::UpperName(store::Trim(toolkit::ReadLine(con, 255, 78)));
+  return platform::Cp437Upper(store::Trim(toolkit::ReadLine(con, static_cast<int>(store::kCourseNameWidth), 78)));
 }
 
 // The first course of COURSE.DAT whose name, without its trailing blanks, is `name`.
