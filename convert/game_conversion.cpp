@@ -12,8 +12,7 @@ namespace convert {
 namespace {
 
 // Where the current layout keeps its writer tag.
-constexpr std::size_t kWriterTagAt =
-    store::FieldNamed<store::GameRecord>(store::kGameFields, "writer_tag").offset;
+constexpr std::size_t kWriterTagAt = store::FieldNamed<store::GameRecord>(store::kGameFields, "writer_tag").offset;
 
 constexpr CarriedStatistics kNineHoleStatistics{5, 20, 2, 7, 3};
 constexpr CarriedStatistics kEighteenHoleStatistics{10, 40, 4, 14, 7};

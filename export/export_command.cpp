@@ -112,7 +112,8 @@ void AppendRow(std::string& out, Format format, const std::vector<std::string>& 
 // A game file named as the course or player file would be read as games of nonsense.
 void RefuseOtherDataFiles(const std::filesystem::path& path) {
   std::string name = platform::UpperName(path.filename().string());
-  if (name == "COURSE.DAT" || name == "PLAYER.DAT") throw platform::FileError(path.string(), "not a game file");
+  if (name == store::kCourseFileName || name == store::kPlayerFileName)
+    throw platform::FileError(path.string(), "not a game file");
 }
 
 // Every record of one file, in the request's format.
@@ -136,7 +137,7 @@ int Export(const ExportRequest& r) {
   if (r.format == Format::Csv) AppendCsvHeader(out, r.what == What::Games ? GameColumns() : CourseColumns());
   std::vector<std::filesystem::path> files;
   if (r.what == What::Courses)
-    files.push_back(FoundDataFile("COURSE.DAT"));
+    files.push_back(FoundDataFile(store::kCourseFileName));
   else
     for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
   int status = 0;
@@ -168,7 +169,7 @@ int Report(const ReportRequest& r) {
       status = kExitFailure;
     }
   }
-  auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");
+  auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
   try {
     // A missing course file holds no course, as the program would create it empty.
     if (::access(courses.c_str(), F_OK) == 0)

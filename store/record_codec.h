@@ -28,10 +28,9 @@ inline void Get(std::span<const std::uint8_t> b, std::size_t at, std::size_t wid
 template <class Bytes, class Record>
 Bytes EncodeFields(const Record& record, std::span<const Field<Record>> fields) {
   Bytes bytes{};
-  ForEachValue(record, fields,
-               [&](const auto& value, const Field<Record>& field, std::size_t at) {
-                 codec::Put(bytes, at, field.width, value);
-               });
+  ForEachValue(record, fields, [&](const auto& value, const Field<Record>& field, std::size_t at) {
+    codec::Put(bytes, at, field.width, value);
+  });
   return bytes;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/data_folder_names.h"
 #include "store/records.h"
 
 namespace store {
@@ -26,8 +27,8 @@ struct ShellState {
   std::string GolferName;  // CP437, at most 30 characters
   std::string SelectHint;
 
-  std::filesystem::path CourseFilePath() const { return DataFolder / "COURSE.DAT"; }
-  std::filesystem::path PlayerFilePath() const { return DataFolder / "PLAYER.DAT"; }
+  std::filesystem::path CourseFilePath() const { return DataFolder / kCourseFileName; }
+  std::filesystem::path PlayerFilePath() const { return DataFolder / kPlayerFileName; }
 };
 
 }  // namespace store

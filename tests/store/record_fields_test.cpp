@@ -27,7 +27,10 @@ TEST(RecordFields, TheTilingCheckFindsGapsOverlapsAndOverruns) {
   };
   const Case cases[] = {
       {"tiles", {Int16Field("a", 0, &Toy::a), RealField("b", 2, &Toy::b), TextField("c", 6, 4, &Toy::c)}, 10, 10},
-      {"in any order", {TextField("c", 6, 4, &Toy::c), Int16Field("a", 0, &Toy::a), RealField("b", 2, &Toy::b)}, 10, 10},
+      {"in any order",
+       {TextField("c", 6, 4, &Toy::c), Int16Field("a", 0, &Toy::a), RealField("b", 2, &Toy::b)},
+       10,
+       10},
       {"gap", {Int16Field("a", 0, &Toy::a), RealField("b", 3, &Toy::b)}, 7, 2},
       {"overlap", {Int16Field("a", 0, &Toy::a), RealField("b", 1, &Toy::b)}, 5, 1},
       {"same start", {Int16Field("a", 0, &Toy::a), RealField("b", 0, &Toy::b)}, 4, 0},
@@ -47,13 +50,14 @@ template <class Record, std::size_t N, class Bytes>
 void ExpectEveryValueAtItsOwnPlace(const std::array<Field<Record>, N>& fields, Bytes (Record::*encode)() const) {
   Record record;
   int next = 1;
-  ForEachValue(record, std::span<const Field<Record>>(fields), [&](auto& value, const Field<Record>& field, std::size_t) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
-      value = std::string(field.width, static_cast<char>('A' + next % 26));
-    else
-      value = static_cast<std::decay_t<decltype(value)>>(next);
-    ++next;
-  });
+  ForEachValue(record, std::span<const Field<Record>>(fields),
+               [&](auto& value, const Field<Record>& field, std::size_t) {
+                 if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                   value = std::string(field.width, static_cast<char>('A' + next % 26));
+                 else
+                   value = static_cast<std::decay_t<decltype(value)>>(next);
+                 ++next;
+               });
   const Bytes bytes = (record.*encode)();
   std::set<std::string> names;
   next = 1;
