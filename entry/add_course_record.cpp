@@ -10,6 +10,7 @@
 #include "toolkit/box_characters.h"
 #include "toolkit/integer_answer.h"
 #include "toolkit/number_format.h"
+#include "toolkit/save_question.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
@@ -173,10 +174,9 @@ void ShowParCheck(Console& con, const CourseRecord& course) {
   }
 }
 
-bool AskToSave(Console& con) {
+void ShowSaveQuestion(Console& con) {
   con.screen().setColor(colour::BrightWhite, colour::Blue);
   toolkit::CenterText(con, 23, " Press <SpaceBar> to Save or <Esc> to Quit/NoSave ");
-  return toolkit::WaitForSaveOrQuit(con);
 }
 
 }  // namespace
@@ -202,11 +202,12 @@ void AddCourseRecord(Console& con, const store::ShellState& state) {
   AskHolePars(con, course);
   AskSlopeAndRating(con, course);
   ShowParCheck(con, course);
-  if (!AskToSave(con)) return;
+  ShowSaveQuestion(con);
   course.CourseName = store::Padded(name, store::kCourseNameWidth);
   course.WriterTag = store::Padded(store::kCourseWriterTag, store::kCourseWriterTagWidth);
   course.SavedFlag = 1;
-  courses.putDurably(count + 1, course);
+  toolkit::AskToSave(
+      con, [&] { courses.putDurably(count + 1, course); }, state.SaveRefusal());
 }
 
 }  // namespace entry

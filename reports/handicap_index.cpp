@@ -12,6 +12,7 @@
 #include "store/record_file.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
+#include "toolkit/save_question.h"
 #include "toolkit/toolkit.h"
 
 namespace reports {
@@ -149,11 +150,15 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
 // Space writes the player record with the new index as record 1 of PLAYER.DAT; Esc
 // leaves the file as it was.
 void AskSave(platform::Console& con, const store::ShellState& state, store::PlayerRecord player, float index) {
-  if (!toolkit::WaitForSaveOrQuit(con)) return;
-  player.Index = index;
-  player.IndexSaved = 1;
-  player.PlayerName = store::Padded(state.GolferName, store::kPlayerNameWidth);
-  store::SavePlayerRecord(state, player);
+  toolkit::AskToSave(
+      con,
+      [&] {
+        player.Index = index;
+        player.IndexSaved = 1;
+        player.PlayerName = store::Padded(state.GolferName, store::kPlayerNameWidth);
+        store::SavePlayerRecord(state, player);
+      },
+      state.SaveRefusal());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/colours.h"
 #include "store/record_deletion_files.h"
 #include "store/record_file.h"
+#include "toolkit/save_question.h"
 #include "toolkit/selection_list.h"
 #include "toolkit/toolkit.h"
 
@@ -58,6 +59,18 @@ void ShowCourseMessage(platform::Console& con) {
   toolkit::CenterText(con, 11, "Updating Course Record DataFile");
 }
 
+// False when the file could not be rewritten: then it is as it was, and a box says why.
+bool Compact(platform::Console& con, const store::DeletionFiles& files, int choice) {
+  try {
+    store::CompactDataFile(files, choice);
+    return true;
+  } catch (const platform::FileError& failure) {
+    toolkit::ShowFileFailure(con, "Nothing was deleted: this file could not be rewritten", failure,
+                             "[ Hit any Key to return to Menu ]");
+    return false;
+  }
+}
+
 // The message stays on the screen for a moment after the file is rewritten.
 void LeaveMessageShowing(platform::Console& con) {
   con.present();
@@ -80,7 +93,7 @@ void DeleteGameRecord(platform::Console& con, const store::ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowGameMessage(con);
-  store::CompactDataFile(files, choice);
+  if (!Compact(con, files, choice)) return;
   LeaveMessageShowing(con);
 }
 
@@ -99,7 +112,7 @@ void DeleteCourseRecord(platform::Console& con, const store::ShellState& state) 
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowCourseMessage(con);
-  store::CompactDataFile(files, choice);
+  if (!Compact(con, files, choice)) return;
   LeaveMessageShowing(con);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace store {
 
 inline constexpr int kMaxGames = 90;
 inline constexpr int kMaxCourses = 90;
+
+// What the screens that save say, and the menu says of the choices that would, when the
+// data files or their folder cannot be written.
+inline constexpr const char* kReadOnlyRefusal = "The data files are read-only: nothing can be saved";
 
 struct ShellState {
   std::string GameFileName;                // as shown: blanks removed, upper case
@@ -26,9 +31,15 @@ struct ShellState {
   PlayerRecord Player;
   std::string GolferName;  // CP437, at most 30 characters
   std::string SelectHint;
+  bool DataReadOnly = false;  // settled at start-up: the records can be looked at, not changed
 
   std::filesystem::path CourseFilePath() const { return DataFolder / kCourseFileName; }
   std::filesystem::path PlayerFilePath() const { return DataFolder / kPlayerFileName; }
+  // Why nothing can be saved in this run, or nothing when the files can be written.
+  std::optional<std::string> SaveRefusal() const {
+    if (!DataReadOnly) return std::nullopt;
+    return kReadOnlyRefusal;
+  }
 };
 
 }  // namespace store

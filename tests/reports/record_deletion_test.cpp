@@ -249,6 +249,9 @@ TEST_F(RecordDeletionTest, KilledAtAnyStepNeverLosesOrDuplicatesARecord) {
         try {
           k.screen(console, st);
         } catch (const platform::FileError&) {
+        } catch (const platform::ScriptExhausted&) {
+          // A failed rewrite waits for a key under the box that says so.
+          EXPECT_NE(console.screen().rowText(9).find("Nothing was deleted"), std::string_view::npos);
         }
         completed = !faulty.failed();
       }
