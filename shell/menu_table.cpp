@@ -43,13 +43,13 @@ void HandicapScreen(platform::Console& con, const store::ShellState& state) {
 using enum MenuChoice;
 
 constexpr std::array<MenuEntry, 10> kMenu = {{
-    {AddGame, '1', " [1] Add Game Record      ", {GameRefusal}, AddGameScreen},
-    {AddCourse, '2', " [2] Add Course Record    ", {CoursesFull}, entry::AddCourseRecord},
+    {AddGame, '1', " [1] Add Game Record      ", {ReadOnlyData, GameRefusal}, AddGameScreen},
+    {AddCourse, '2', " [2] Add Course Record    ", {ReadOnlyData, CoursesFull}, entry::AddCourseRecord},
     {ReviewByCourse, '3', " [3] Review by Course     ", {NothingToReviewByCourse}, ReviewByCourseScreen},
     {ReviewByScore, '4', " [4] Review by Score      ", {NothingToReviewByScore}, ReviewByScoreScreen},
     {Summary, '5', " [5] Summary of All Games ", {NothingToSummarize}, SummaryScreen},
-    {DeleteGame, '6', " [6] Delete Game Record   ", {NoGameToDelete}, reports::DeleteGameRecord},
-    {DeleteCourse, '7', " [7] Delete Course Record ", {NoCourseToDelete}, reports::DeleteCourseRecord},
+    {DeleteGame, '6', " [6] Delete Game Record   ", {ReadOnlyData, NoGameToDelete}, reports::DeleteGameRecord},
+    {DeleteCourse, '7', " [7] Delete Course Record ", {ReadOnlyData, NoCourseToDelete}, reports::DeleteCourseRecord},
     {Print, 'P', " [P] Print a Record       ", {NoGameToPrint}, PrintScreen},
     {Handicap, 'H', " [H] Handicap Index       ", {TooFewForHandicap}, HandicapScreen},
     {Quit, 'Q', " [Q] Quit Cardlan v6.1    ", {}, nullptr},

@@ -101,6 +101,11 @@ std::optional<Refusal> TooFewForHandicap(const store::ShellState& state) {
                   {16, "an accurate Handicap Index for your game.      "}}};
 }
 
+std::optional<Refusal> ReadOnlyData(const store::ShellState& state) {
+  if (!state.DataReadOnly) return std::nullopt;
+  return Refusal{11, 12, 15, 68, {{12, store::kReadOnlyRefusal}, {14, "[ Hit any Key to return to Menu ]"}}};
+}
+
 void ShowRefusal(platform::Console& con, const Refusal& refusal) {
   con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::DrawShadowBox(con, refusal.top, refusal.left, refusal.bottom, refusal.right);

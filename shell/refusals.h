@@ -1,4 +1,4 @@
-// The boxes that refuse a menu choice when the record counts forbid it.
+// The boxes that refuse a menu choice when the record counts or read-only data forbid it.
 #pragma once
 
 #include <optional>
@@ -33,6 +33,8 @@ std::optional<Refusal> NoGameToDelete(const store::ShellState& state);
 std::optional<Refusal> NoCourseToDelete(const store::ShellState& state);
 std::optional<Refusal> NoGameToPrint(const store::ShellState& state);
 std::optional<Refusal> TooFewForHandicap(const store::ShellState& state);
+// Adding and deleting, when the data files cannot be written.
+std::optional<Refusal> ReadOnlyData(const store::ShellState& state);
 
 // Shows the refusal and waits for any key, the clock still ticking behind the box.
 void ShowRefusal(platform::Console& con, const Refusal& refusal);
