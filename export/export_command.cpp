@@ -15,17 +15,18 @@
 #include "export/export.h"
 #include "export/field_table.h"
 #include "export/json_writer.h"
+#include "export/report_page_file.h"
 #include "export/season_report.h"
+#include "platform/command_line.h"
+#include "platform/files/data_folder.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
+#include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 
 namespace exporting {
 
 namespace {
-
-constexpr int kExitUnreadable = 1;
-constexpr int kExitUsage = 2;
 
 enum class Format { Csv, Json };
 enum class What { Games, Courses };
@@ -41,81 +42,46 @@ struct ReportRequest {
   std::vector<std::string> gameFiles;
 };
 
-struct UsageError {
-  std::string message;
-};
+using platform::kExitFailure;
+using platform::UsageError;
 
-void Complain(const std::string& message) { std::fprintf(stderr, "cardlan: %s\n", message.c_str()); }
+void Complain(const std::string& message) { platform::Complain("cardlan", message); }
 
-int Usage(const std::string& message) {
-  Complain(message);
-  std::fprintf(stderr, "Try 'cardlan --help'.\n");
-  return kExitUsage;
+std::vector<std::string> GameFilesOf(const platform::CommandLine& line) {
+  if (line.operands.empty()) return {std::string(store::kDefaultGameFile)};
+  return line.operands;
 }
 
-// Options may stand among the game files; after "--" every argument is a game file.
-ExportRequest ParseExport(const std::vector<std::string_view>& args) {
+ExportRequest ParseExport(const platform::CommandLine& line) {
   ExportRequest r;
-  if (args.empty()) throw UsageError{"--export needs what to export: games or courses"};
-  if (args[0] == "games")
+  const std::string kind = line.value("--export").value_or("");
+  if (kind == "games")
     r.what = What::Games;
-  else if (args[0] == "courses")
+  else if (kind == "courses")
     r.what = What::Courses;
   else
-    throw UsageError{"--export: unknown kind '" + std::string(args[0]) + "' (games or courses)"};
-  bool options = true;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    std::string_view a = args[i];
-    std::optional<std::string_view> format;
-    if (options && a == "--") {
-      options = false;
-    } else if (options && a == "--format") {
-      if (++i == args.size()) throw UsageError{"--format needs csv or json"};
-      format = args[i];
-    } else if (options && a.starts_with("--format=")) {
-      format = a.substr(9);
-    } else if (options && a.starts_with("-") && a != "-") {
-      throw UsageError{"--export: unknown option '" + std::string(a) + "'"};
-    } else if (r.what == What::Courses) {
-      throw UsageError{"--export courses takes no file names (it reads COURSE.DAT)"};
-    } else {
-      r.gameFiles.emplace_back(a);
-    }
-    if (format) {
-      if (*format == "csv")
-        r.format = Format::Csv;
-      else if (*format == "json")
-        r.format = Format::Json;
-      else
-        throw UsageError{"--format: unknown format '" + std::string(*format) + "' (csv or json)"};
-    }
-  }
-  if (r.gameFiles.empty()) r.gameFiles.emplace_back(store::kDefaultGameFile);
+    throw UsageError("--export: unknown kind '" + kind + "' (games or courses)");
+  const std::string format = line.value("--format").value_or("csv");
+  if (format == "csv")
+    r.format = Format::Csv;
+  else if (format == "json")
+    r.format = Format::Json;
+  else
+    throw UsageError("--format: unknown format '" + format + "' (csv or json)");
+  if (r.what == What::Courses && !line.operands.empty())
+    throw UsageError("--export courses takes no file names (it reads COURSE.DAT)");
+  r.gameFiles = GameFilesOf(line);
   return r;
 }
 
-bool IsPageName(std::string_view name) {
-  std::string upper = platform::UpperName(name);
-  return upper.ends_with(".HTML") || upper.ends_with(".HTM");
-}
-
-ReportRequest ParseReport(const std::vector<std::string_view>& args) {
+ReportRequest ParseReport(const platform::CommandLine& line) {
   ReportRequest r;
-  if (args.empty() || args[0].empty()) throw UsageError{"--report needs the name of the page to write (FILE.html)"};
-  r.output = args[0];
+  r.output = line.value("--report").value_or("");
+  if (r.output.empty()) throw UsageError("--report needs the name of the page to write (FILE.html)");
   // A forgotten page name would otherwise take the first game file's place.
   if (r.output != "-" && !IsPageName(r.output))
-    throw UsageError{"--report: the page's name must end in .html (or be - for standard output): " + r.output};
-  bool options = true;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (options && args[i] == "--")
-      options = false;
-    else if (options && args[i].starts_with("-"))
-      throw UsageError{"--report: unknown option '" + std::string(args[i]) + "'"};
-    else
-      r.gameFiles.emplace_back(args[i]);
-  }
-  if (r.gameFiles.empty()) r.gameFiles.emplace_back(store::kDefaultGameFile);
+    throw UsageError("--report: the page's name must end in .html (or be - for standard output): " + r.output);
+  r.gameFiles = GameFilesOf(line);
   return r;
 }
 
@@ -165,7 +131,7 @@ void AppendFile(std::string& out, const ExportRequest& r, const std::filesystem:
 }
 
 // One file at a time, so that a long export starts at once and holds little.
-int RunExport(const ExportRequest& r) {
+int Export(const ExportRequest& r) {
   std::string out;
   if (r.format == Format::Csv) AppendCsvHeader(out, r.what == What::Games ? GameColumns() : CourseColumns());
   std::vector<std::filesystem::path> files;
@@ -179,42 +145,30 @@ int RunExport(const ExportRequest& r) {
       AppendFile(out, r, path);
     } catch (const platform::FileError& e) {
       Complain(e.file() + ": " + e.reason());
-      status = kExitUnreadable;
+      status = kExitFailure;
     }
-    if (!WriteToStandardOutput(out)) return kExitUnreadable;
+    if (!WriteToStandardOutput(out)) return kExitFailure;
     out.clear();
   }
   return status;
 }
 
-// The same file, or a name the program would take for it (data file names are matched
-// whatever their case).
-bool SameDataFile(const std::filesystem::path& data, const std::filesystem::path& page) {
-  std::error_code error;
-  if (std::filesystem::equivalent(data, page, error)) return true;
-  std::filesystem::path folder = std::filesystem::absolute(page, error).parent_path();
-  return std::filesystem::equivalent(data.parent_path(), folder, error) &&
-         platform::UpperName(data.filename().string()) == platform::UpperName(page.filename().string());
-}
-
-int RunReport(const ReportRequest& r) {
+int Report(const ReportRequest& r) {
   SeasonReportData data;
   int status = 0;
-  std::vector<std::filesystem::path> read;
+  store::DataFiles files{platform::DataFolder(store::kDataFolderSetting), {}};
   for (const auto& typed : r.gameFiles) {
     auto path = FoundDataFile(typed);
-    read.push_back(path);
+    files.gameFiles.push_back(path);
     try {
       RefuseOtherDataFiles(path);
       data.seasons.push_back(ReadGameFile(path));
     } catch (const platform::FileError& e) {
       Complain(e.file() + ": " + e.reason());
-      status = kExitUnreadable;
+      status = kExitFailure;
     }
   }
   auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");
-  read.push_back(courses);
-  read.push_back(player);
   try {
     // A missing course file holds no course, as the program would create it empty.
     if (::access(courses.c_str(), F_OK) == 0)
@@ -222,39 +176,24 @@ int RunReport(const ReportRequest& r) {
     data.currentIndex = ReadPlayerRecord(player).Index;
   } catch (const platform::FileError& e) {
     Complain(e.file() + ": " + e.reason());
-    status = kExitUnreadable;
+    status = kExitFailure;
   }
   std::string html = SeasonReportHtml(data);
-  if (r.output == "-") return WriteToStandardOutput(html) ? status : kExitUnreadable;
-  for (const auto& path : read)
-    if (SameDataFile(path, r.output))
-      return Usage("--report: " + r.output + " is a data file; name a new page to write");
-  int fd = ::open(r.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    Complain(r.output + ": " + std::strerror(errno));
-    return kExitUnreadable;
+  if (r.output == "-") return WriteToStandardOutput(html) ? status : kExitFailure;
+  try {
+    if (auto refusal = PageRefusal(r.output, files)) throw UsageError("--report: " + *refusal);
+    WritePageWhole(r.output, html);
+  } catch (const platform::FileError& e) {
+    Complain(e.file() + ": " + e.reason());
+    return kExitFailure;
   }
-  bool written = WriteAll(fd, html, r.output);
-  if (::close(fd) != 0 && written) {
-    Complain(r.output + ": " + std::strerror(errno));
-    written = false;
-  }
-  return written ? status : kExitUnreadable;
+  return status;
 }
 
 }  // namespace
 
-std::optional<int> RunExportCommand(int argc, char** argv) {
-  if (argc < 2) return std::nullopt;
-  std::string_view command = argv[1];
-  if (command != "--export" && command != "--report") return std::nullopt;
-  std::vector<std::string_view> args(argv + 2, argv + argc);
-  try {
-    if (command == "--export") return RunExport(ParseExport(args));
-    return RunReport(ParseReport(args));
-  } catch (const UsageError& e) {
-    return Usage(e.message);
-  }
-}
+int RunExport(const platform::CommandLine& line) { return Export(ParseExport(line)); }
+
+int RunReport(const platform::CommandLine& line) { return Report(ParseReport(line)); }
 
 }  // namespace exporting
