@@ -14,9 +14,10 @@
 namespace {
 
 // The options besides --help and --version; a new one is a row here, read where it is used.
-constexpr std::array<platform::OptionSpec, 3> kOptions = {{
+constexpr std::array<platform::OptionSpec, 4> kOptions = {{
     {"--export", 0, "KIND", "write every game (games) or course (courses)", true},
-    {"--format", 0, "csv|json", "the export's format (default csv)", false, "--export"},
+    {"--format", 0, "FORMAT", "csv or json (--export), text or json (--handicap)", false, "--export --handicap"},
+    {"--handicap", 0, "", "print the handicap index from the game records", true},
     {"--report", 0, "PAGE.html", "write the season report page (- for stdout)", true},
 }};
 
@@ -25,6 +26,7 @@ constexpr char kSynopsis[] =
     "       cardlan --export games [--format csv|json] [--] [GAME-FILE...]\n"
     "       cardlan --export courses [--format csv|json]\n"
     "       cardlan --report PAGE.html [--] [GAME-FILE...]\n"
+    "       cardlan --handicap [--format text|json] [--] [GAME-FILE...]\n"
     "       cardlan --help | --version\n";
 
 constexpr char kDescription[] =
@@ -44,7 +46,12 @@ constexpr char kDescription[] =
     "HTML page with each game file's summary and charts (- as PAGE.html: standard\n"
     "output). Both only read the data files and need no terminal; a file that\n"
     "cannot be read is named and the others are still exported (exit status 1; 2\n"
-    "for a usage error).\n";
+    "for a usage error).\n"
+    "\n"
+    "--handicap prints the World Handicap System index worked out from the games of\n"
+    "the game files (several are one history), the low index and the cap in force,\n"
+    "and the most recent 20 scores with those that count marked; --format json\n"
+    "lists every score.\n";
 
 constexpr char kSettings[] =
     "Settings (environment):\n"
@@ -70,6 +77,7 @@ std::string SettingsWithDataFolder() {
 int RunCommand(const platform::CommandLine& line) {
   if (line.has("--export")) return exporting::RunExport(line);
   if (line.has("--report")) return exporting::RunReport(line);
+  if (line.has("--handicap")) return exporting::RunHandicap(line);
   return platform::RunInTerminal(line, {"cardlan", false}, shell::RunCardlan);
 }
 

@@ -13,5 +13,7 @@ namespace exporting {
 // exported); a command line they cannot follow throws platform::UsageError.
 int RunExport(const platform::CommandLine& line);
 int RunReport(const platform::CommandLine& line);
+// `--handicap [--format text|json] [GAME-FILE...]`: the index from the game records.
+int RunHandicap(const platform::CommandLine& line);
 
 }  // namespace exporting

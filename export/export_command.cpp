@@ -15,6 +15,7 @@
 #include "export/export.h"
 #include "export/field_table.h"
 #include "export/json_writer.h"
+#include "export/output.h"
 #include "export/report_page_file.h"
 #include "export/season_report.h"
 #include "platform/command_line.h"
@@ -44,8 +45,6 @@ struct ReportRequest {
 
 using platform::kExitFailure;
 using platform::UsageError;
-
-void Complain(const std::string& message) { platform::Complain("cardlan", message); }
 
 std::vector<std::string> GameFilesOf(const platform::CommandLine& line) {
   if (line.operands.empty()) return {std::string(store::kDefaultGameFile)};
@@ -85,34 +84,12 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
   return r;
 }
 
-// Writes everything or names the failure; standard output is "-".
-bool WriteAll(int fd, std::string_view text, const std::string& name) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      Complain(name + ": " + std::strerror(errno));
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool WriteToStandardOutput(std::string_view text) { return WriteAll(STDOUT_FILENO, text, "standard output"); }
-
 void AppendRow(std::string& out, Format format, const std::vector<std::string>& names,
                const std::vector<FieldValue>& row) {
   if (format == Format::Csv)
     AppendCsvRow(out, row);
   else
     AppendJsonObject(out, names, row);
-}
-
-// A game file named as the course or player file would be read as games of nonsense.
-void RefuseOtherDataFiles(const std::filesystem::path& path) {
-  std::string name = platform::UpperName(path.filename().string());
-  if (name == "COURSE.DAT" || name == "PLAYER.DAT") throw platform::FileError(path.string(), "not a game file");
 }
 
 // Every record of one file, in the request's format.

@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "rules/handicap_formula.h"
-#include "store/bytes.h"
 
 namespace rules {
 
@@ -35,7 +34,11 @@ double Typed(float value) {
 }
 
 // To the nearest whole number, halves up (towards plus infinity).
-int RoundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5 + kHalfTolerance)); }
+// Held within a million: a damaged course record's slope may be any real.
+int RoundHalfUp(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(std::floor(value + 0.5 + kHalfTolerance), -1e6, 1e6));
+}
 Tenths RoundToTenths(double value) { return RoundHalfUp(value * 10.0); }
 
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
@@ -66,7 +69,7 @@ IndexRule RuleFor(int n) {
 }
 
 struct Differential {
-  std::size_t score = 0;  // its position in date order
+  std::uint32_t score = 0;  // its position in date order
   Tenths reduced = 0;
 };
 
@@ -104,25 +107,22 @@ Tenths ExceptionalReduction(std::optional<Tenths> indexInEffect, Tenths differen
 // Each hole's strokes capped: at par + 5 with no index, else at net double bogey with the
 // course handicap's strokes spread over the holes played.
 int AdjustedGross(const Round& round, std::optional<int> courseHandicap) {
-  int total = 0;
+  const auto over = std::span(round.strokesOverPar).first(static_cast<std::size_t>(round.holesWithStrokes));
+  int total = round.parOfHolesPlayed;
   if (!courseHandicap) {
-    for (const auto& hole : round.holeScores)
-      if (hole.Strokes > 0) total += std::min<int>(hole.Strokes, hole.Par + kMostStrokesOverPar);
+    for (int d : over) total += std::min(d, kMostStrokesOverPar);
     return total;
   }
   const int c = *courseHandicap;
-  const int n = round.holes;
-  const int q = static_cast<int>(FloorDivide(c, n));
-  const int extra = c - n * q;
+  const int q = static_cast<int>(FloorDivide(c, round.holes));
+  const int extra = c - round.holes * q;
+  const int ceiling = c > kHighCourseHandicap ? kMostStrokesOverPar : kNetDoubleBogey + q + 1;
+  const int cap = std::min(kNetDoubleBogey + q, ceiling);
   int raisable = 0;
-  for (const auto& hole : round.holeScores) {
-    if (hole.Strokes <= 0) continue;
-    int cap = hole.Par + kNetDoubleBogey + q;
-    const int ceiling = c > kHighCourseHandicap ? hole.Par + kMostStrokesOverPar : cap + 1;
-    cap = std::min(cap, ceiling);
-    total += std::min<int>(hole.Strokes, cap);
+  for (int d : over) {
+    total += std::min(d, cap);
     // The course file has no stroke index: the extra strokes go where they raise the score.
-    if (hole.Strokes > cap && cap < ceiling) ++raisable;
+    if (d > cap && cap < ceiling) ++raisable;
   }
   return total + std::min(extra, raisable);
 }
@@ -147,20 +147,22 @@ class History {
  private:
   // Unread dates take the date of the record before in file order; ties keep file order.
   void orderByDate() {
+    std::vector<std::int32_t> days(rounds_.size());
     std::int32_t last = kEarliestDay;
-    std::vector<ScoreFigures> inFileOrder(rounds_.size());
     for (std::size_t i = 0; i < rounds_.size(); ++i) {
-      auto& s = inFileOrder[i];
-      s.round = i;
-      if (rounds_[i].date)
-        last = DayNumber(*rounds_[i].date);
-      else
-        s.notes |= kNoteDateNotRead;
-      s.day = last;
+      if (rounds_[i].date) last = DayNumber(*rounds_[i].date);
+      days[i] = last;
     }
-    std::stable_sort(inFileOrder.begin(), inFileOrder.end(),
-                     [](const ScoreFigures& a, const ScoreFigures& b) { return a.day < b.day; });
-    result_.scores = std::move(inFileOrder);
+    std::vector<std::uint32_t> order(rounds_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return days[a] < days[b]; });
+    result_.scores.resize(rounds_.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      auto& s = result_.scores[k];
+      s.round = order[k];
+      s.day = days[order[k]];
+      if (!rounds_[order[k]].date) s.notes |= kNoteDateNotRead;
+    }
   }
 
   void score(std::size_t k) {
@@ -203,7 +205,7 @@ class History {
   void post(std::size_t k, Tenths differential) {
     ScoreFigures& s = result_.scores[k];
     s.differential = differential;
-    differentials_.push_back({k, differential});
+    differentials_.push_back({static_cast<std::uint32_t>(k), differential});
     const Tenths reduction = ExceptionalReduction(index_, differential);
     s.exceptionalReduction = reduction / 10;
     auto recent = Recent();
@@ -287,9 +289,13 @@ std::string TenthsText(Tenths t) {
 
 std::optional<CourseRating> FindCourseRating(std::span<const store::CourseRecord> courses,
                                              std::string_view gameCourseName) {
-  const std::string wanted = store::TrimRight(gameCourseName);
+  auto withoutTrailingBlanks = [](std::string_view name) {
+    const std::size_t end = name.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
+  };
+  const std::string_view wanted = withoutTrailingBlanks(gameCourseName);
   for (const auto& course : courses)
-    if (store::TrimRight(course.CourseName) == wanted) return CourseRating{course.Rating, course.Slope};
+    if (withoutTrailingBlanks(course.CourseName) == wanted) return CourseRating{course.Rating, course.Slope};
   return std::nullopt;
 }
 
@@ -303,8 +309,19 @@ Round RoundOf(int file, int recordNumber, const store::GameRecord& game, std::sp
   r.gross =
       std::isfinite(game.TotalStrokes) ? static_cast<int>(std::lround(std::clamp(game.TotalStrokes, -1e6f, 1e6f))) : 0;
   r.parPlayed = game.ParPlayed;
-  r.holeScores = game.Holes;
+  r.SetHoles(game.Holes);
   return r;
+}
+
+void Round::SetHoles(std::span<const store::HoleScore, 18> holeScores) {
+  parOfHolesPlayed = 0;
+  holesWithStrokes = 0;
+  for (const auto& hole : holeScores) {
+    if (hole.Strokes <= 0) continue;
+    parOfHolesPlayed += hole.Par;
+    strokesOverPar[static_cast<std::size_t>(holesWithStrokes++)] =
+        static_cast<std::int16_t>(std::clamp(hole.Strokes - hole.Par, -32768, 32767));
+  }
 }
 
 const char* IndexCapText(IndexCap cap) {

@@ -31,14 +31,21 @@ struct CourseRating {
 // One game record as the index reads it. Kept small: a season of tens of thousands of
 // rounds is held at once to put them in date order.
 struct Round {
-  int file = 0;                                   // which of the game files named (0 for the first), in their order
-  int recordNumber = 0;                           // 1-based, in its file
-  std::optional<CalendarDate> date;               // GameDate as read; nothing when it does not read
-  std::optional<CourseRating> course;             // nothing when no course of its name is on file
-  int holes = 0;                                  // 18 or 9 (HolesPlayed); anything else gives no differential
-  int gross = 0;                                  // TotalStrokes
-  int parPlayed = 0;                              // ParPlayed
-  std::array<store::HoleScore, 18> holeScores{};  // a hole not played has 0 strokes
+  int file = 0;                        // which of the game files named (0 for the first), in their order
+  int recordNumber = 0;                // 1-based, in its file
+  std::optional<CalendarDate> date;    // GameDate as read; nothing when it does not read
+  std::optional<CourseRating> course;  // nothing when no course of its name is on file
+  int holes = 0;                       // 18 or 9 (HolesPlayed); anything else gives no differential
+  int gross = 0;                       // TotalStrokes
+  int parPlayed = 0;                   // ParPlayed
+  // The holes played (those with strokes), as the sum of their pars and each one's strokes
+  // over its par: the caps of the adjusted gross lie the same number of strokes over every
+  // hole's par. SetHoles fills them from a game's holes.
+  int parOfHolesPlayed = 0;
+  int holesWithStrokes = 0;
+  std::array<std::int16_t, 18> strokesOverPar{};  // the first holesWithStrokes are used
+
+  void SetHoles(std::span<const store::HoleScore, 18> holeScores);
 };
 
 // The first course of the file whose name, trailing blanks removed, equals the game's
@@ -50,7 +57,7 @@ std::optional<CourseRating> FindCourseRating(std::span<const store::CourseRecord
 Round RoundOf(int file, int recordNumber, const store::GameRecord& game, std::span<const store::CourseRecord> courses);
 
 // What limited an index: nothing, the soft cap, the hard cap, or the ceiling of 54.0.
-enum class IndexCap { None, Soft, Hard, Ceiling };
+enum class IndexCap : std::uint8_t { None, Soft, Hard, Ceiling };
 // "none", "soft cap", "hard cap", "54.0 ceiling".
 const char* IndexCapText(IndexCap cap);
 

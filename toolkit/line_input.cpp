@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/keys.h"
+#include "toolkit/answer_cursor.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {
@@ -88,6 +89,7 @@ class LineEditor {
 
 std::string ReadLine(Console& con, int maxLength, int lastColumn) {
   LineEditor line(con, maxLength, lastColumn);
+  const CursorWhileWaiting cursor(con.screen(), true);
   for (;;) {
     int k = con.waitKey();
     switch (k) {

@@ -20,6 +20,9 @@ void DrawBox(Console& con, int top, int left, int bottom, int right);
 // All-double frame with a shadow to the right and below (none on a monochrome display).
 void DrawShadowBox(Console& con, int top, int left, int bottom, int right);
 
+// The readers below show the cursor while they wait (WaitForKey hides it) and leave it
+// as they found it.
+//
 // Reads a line typed with echo, ended by Enter (the cursor then moves to the next row).
 // The echo stays on the cursor's row up to `lastColumn` (the column before the next
 // prompt or frame): at most that room, and at most maxLength characters, are taken; a

@@ -106,12 +106,14 @@ class Posix : public FileSystem {
   }
 
   std::unique_ptr<OpenFile> openForReading(const std::filesystem::path& path) override {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a pipe named as a data file has no writer to wait for.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0 && errno == ENOENT) return nullptr;
     if (fd < 0) Fail(path, errno);
     struct stat st {};
     if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
       ::close(fd);
+      if (S_ISDIR(st.st_mode)) Fail(path, EISDIR);
       throw FileError(path.string(), "not a regular file");
     }
     return std::make_unique<PosixFile>(fd, path);

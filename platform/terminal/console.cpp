@@ -34,7 +34,7 @@ TerminalConsole::TerminalConsole(TerminalOptions options) : options_(options) {
   painter_.emplace(*curses_, curses_->abilities(), window, screen());
   // The request is sent once; a notice asks for the size while it stays small.
   if (!painter_->windowLargeEnough()) {
-    curses_->requestWindowSize({std::max(window.rows, kNeededWindow.rows), std::max(window.cols, kNeededWindow.cols)});
+    curses_->requestWindowSize({std::max(window.rows, kFullWindow.rows), std::max(window.cols, kFullWindow.cols)});
   }
   gActive = this;
   static const bool registered = (std::atexit(RestoreActiveAtExit), true);
@@ -68,6 +68,11 @@ void TerminalConsole::restore() {
 
 void TerminalConsole::present() {
   if (painter_) painter_->present(screen());
+}
+
+void TerminalConsole::setWindowTitle(const std::string& title) {
+  Console::setWindowTitle(title);
+  if (painter_) painter_->setTitle(title);
 }
 
 // After a new window size or a stop (the window may have changed meanwhile).

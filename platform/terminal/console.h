@@ -39,6 +39,7 @@ class TerminalConsole : public Console {
   bool monochrome() const override { return mode_ == ColorMode::Mono; }
   void keyLocksOff() override;
   void present() override;
+  void setWindowTitle(const std::string& title) override;
 
   ClockReading now() const override;
   std::int64_t monotonicMs() const override;

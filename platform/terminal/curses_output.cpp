@@ -152,14 +152,14 @@ void CursesOutput::readTerminfoStrings() {
   resetShape_ = TerminfoString("Se");
   hasAlternateScreen_ = !TerminfoString("smcup").empty();
   reportsMouse_ = !TerminfoString("kmous").empty();
-  if (tigetflag("hs") > 0) {
-    titleStart_ = TerminfoString("tsl");
-    titleEnd_ = TerminfoString("fsl");
-  }
+  const bool statusLine = tigetflag("hs") > 0;
+  const char* term = std::getenv("TERM");
+  title_ = TitleControlFor(term ? term : "", statusLine ? TerminfoString("tsl") : std::string(),
+                           statusLine ? TerminfoString("fsl") : std::string());
 }
 
 TerminalAbilities CursesOutput::abilities() const {
-  return {!setShape_.empty(), reportsMouse_, !titleStart_.empty(), utf8_};
+  return {!setShape_.empty(), reportsMouse_, !title_.start.empty(), utf8_};
 }
 
 WindowSize CursesOutput::windowSize() const { return {getmaxy(stdscr), getmaxx(stdscr)}; }
@@ -262,8 +262,20 @@ void CursesOutput::setCursorShape(CursorShape shape) {
 void CursesOutput::setMouseReporting(bool on) { SendToTerminal(on ? kMouseOn : kMouseOff); }
 
 void CursesOutput::setTitle(const std::string& title) {
-  if (titleStart_.empty()) return;
-  SendToTerminal(titleStart_ + title + titleEnd_);
+  if (title_.start.empty()) return;
+  SendToTerminal(title_.start + TitleSafeText(title) + title_.end);
+}
+
+void CursesOutput::saveTitle() {
+  if (title_.stack) SendToTerminal(kSaveTitle);
+}
+
+void CursesOutput::restoreTitle() {
+  if (title_.stack) {
+    SendToTerminal(kRestoreTitle);
+  } else {
+    setTitle("");
+  }
 }
 
 void CursesOutput::flush() {

@@ -2,7 +2,8 @@
 // terminal in the locale's character set, draws cells with the DOS colours (each colour
 // pair made on its first use) and the glyphs the character set has (line-drawing
 // characters or look-alikes for the rest), and tells the terminal the cursor's shape, the
-// mouse reporting and the title through its terminfo strings.
+// mouse reporting and the title through its terminfo strings (the title also through the
+// xterm control where TERM is of that family).
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 
 #include "platform/terminal/colors.h"
 #include "platform/terminal/output.h"
+#include "platform/terminal/window_title.h"
 
 struct screen;  // curses' SCREEN
 
@@ -57,6 +59,8 @@ class CursesOutput : public TerminalOutput {
   void setCursorShape(CursorShape shape) override;
   void setMouseReporting(bool on) override;
   void setTitle(const std::string& title) override;
+  void saveTitle() override;
+  void restoreTitle() override;
   void flush() override;
 
  private:
@@ -79,8 +83,7 @@ class CursesOutput : public TerminalOutput {
   bool utf8_ = true;
   std::string setShape_;    // terminfo Ss, empty when the terminal has none
   std::string resetShape_;  // terminfo Se
-  std::string titleStart_;  // terminfo tsl and fsl, empty when the terminal has none
-  std::string titleEnd_;
+  TitleControl title_;
   bool hasAlternateScreen_ = false;
   bool reportsMouse_ = false;  // terminfo kmous: the terminal can report the wheel
 };

@@ -49,8 +49,11 @@ class TerminalOutput {
   virtual void showCursor(bool visible) = 0;
   virtual void setCursorShape(CursorShape shape) = 0;
   virtual void setMouseReporting(bool on) = 0;
-  // An empty title gives the window its title back.
   virtual void setTitle(const std::string& title) = 0;
+  // The terminal keeps the title it has, for restoreTitle to put back (where it can;
+  // elsewhere restoreTitle clears the title).
+  virtual void saveTitle() = 0;
+  virtual void restoreTitle() = 0;
   // Sends what the calls since the last flush changed.
   virtual void flush() = 0;
 };

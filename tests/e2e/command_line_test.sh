@@ -50,6 +50,8 @@ expect 2 "cardlan: --export and --report cannot be given together" "$cardlan" --
 
 e2e_require_tmux
 e2e_start 80 25 "$cardlan" -- -season.dat
+e2e_wait_for "Start a new game file? [y/N]"
+e2e_keys y
 e2e_wait_for "Cardlan v6.1"
 e2e_quit "cardlan -- -season.dat"
 [ -f "$E2E_DATA/-SEASON.DAT" ] || e2e_fail "the game file -SEASON.DAT was not created: $(ls -A "$E2E_DATA")"

@@ -46,7 +46,7 @@ struct History {
     r.course = course;
     r.holes = static_cast<int>(strokes.size());
     r.parPlayed = 4 * r.holes;
-    r.holeScores = Holes(strokes);
+    r.SetHoles(Holes(strokes));
     for (int s : strokes) r.gross += s;
     rounds.push_back(r);
     return *this;
@@ -249,7 +249,7 @@ TEST(WorldHandicapTest, CourseNotFoundAndUnreadDatesAndTheCenturyOfTwoDigitYears
     rounds[i].course = i == 3 ? std::nullopt : std::optional(kPar72);
     rounds[i].holes = 18;
     rounds[i].parPlayed = 72;
-    rounds[i].holeScores = Holes(Over(10));
+    rounds[i].SetHoles(Holes(Over(10)));
   }
   auto result = rules::ComputeHandicapHistory(rounds);
   std::vector<std::size_t> order;
