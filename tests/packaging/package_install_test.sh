@@ -27,9 +27,8 @@ mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 2>/dev/null | aw
 base=$work/debian12-base
 if [ ! -x "$base/usr/bin/apt-get" ] && command -v debootstrap >/dev/null && [ -n "$mirror" ]; then
   rm -rf "$base.partial"
-  # man-db and bash-completion to look the page and the completion up; the libraries the
-  # package depends on beyond the base, so the install needs no network.
-  if debootstrap --variant=minbase --include=man-db,bash-completion,libncursesw6 bookworm \
+  # man-db and bash-completion to look the page and the completion up.
+  if debootstrap --variant=minbase --include=man-db,bash-completion bookworm \
        "$base.partial" "$mirror" >"$work/debootstrap.log" 2>&1; then
     mv "$base.partial" "$base"
   else
