@@ -22,6 +22,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
+#include "store/data_file_check.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 
@@ -84,6 +85,11 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
   return r;
 }
 
+// A damaged file is named on standard error and then read as it is.
+void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged) {
+  if (damaged) Complain(store::DamageLine(*damaged));
+}
+
 void AppendRow(std::string& out, Format format, const std::vector<std::string>& names,
                const std::vector<FieldValue>& row) {
   if (format == Format::Csv)
@@ -97,10 +103,12 @@ void AppendFile(std::string& out, const ExportRequest& r, const std::filesystem:
   const auto& names = r.what == What::Games ? GameColumns() : CourseColumns();
   if (r.what == What::Games) {
     RefuseOtherDataFiles(path);
+    ComplainIfDamaged(store::CheckGameFile(path));
     auto file = ReadGameFile(path);
     for (std::size_t n = 0; n < file.records.size(); ++n)
       AppendRow(out, r.format, names, GameRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
   } else {
+    ComplainIfDamaged(store::CheckCourseFile(path));
     auto file = ReadCourseFile(path);
     for (std::size_t n = 0; n < file.records.size(); ++n)
       AppendRow(out, r.format, names, CourseRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
@@ -139,6 +147,7 @@ int Report(const ReportRequest& r) {
     files.gameFiles.push_back(path);
     try {
       RefuseOtherDataFiles(path);
+      ComplainIfDamaged(store::CheckGameFile(path));
       data.seasons.push_back(ReadGameFile(path));
     } catch (const platform::FileError& e) {
       Complain(e.file() + ": " + e.reason());
@@ -148,6 +157,7 @@ int Report(const ReportRequest& r) {
   auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");
   try {
     // A missing course file holds no course, as the program would create it empty.
+    ComplainIfDamaged(store::CheckCourseFile(courses));
     if (::access(courses.c_str(), F_OK) == 0)
       data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
     data.currentIndex = ReadPlayerRecord(player).Index;
