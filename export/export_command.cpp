@@ -16,7 +16,9 @@
 #include "export/field_table.h"
 #include "export/json_writer.h"
 #include "export/output.h"
+#include "export/record_stream.h"
 #include "export/report_page_file.h"
+#include "export/row_output.h"
 #include "export/season_report.h"
 #include "platform/command_line.h"
 #include "platform/files/data_folder.h"
@@ -30,7 +32,6 @@ namespace exporting {
 
 namespace {
 
-enum class Format { Csv, Json };
 enum class What { Games, Courses };
 
 struct ExportRequest {
@@ -90,50 +91,41 @@ void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged) {
   if (damaged) Complain(store::DamageLine(*damaged));
 }
 
-void AppendRow(std::string& out, Format format, const std::vector<std::string>& names,
-               const std::vector<FieldValue>& row) {
-  if (format == Format::Csv)
-    AppendCsvRow(out, row);
-  else
-    AppendJsonObject(out, names, row);
-}
-
-// Every record of one file, in the request's format.
-void AppendFile(std::string& out, const ExportRequest& r, const std::filesystem::path& path) {
-  const auto& names = r.what == What::Games ? GameColumns() : CourseColumns();
+// Every record of one file, in the request's format, a record at a time.
+void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
   if (r.what == What::Games) {
     RefuseOtherDataFiles(path);
     ComplainIfDamaged(store::CheckGameFile(path));
-    auto file = ReadGameFile(path);
-    for (std::size_t n = 0; n < file.records.size(); ++n)
-      AppendRow(out, r.format, names, GameRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
+    ForEachRecord<store::GameRecord>(
+        path, [&](int number, const store::GameRecord& game) { out.add(GameRow(name, number, game)); });
   } else {
     ComplainIfDamaged(store::CheckCourseFile(path));
-    auto file = ReadCourseFile(path);
-    for (std::size_t n = 0; n < file.records.size(); ++n)
-      AppendRow(out, r.format, names, CourseRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
+    ForEachRecord<store::CourseRecord>(
+        path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
   }
 }
 
-// One file at a time, so that a long export starts at once and holds little.
 int Export(const ExportRequest& r) {
-  std::string out;
-  if (r.format == Format::Csv) AppendCsvHeader(out, r.what == What::Games ? GameColumns() : CourseColumns());
   std::vector<std::filesystem::path> files;
   if (r.what == What::Courses)
     files.push_back(FoundDataFile("COURSE.DAT"));
   else
     for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
   int status = 0;
-  for (const auto& path : files) {
-    try {
-      AppendFile(out, r, path);
-    } catch (const platform::FileError& e) {
-      Complain(e.file() + ": " + e.reason());
-      status = kExitFailure;
+  try {
+    RowOutput out(r.format, r.what == What::Games ? GameColumns() : CourseColumns());
+    for (const auto& path : files) {
+      try {
+        ExportFile(out, r, path);
+      } catch (const platform::FileError& e) {
+        ComplainAbout(e);
+        status = kExitFailure;
+      }
+      out.flush();
     }
-    if (!WriteToStandardOutput(out)) return kExitFailure;
-    out.clear();
+  } catch (const OutputFailed&) {
+    return kExitFailure;
   }
   return status;
 }

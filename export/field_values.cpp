@@ -20,6 +20,8 @@ FieldValue TextValue(std::string_view storedCp437) {
 
 namespace {
 
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
 // The length of the well-formed UTF-8 character at the start of `s`, or 0.
 std::size_t Utf8Length(std::string_view s) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -43,12 +45,25 @@ FieldValue FileNameValue(std::string_view name) {
   while (!name.empty()) {
     std::size_t length = Utf8Length(name);
     if (length == 0) {
-      out += "\xEF\xBF\xBD";
+      out += kReplacementCharacter;
       length = 1;
     } else {
       out += name.substr(0, length);
     }
     name.remove_prefix(length);
+  }
+  return WithoutControlCharacters(out);
+}
+
+std::string WithoutControlCharacters(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char c : utf8) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F)
+      out += kReplacementCharacter;
+    else
+      out += c;
   }
   return out;
 }

@@ -1,8 +1,7 @@
 // What the painter asks of a terminal: a few calls, each one thing the terminal is told,
 // so the decisions of what to repaint, where the cursor goes and how it looks can be
 // tested against a double that records them. Rows and columns count from 0 in the window.
-// The cells, the text and the cursor's place reach the terminal at the flush; the
-// cursor's visibility and shape, the mouse reporting and the title at once.
+// Everything told reaches the terminal at the flush, in one piece.
 #pragma once
 
 #include <span>

@@ -120,8 +120,8 @@ void TerminalPainter::present(Screen& screen) {
   repaintAll_ = false;
   paintViewportHint(screen);
   placeCursor(screen);
-  output_.flush();
   sendCursorShape();
+  output_.flush();
 }
 
 void TerminalPainter::showSizeNotice() {
@@ -208,8 +208,8 @@ void TerminalPainter::showCursor(bool visible) {
   cursorVisibility_ = visibility;
 }
 
-// The shape is sent after the update that shows the cursor, and only to a terminal that
-// takes it.
+// The shape goes with the update that shows the cursor, and only to a terminal that takes
+// it.
 void TerminalPainter::sendCursorShape() {
   if (!abilities_.cursorShape || cursorVisibility_ != 1 || wantedShape_ == sentShape_) return;
   output_.setCursorShape(wantedShape_);

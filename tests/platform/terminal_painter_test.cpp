@@ -208,9 +208,10 @@ TEST_F(TerminalPainterTest, TheCursorShapeFollowsItsScanLines) {
     screen.setCursorShape(c.startLine, 7);
     const std::vector<std::string> calls = present();
     ASSERT_GE(calls.size(), 2u);
-    // After the update that shows the cursor.
-    EXPECT_EQ(calls[calls.size() - 2], "flush");
-    EXPECT_EQ(calls.back(), c.shape);
+    // Told after the cursor is shown, in the update that shows it.
+    EXPECT_EQ(calls[calls.size() - 2], c.shape);
+    EXPECT_EQ(calls.back(), "flush");
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "show cursor"), calls.end() - 2);
     EXPECT_FALSE(Has(present(), c.shape)) << "sent once";
     painter->leave();
   }
