@@ -16,12 +16,15 @@
 #include "export/field_table.h"
 #include "export/json_writer.h"
 #include "export/output.h"
+#include "export/record_stream.h"
 #include "export/report_page_file.h"
+#include "export/row_output.h"
 #include "export/season_report.h"
 #include "platform/command_line.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
+#include "store/data_file_check.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 
@@ -29,7 +32,6 @@ namespace exporting {
 
 namespace {
 
-enum class Format { Csv, Json };
 enum class What { Games, Courses };
 
 struct ExportRequest {
@@ -84,48 +86,46 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
   return r;
 }
 
-void AppendRow(std::string& out, Format format, const std::vector<std::string>& names,
-               const std::vector<FieldValue>& row) {
-  if (format == Format::Csv)
-    AppendCsvRow(out, row);
-  else
-    AppendJsonObject(out, names, row);
+// A damaged file is named on standard error and then read as it is.
+void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged) {
+  if (damaged) Complain(store::DamageLine(*damaged));
 }
 
-// Every record of one file, in the request's format.
-void AppendFile(std::string& out, const ExportRequest& r, const std::filesystem::path& path) {
-  const auto& names = r.what == What::Games ? GameColumns() : CourseColumns();
+// Every record of one file, in the request's format, a record at a time.
+void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
   if (r.what == What::Games) {
     RefuseOtherDataFiles(path);
-    auto file = ReadGameFile(path);
-    for (std::size_t n = 0; n < file.records.size(); ++n)
-      AppendRow(out, r.format, names, GameRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
+    ComplainIfDamaged(store::CheckGameFile(path));
+    ForEachRecord<store::GameRecord>(
+        path, [&](int number, const store::GameRecord& game) { out.add(GameRow(name, number, game)); });
   } else {
-    auto file = ReadCourseFile(path);
-    for (std::size_t n = 0; n < file.records.size(); ++n)
-      AppendRow(out, r.format, names, CourseRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
+    ComplainIfDamaged(store::CheckCourseFile(path));
+    ForEachRecord<store::CourseRecord>(
+        path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
   }
 }
 
-// One file at a time, so that a long export starts at once and holds little.
 int Export(const ExportRequest& r) {
-  std::string out;
-  if (r.format == Format::Csv) AppendCsvHeader(out, r.what == What::Games ? GameColumns() : CourseColumns());
   std::vector<std::filesystem::path> files;
   if (r.what == What::Courses)
-    files.push_back(FoundDataFile("COURSE.DAT"));
+    files.push_back(FoundDataFile(store::kCourseFileName));
   else
     for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
   int status = 0;
-  for (const auto& path : files) {
-    try {
-      AppendFile(out, r, path);
-    } catch (const platform::FileError& e) {
-      Complain(e.file() + ": " + e.reason());
-      status = kExitFailure;
+  try {
+    RowOutput out(r.format, r.what == What::Games ? GameColumns() : CourseColumns());
+    for (const auto& path : files) {
+      try {
+        ExportFile(out, r, path);
+      } catch (const platform::FileError& e) {
+        ComplainAbout(e);
+        status = kExitFailure;
+      }
+      out.flush();
     }
-    if (!WriteToStandardOutput(out)) return kExitFailure;
-    out.clear();
+  } catch (const OutputFailed&) {
+    return kExitFailure;
   }
   return status;
 }
@@ -139,15 +139,17 @@ int Report(const ReportRequest& r) {
     files.gameFiles.push_back(path);
     try {
       RefuseOtherDataFiles(path);
+      ComplainIfDamaged(store::CheckGameFile(path));
       data.seasons.push_back(ReadGameFile(path));
     } catch (const platform::FileError& e) {
       Complain(e.file() + ": " + e.reason());
       status = kExitFailure;
     }
   }
-  auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");
+  auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
   try {
     // A missing course file holds no course, as the program would create it empty.
+    ComplainIfDamaged(store::CheckCourseFile(courses));
     if (::access(courses.c_str(), F_OK) == 0)
       data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
     data.currentIndex = ReadPlayerRecord(player).Index;

@@ -21,6 +21,7 @@
 #include "reports/record_deletion.h"
 #include "shell/data_files.h"
 #include "shell/shell.h"
+#include "store/data_file_check.h"
 #include "store/player_file.h"
 #include "store/records.h"
 #include "support/faulty_file_system.h"
@@ -83,6 +84,8 @@ void TypeIndex(platform::HeadlessConsole& con) {
   con.line("course 1").keys({key::Space});
 }
 
+struct SaveScreen;
+
 class SaveFaultsTest : public testing_support::DataFolderTest {
  protected:
   void layOut(const Files& files) {
@@ -113,6 +116,8 @@ class SaveFaultsTest : public testing_support::DataFolderTest {
   // disk, and nothing but the data files is left.
   void restartAndCheck(const std::string& what) {
     con = platform::HeadlessConsole();
+    // A write cut short may leave part of a record, which is named first.
+    if (store::CheckGameFile("CARD_LAN.DAT") || store::CheckCourseFile("COURSE.DAT")) con.keys({' '});
     EXPECT_THROW(shell::RunCardlan(con, ""), platform::ScriptExhausted) << what;
     std::string games = std::to_string(fileBytes("CARD_LAN.DAT").size() / store::GameRecord::kLength);
     std::string courses = std::to_string(fileBytes("COURSE.DAT").size() / store::CourseRecord::kLength);
@@ -123,6 +128,10 @@ class SaveFaultsTest : public testing_support::DataFolderTest {
       EXPECT_TRUE(kRecordLengths.count(name)) << what << ": " << name << " left behind";
     }
   }
+
+  // The screen run without failures over its files laid out anew: the files as saved,
+  // and the operations it made in faulty's log.
+  Files savedWithoutFailure(const SaveScreen& screen);
 
   FaultyFileSystem faulty;
 };
@@ -166,13 +175,26 @@ std::vector<SaveScreen> SaveScreens() {
       // A deletion that fails leaves its file byte for byte as it was: no record marked.
       {"deleting a game",
        {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
-       [](auto& con) { con.line("2"); },
+       [](auto& con) { con.line("2").keys({'y'}); },
        [](auto& con, auto& state) { reports::DeleteGameRecord(con, state); }},
       {"deleting a course",
        {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
-       [](auto& con) { con.line("1"); },
+       [](auto& con) { con.line("1").keys({'y'}); },
        [](auto& con, auto& state) { reports::DeleteCourseRecord(con, state); }},
   };
+}
+
+Files SaveFaultsTest::savedWithoutFailure(const SaveScreen& screen) {
+  layOut(screen.before);
+  screen.keys(con);
+  store::ShellState state = this->state();
+  shell::RereadDataFiles(state);
+  {
+    ScopedFileSystem use(faulty);
+    faulty.failAt(0);
+    screen.run(con, state);
+  }
+  return dataFiles();
 }
 
 // Reports how many injected faults a test came through (for the record of the runs).
@@ -185,17 +207,8 @@ TEST_F(SaveFaultsTest, AFailureAtAnyStepOfASaveIsReportedAndLosesNoRecord) {
   int faultsSurvived = 0;
   for (const SaveScreen& screen : SaveScreens()) {
     // The run without failures gives the operations to fail and the files as saved.
-    layOut(screen.before);
-    screen.keys(con);
-    store::ShellState state = this->state();
-    shell::RereadDataFiles(state);
-    {
-      ScopedFileSystem use(faulty);
-      faulty.failAt(0);
-      screen.run(con, state);
-    }
+    const Files saved = savedWithoutFailure(screen);
     ASSERT_EQ(con.keysLeft(), 0u) << screen.name;
-    const Files saved = dataFiles();
     ASSERT_NE(saved, screen.before) << screen.name << " saved nothing";
     const std::vector<std::string> steps = faulty.log();
 
@@ -322,16 +335,7 @@ TEST_F(SaveFaultsTest, TheWholeProgramRestartsConsistentAfterAFailureAnywhere) {
 TEST_F(SaveFaultsTest, AFailedSaveShowsWhyAndCanBeTriedAgainOrLeft) {
   for (const SaveScreen& screen : SaveScreens()) {
     if (std::string(screen.name).starts_with("deleting")) continue;
-    layOut(screen.before);
-    screen.keys(con);
-    store::ShellState state = this->state();
-    shell::RereadDataFiles(state);
-    {
-      ScopedFileSystem use(faulty);
-      faulty.failAt(0);
-      screen.run(con, state);
-    }
-    const Files saved = dataFiles();
+    const Files saved = savedWithoutFailure(screen);
     const auto& steps = faulty.log();
     const auto firstWrite = std::find_if(steps.begin(), steps.end(), [](const std::string& step) {
       return step.starts_with("write") || step.starts_with("create");
