@@ -18,7 +18,7 @@ DATA_DIR := golf
 # only larger in memory).
 BUILD_PACKAGES := cmake g++ make ninja-build lld libncurses-dev libgtest-dev libcups2-dev
 TEST_PACKAGES := tmux procps python3 cups-daemon cups-client cups-core-drivers sqlite3 chromium locales
-BENCH_PACKAGES := dialog python3
+BENCH_PACKAGES := dialog python3 time
 
 GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
