@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <numeric>
 
 #include "rules/handicap_formula.h"
@@ -133,40 +134,55 @@ int CourseHandicap(Tenths index, int holes, double rating, double slope, int par
   return RoundHalfUp(i * slope / kBaseSlope + (rating - par));
 }
 
+// Walks the scores in date order. With keepAll, every score's figures are kept (the whole
+// history); without, each score's are handed on as they are made and only a few of them
+// kept, so that a long history needs little memory.
 class History {
  public:
-  explicit History(std::span<const Round> rounds) : rounds_(rounds) {}
+  History(std::span<const Round> rounds, bool keepAll) : rounds_(rounds), keepAll_(keepAll) {}
 
-  HandicapHistory run() {
+  void run() {
     orderByDate();
-    for (std::size_t k = 0; k < result_.scores.size(); ++k) score(k);
+    if (!keepAll_) compact_.resize(rounds_.size());
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+      ScoreFigures& s = begin(k);
+      score(k, s);
+      if (!keepAll_)
+        compact_[s.round] = {s.adjustedGross.value_or(kNoAdjustedGross), s.differential.value_or(kNoTenths),
+                             s.indexAfter.value_or(kNoTenths), false};
+    }
     finish();
-    return std::move(result_);
   }
+
+  HandicapHistory result_;
+  std::vector<CompactScore> compact_;
 
  private:
   // Unread dates take the date of the record before in file order; ties keep file order.
   void orderByDate() {
-    std::vector<std::int32_t> days(rounds_.size());
+    days_.resize(rounds_.size());
     std::int32_t last = kEarliestDay;
     for (std::size_t i = 0; i < rounds_.size(); ++i) {
       if (rounds_[i].date) last = DayNumber(*rounds_[i].date);
-      days[i] = last;
+      days_[i] = last;
     }
-    std::vector<std::uint32_t> order(rounds_.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return days[a] < days[b]; });
-    result_.scores.resize(rounds_.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      auto& s = result_.scores[k];
-      s.round = order[k];
-      s.day = days[order[k]];
-      if (!rounds_[order[k]].date) s.notes |= kNoteDateNotRead;
-    }
+    order_.resize(rounds_.size());
+    std::iota(order_.begin(), order_.end(), 0u);
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return days_[a] < days_[b]; });
+    if (keepAll_) result_.scores.resize(rounds_.size());
   }
 
-  void score(std::size_t k) {
-    ScoreFigures& s = result_.scores[k];
+  ScoreFigures& begin(std::size_t k) {
+    ScoreFigures& s = keepAll_ ? result_.scores[k] : scratch_;
+    s = ScoreFigures{};
+    s.round = order_[k];
+    s.day = days_[order_[k]];
+    if (!rounds_[order_[k]].date) s.notes |= kNoteDateNotRead;
+    return s;
+  }
+
+  void score(std::size_t k, ScoreFigures& s) {
     const Round& r = rounds_[s.round];
     s.indexBefore = index_;
     s.indexAfter = index_;
@@ -183,7 +199,7 @@ class History {
     if (index_) s.courseHandicap = CourseHandicap(*index_, r.holes, rating, slope, r.parPlayed);
     s.adjustedGross = AdjustedGross(r, s.courseHandicap);
     if (r.holes == 18) {
-      post(k, RoundToTenths(kBaseSlope / slope * (*s.adjustedGross - rating)));
+      post(k, s, RoundToTenths(kBaseSlope / slope * (*s.adjustedGross - rating)));
       return;
     }
     const double nine = kBaseSlope / slope * (*s.adjustedGross - rating / 2);
@@ -194,16 +210,15 @@ class History {
       return;
     }
     s.partner = *waitingNine_;
-    result_.scores[*waitingNine_].partner = k;
+    if (keepAll_) result_.scores[*waitingNine_].partner = k;
     s.notes |= kNoteNinePaired;
     const double pair = waitingValue_ + nine;
     waitingNine_.reset();
-    post(k, RoundToTenths(pair));
+    post(k, s, RoundToTenths(pair));
   }
 
   // A new differential on record: its reduction, then the index after it.
-  void post(std::size_t k, Tenths differential) {
-    ScoreFigures& s = result_.scores[k];
+  void post(std::size_t k, ScoreFigures& s, Tenths differential) {
     s.differential = differential;
     differentials_.push_back({static_cast<std::uint32_t>(k), differential});
     const Tenths reduction = ExceptionalReduction(index_, differential);
@@ -224,7 +239,9 @@ class History {
     }
     index_ = index;
     s.indexAfter = index;
-    if (full) fullIndexes_.push_back({s.day, index});
+    latestLow_ = s.lowIndex;
+    latestCap_ = s.cap;
+    if (full) AddFullIndex(s.day, index);
   }
 
   std::span<Differential> Recent() {
@@ -232,13 +249,20 @@ class History {
     return std::span(differentials_).last(n);
   }
 
+  // The indexes of 20 differentials come, and are asked for, in date order: the lowest of
+  // the last year is kept at the front of a queue rising from it.
+  void AddFullIndex(std::int32_t day, Tenths index) {
+    while (!lowQueue_.empty() && lowQueue_.back().second >= index) lowQueue_.pop_back();
+    lowQueue_.emplace_back(day, index);
+  }
+
   // The lowest index made of 20 differentials over the year up to the day (the day included).
-  std::optional<Tenths> LowIndex(std::int32_t day) const {
-    std::optional<Tenths> low;
-    for (const auto& [when, index] : fullIndexes_)
-      if (static_cast<std::int64_t>(when) >= static_cast<std::int64_t>(day) - kLowIndexDays && (!low || index < *low))
-        low = index;
-    return low;
+  std::optional<Tenths> LowIndex(std::int32_t day) {
+    while (!lowQueue_.empty() &&
+           static_cast<std::int64_t>(lowQueue_.front().first) < static_cast<std::int64_t>(day) - kLowIndexDays)
+      lowQueue_.pop_front();
+    if (lowQueue_.empty()) return std::nullopt;
+    return lowQueue_.front().second;
   }
 
   static Tenths Capped(Tenths index, Tenths low, IndexCap& cap) {
@@ -255,23 +279,30 @@ class History {
   }
 
   void finish() {
-    for (const auto& d : differentials_) result_.scores[d.score].reducedDifferential = d.reduced;
     auto recent = Recent();
-    if (UncappedIndex(recent))
-      for (std::size_t i : CountingOf(recent)) result_.scores[recent[i].score].counting = true;
-    result_.index = index_;
-    if (!differentials_.empty()) {
-      const ScoreFigures& latest = result_.scores[differentials_.back().score];
-      result_.lowIndex = latest.lowIndex;
-      result_.cap = latest.cap;
+    std::vector<std::size_t> counting;
+    if (UncappedIndex(recent)) counting = CountingOf(recent);
+    if (!keepAll_) {
+      for (std::size_t i : counting) compact_[order_[recent[i].score]].counting = true;
+      return;
     }
+    for (const auto& d : differentials_) result_.scores[d.score].reducedDifferential = d.reduced;
+    for (std::size_t i : counting) result_.scores[recent[i].score].counting = true;
+    result_.index = index_;
+    result_.lowIndex = latestLow_;
+    result_.cap = latestCap_;
   }
 
   std::span<const Round> rounds_;
-  HandicapHistory result_;
+  bool keepAll_;
+  std::vector<std::int32_t> days_;    // each round's, in file order
+  std::vector<std::uint32_t> order_;  // the rounds in date order
+  ScoreFigures scratch_;
   std::vector<Differential> differentials_;
-  std::vector<std::pair<std::int32_t, Tenths>> fullIndexes_;  // (day, index) of indexes of 20
+  std::deque<std::pair<std::int32_t, Tenths>> lowQueue_;  // (day, index) of indexes of 20
   std::optional<Tenths> index_;
+  std::optional<Tenths> latestLow_;
+  IndexCap latestCap_ = IndexCap::None;
   std::optional<std::size_t> waitingNine_;
   double waitingValue_ = 0;
 };
@@ -279,7 +310,15 @@ class History {
 }  // namespace
 
 HandicapHistory ComputeHandicapHistory(std::span<const Round> roundsInFileOrder) {
-  return History(roundsInFileOrder).run();
+  History history(roundsInFileOrder, true);
+  history.run();
+  return std::move(history.result_);
+}
+
+std::vector<CompactScore> ComputeCompactScores(std::span<const Round> roundsInFileOrder) {
+  History history(roundsInFileOrder, false);
+  history.run();
+  return std::move(history.compact_);
 }
 
 std::string TenthsText(Tenths t) {
@@ -320,7 +359,7 @@ void Round::SetHoles(std::span<const store::HoleScore, 18> holeScores) {
     if (hole.Strokes <= 0) continue;
     parOfHolesPlayed += hole.Par;
     strokesOverPar[static_cast<std::size_t>(holesWithStrokes++)] =
-        static_cast<std::int16_t>(std::clamp(hole.Strokes - hole.Par, -32768, 32767));
+        static_cast<std::int8_t>(std::clamp(hole.Strokes - hole.Par, -127, 127));
   }
 }
 
