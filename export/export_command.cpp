@@ -101,7 +101,7 @@ void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::p
 int Export(const ExportRequest& r) {
   std::vector<std::filesystem::path> files;
   if (r.what == What::Courses)
-    files.push_back(FoundDataFile("COURSE.DAT"));
+    files.push_back(FoundDataFile(store::kCourseFileName));
   else
     for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
   int status = 0;
@@ -137,7 +137,7 @@ int Report(const ReportRequest& r) {
       status = kExitFailure;
     }
   }
-  auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");
+  auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
   try {
     // A missing course file holds no course, as the program would create it empty.
     if (::access(courses.c_str(), F_OK) == 0)
