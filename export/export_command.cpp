@@ -14,6 +14,8 @@
 #include "export/data_files.h"
 #include "export/export.h"
 #include "export/field_table.h"
+#include "export/handicap_columns.h"
+#include "export/handicap_rounds.h"
 #include "export/json_writer.h"
 #include "export/output.h"
 #include "export/record_stream.h"
@@ -86,16 +88,18 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
 }
 
 // Every record of one file, in the request's format, a record at a time.
-void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::path& path) {
+void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t file, const std::filesystem::path& path) {
+  RefuseOtherDataFiles(path);
   const std::string name = path.filename().string();
-  if (r.what == What::Games) {
-    RefuseOtherDataFiles(path);
-    ForEachRecord<store::GameRecord>(
-        path, [&](int number, const store::GameRecord& game) { out.add(GameRow(name, number, game)); });
-  } else {
-    ForEachRecord<store::CourseRecord>(
-        path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
-  }
+  ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
+    out.add(GameRow(name, number, game, handicaps.of(file, number, game)));
+  });
+}
+
+void ExportCourses(RowOutput& out, const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  ForEachRecord<store::CourseRecord>(
+      path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
 }
 
 int Export(const ExportRequest& r) {
@@ -105,11 +109,18 @@ int Export(const ExportRequest& r) {
   else
     for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
   int status = 0;
+  // The handicap columns need every round first, in date order: a first pass keeps a few
+  // figures of each.
+  std::optional<GameHandicaps> handicaps;
+  if (r.what == What::Games) handicaps.emplace(files, CoursesOrNone(status));
   try {
     RowOutput out(r.format, r.what == What::Games ? GameColumns() : CourseColumns());
-    for (const auto& path : files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
       try {
-        ExportFile(out, r, path);
+        if (handicaps)
+          ExportGames(out, *handicaps, i, files[i]);
+        else
+          ExportCourses(out, files[i]);
       } catch (const platform::FileError& e) {
         ComplainAbout(e);
         status = kExitFailure;

@@ -37,13 +37,7 @@ int RunHandicap(const platform::CommandLine& line) {
   if (typed.empty()) typed.emplace_back(store::kDefaultGameFile);
   int status = platform::kExitSuccess;
   HandicapListing listing;
-  std::vector<store::CourseRecord> courses;
-  try {
-    courses = CoursesForLookup();
-  } catch (const platform::FileError& e) {
-    ComplainAbout(e);
-    status = platform::kExitFailure;
-  }
+  const std::vector<store::CourseRecord> courses = CoursesOrNone(status);
   for (std::size_t i = 0; i < typed.size(); ++i) {
     const auto path = FoundDataFile(typed[i]);
     listing.fileNames.push_back(std::get<std::string>(FileNameValue(path.filename().string())));

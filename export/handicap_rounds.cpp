@@ -3,17 +3,22 @@
 #include <cerrno>
 
 #include "export/data_files.h"
+#include "export/output.h"
 #include "export/record_stream.h"
+#include "platform/command_line.h"
 #include "platform/files/file_error.h"
 #include "store/data_folder_names.h"
 
 namespace exporting {
 
-std::vector<store::CourseRecord> CoursesForLookup() {
+std::vector<store::CourseRecord> CoursesOrNone(int& status) {
   try {
     return ReadCourseFile(FoundDataFile(store::kCourseFileName)).records;
   } catch (const platform::FileError& e) {
-    if (e.error() != ENOENT) throw;
+    if (e.error() != ENOENT) {
+      ComplainAbout(e);
+      status = platform::kExitFailure;
+    }
     return {};
   }
 }

@@ -12,9 +12,10 @@
 
 namespace exporting {
 
-// COURSE.DAT of the data folder; none when it is missing (the program would create it
-// empty). Throws platform::FileError when it cannot be read.
-std::vector<store::CourseRecord> CoursesForLookup();
+// The courses of COURSE.DAT in the data folder; none when it is missing (the program would
+// create it empty), and none when it cannot be read, which is then named on standard
+// error and sets `status` to 1.
+std::vector<store::CourseRecord> CoursesOrNone(int& status);
 
 // Appends the rounds of one game file (numbered `file` among the files named) and calls
 // seen(round, record) for each; throws platform::FileError naming the file (a course or
