@@ -25,8 +25,8 @@ Format FormatOf(const platform::CommandLine& line) {
   throw platform::UsageError("--format: unknown format '" + format + "' for --handicap (text or json)");
 }
 
-std::string CourseNameText(const store::GameRecord& game) {
-  return store::TrimRight(std::get<std::string>(TextValue(game.CourseName)));
+std::string CourseNameText(std::string_view stored) {
+  return store::TrimRight(std::get<std::string>(TextValue(stored)));
 }
 
 }  // namespace
@@ -44,9 +44,7 @@ int RunHandicap(const platform::CommandLine& line) {
     const std::size_t before = listing.courseNames.size();
     try {
       AppendRounds(path, static_cast<int>(i), courses, listing.rounds,
-                   [&](const rules::Round&, const store::GameRecord& game) {
-                     listing.courseNames.push_back(CourseNameText(game));
-                   });
+                   [&](std::string_view courseName) { listing.courseNames.push_back(CourseNameText(courseName)); });
     } catch (const platform::FileError& e) {
       listing.courseNames.resize(before);
       ComplainAbout(e);

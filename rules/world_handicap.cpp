@@ -1,10 +1,12 @@
 #include "rules/world_handicap.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <deque>
 #include <numeric>
+#include <unordered_map>
 
 #include "rules/handicap_formula.h"
 
@@ -74,23 +76,40 @@ struct Differential {
   Tenths reduced = 0;
 };
 
-// The positions (in `recent`) of the differentials that make the index: the lowest, the
-// older first among equals.
-std::vector<std::size_t> CountingOf(std::span<const Differential> recent) {
-  std::vector<std::size_t> order(recent.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return recent[a].reduced < recent[b].reduced; });
-  order.resize(static_cast<std::size_t>(RuleFor(static_cast<int>(recent.size())).lowest));
-  return order;
+// The positions (in `recent`, at most 20) of the differentials that make the index: the
+// lowest, the older first among equals. Sorted in place of a small array: it is done for
+// every score.
+struct Counting {
+  std::array<std::uint8_t, kRecentDifferentials> position{};
+  std::size_t size = 0;
+  auto begin() const { return position.begin(); }
+  auto end() const { return position.begin() + static_cast<std::ptrdiff_t>(size); }
+};
+
+Counting CountingOf(std::span<const Differential> recent) {
+  Counting c;
+  std::array<std::uint8_t, kRecentDifferentials> order{};
+  std::iota(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(recent.size()), std::uint8_t{0});
+  std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(recent.size()),
+            [&](std::uint8_t a, std::uint8_t b) {
+              return recent[a].reduced != recent[b].reduced ? recent[a].reduced < recent[b].reduced : a < b;
+            });
+  c.size = static_cast<std::size_t>(RuleFor(static_cast<int>(recent.size())).lowest);
+  std::copy_n(order.begin(), c.size, c.position.begin());
+  return c;
 }
 
-// The index of the most recent differentials before caps, or none.
+// The index of the most recent differentials before caps, or none. Equal differentials
+// make the same sum whichever of them counts, so only the lowest values are looked for.
 std::optional<Tenths> UncappedIndex(std::span<const Differential> recent) {
   const IndexRule rule = RuleFor(static_cast<int>(recent.size()));
   if (rule.lowest == 0) return std::nullopt;
-  std::int64_t sum = 0;
-  for (std::size_t i : CountingOf(recent)) sum += recent[i].reduced;
+  std::array<Tenths, kRecentDifferentials> values{};
+  std::transform(recent.begin(), recent.end(), values.begin(), [](const Differential& d) { return d.reduced; });
+  const auto end = values.begin() + static_cast<std::ptrdiff_t>(recent.size());
+  const auto kth = values.begin() + rule.lowest;
+  std::nth_element(values.begin(), kth - 1, end);
+  const std::int64_t sum = std::accumulate(values.begin(), kth, std::int64_t{0});
   // The mean to the nearest tenth, halves up, in whole numbers.
   const std::int64_t k = rule.lowest;
   return static_cast<Tenths>(FloorDivide(2 * sum + k, 2 * k)) - rule.adjustment;
@@ -127,6 +146,20 @@ int AdjustedGross(const Round& round, std::optional<int> courseHandicap) {
   }
   return total + std::min(extra, raisable);
 }
+
+// Typed, remembered: a season has a few courses and many rounds.
+class TypedValues {
+ public:
+  double operator()(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    auto found = known_.find(bits);
+    if (found == known_.end()) found = known_.emplace(bits, Typed(value)).first;
+    return found->second;
+  }
+
+ private:
+  std::unordered_map<std::uint32_t, double> known_;
+};
 
 int CourseHandicap(Tenths index, int holes, double rating, double slope, int par) {
   const double i = TenthsValue(index);
@@ -194,8 +227,8 @@ class History {
       s.notes |= kNoteNotNineOrEighteen;
       return;
     }
-    const double rating = Typed(r.course->rating);
-    const double slope = Typed(SlopeUsed(r.course->slope));
+    const double rating = typed_(r.course->rating);
+    const double slope = typed_(SlopeUsed(r.course->slope));
     if (index_) s.courseHandicap = CourseHandicap(*index_, r.holes, rating, slope, r.parPlayed);
     s.adjustedGross = AdjustedGross(r, s.courseHandicap);
     if (r.holes == 18) {
@@ -224,7 +257,8 @@ class History {
     const Tenths reduction = ExceptionalReduction(index_, differential);
     s.exceptionalReduction = reduction / 10;
     auto recent = Recent();
-    for (auto& d : recent) d.reduced -= reduction;
+    if (reduction != 0)
+      for (auto& d : recent) d.reduced -= reduction;
     auto uncapped = UncappedIndex(recent);
     if (!uncapped) return;
     Tenths index = *uncapped;
@@ -280,7 +314,7 @@ class History {
 
   void finish() {
     auto recent = Recent();
-    std::vector<std::size_t> counting;
+    Counting counting;
     if (UncappedIndex(recent)) counting = CountingOf(recent);
     if (!keepAll_) {
       for (std::size_t i : counting) compact_[order_[recent[i].score]].counting = true;
@@ -295,6 +329,7 @@ class History {
 
   std::span<const Round> rounds_;
   bool keepAll_;
+  TypedValues typed_;
   std::vector<std::int32_t> days_;    // each round's, in file order
   std::vector<std::uint32_t> order_;  // the rounds in date order
   ScoreFigures scratch_;
@@ -339,16 +374,22 @@ std::optional<CourseRating> FindCourseRating(std::span<const store::CourseRecord
 }
 
 Round RoundOf(int file, int recordNumber, const store::GameRecord& game, std::span<const store::CourseRecord> courses) {
+  return RoundOf(file, recordNumber,
+                 {game.GameDate, game.CourseName, game.HolesPlayed, game.TotalStrokes, game.ParPlayed, game.Holes},
+                 courses);
+}
+
+Round RoundOf(int file, int recordNumber, const RoundFields& game, std::span<const store::CourseRecord> courses) {
   Round r;
   r.file = file;
   r.recordNumber = recordNumber;
-  r.date = ReadGameDate(game.GameDate);
-  r.course = FindCourseRating(courses, game.CourseName);
-  r.holes = game.HolesPlayed == 18.0f ? 18 : game.HolesPlayed == 9.0f ? 9 : 0;
+  r.date = ReadGameDate(game.gameDate);
+  r.course = FindCourseRating(courses, game.courseName);
+  r.holes = game.holesPlayed == 18.0f ? 18 : game.holesPlayed == 9.0f ? 9 : 0;
   r.gross =
-      std::isfinite(game.TotalStrokes) ? static_cast<int>(std::lround(std::clamp(game.TotalStrokes, -1e6f, 1e6f))) : 0;
-  r.parPlayed = game.ParPlayed;
-  r.SetHoles(game.Holes);
+      std::isfinite(game.totalStrokes) ? static_cast<int>(std::lround(std::clamp(game.totalStrokes, -1e6f, 1e6f))) : 0;
+  r.parPlayed = game.parPlayed;
+  r.SetHoles(game.holes);
   return r;
 }
 

@@ -55,7 +55,19 @@ struct Round {
 std::optional<CourseRating> FindCourseRating(std::span<const store::CourseRecord> courses,
                                              std::string_view gameCourseName);
 
+// The fields of a game record the index reads (GameDate, CourseName, HolesPlayed,
+// TotalStrokes, ParPlayed and Holes), for a reader that takes them from the record's bytes.
+struct RoundFields {
+  std::string_view gameDate;
+  std::string_view courseName;
+  float holesPlayed = 0;
+  float totalStrokes = 0;
+  int parPlayed = 0;
+  std::span<const store::HoleScore, 18> holes;
+};
+
 // A game record as a Round, its course looked up among `courses`.
+Round RoundOf(int file, int recordNumber, const RoundFields& game, std::span<const store::CourseRecord> courses);
 Round RoundOf(int file, int recordNumber, const store::GameRecord& game, std::span<const store::CourseRecord> courses);
 
 // What limited an index: nothing, the soft cap, the hard cap, or the ceiling of 54.0.
