@@ -26,6 +26,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
+#include "store/data_file_check.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 
@@ -91,6 +92,7 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
 void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t file, const std::filesystem::path& path) {
   RefuseOtherDataFiles(path);
   const std::string name = path.filename().string();
+  ComplainIfDamaged(store::CheckGameFile(path));
   ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
     out.add(GameRow(name, number, game, handicaps.of(file, number, game)));
   });
@@ -98,6 +100,7 @@ void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t fil
 
 void ExportCourses(RowOutput& out, const std::filesystem::path& path) {
   const std::string name = path.filename().string();
+  ComplainIfDamaged(store::CheckCourseFile(path));
   ForEachRecord<store::CourseRecord>(
       path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
 }
@@ -142,6 +145,7 @@ int Report(const ReportRequest& r) {
     files.gameFiles.push_back(path);
     try {
       RefuseOtherDataFiles(path);
+      ComplainIfDamaged(store::CheckGameFile(path));
       data.seasons.push_back(ReadGameFile(path));
     } catch (const platform::FileError& e) {
       Complain(e.file() + ": " + e.reason());
@@ -151,6 +155,7 @@ int Report(const ReportRequest& r) {
   auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
   try {
     // A missing course file holds no course, as the program would create it empty.
+    ComplainIfDamaged(store::CheckCourseFile(courses));
     if (::access(courses.c_str(), F_OK) == 0)
       data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
     data.currentIndex = ReadPlayerRecord(player).Index;

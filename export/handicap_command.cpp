@@ -43,6 +43,8 @@ int RunHandicap(const platform::CommandLine& line) {
     listing.fileNames.push_back(std::get<std::string>(FileNameValue(path.filename().string())));
     const std::size_t before = listing.courseNames.size();
     try {
+      RefuseOtherDataFiles(path);
+      ComplainIfDamaged(store::CheckGameFile(path));
       AppendRounds(path, static_cast<int>(i), courses, listing.rounds,
                    [&](std::string_view courseName) { listing.courseNames.push_back(CourseNameText(courseName)); });
     } catch (const platform::FileError& e) {
