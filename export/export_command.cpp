@@ -140,7 +140,7 @@ int Report(const ReportRequest& r) {
   auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
   try {
     // A missing course file holds no course, as the program would create it empty.
-    if (::access(courses.c_str(), F_OK) == 0)
+    if (platform::Files().status(courses, platform::Links::Follow))
       data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
     data.currentIndex = ReadPlayerRecord(player).Index;
   } catch (const platform::FileError& e) {

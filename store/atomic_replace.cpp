@@ -34,6 +34,7 @@ void WriteWorkFile(const std::filesystem::path& work, std::span<const std::uint8
   if (attributes) file->setAttributes(*attributes);
   file->writeAt(0, contents);
   file->sync();
+  file->close();
 }
 
 }  // namespace
