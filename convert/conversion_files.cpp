@@ -44,8 +44,8 @@ std::string BlockingLeftover(const ConversionFiles& f) {
   const bool oldKept = fs.exists(f.playerOld);
   if (oldKept && fs.exists(f.player)) return platform::UpperName(f.playerOld.filename().string());
   // PLAYER.OLD, given back its name, is the player file PLAYER.NEW would stand beside.
-  const bool wholePlayer =
-      oldKept ? platform::ReadWholeFile(f.playerOld).size() >= kV5PlayerLength : store::PlayerFileIsWhole(f.player.parent_path());
+  const bool wholePlayer = oldKept ? platform::ReadWholeFile(f.playerOld).size() >= kV5PlayerLength
+                                   : store::PlayerFileIsWhole(f.player.parent_path());
   if (fs.exists(f.playerWork) && !wholePlayer) return platform::UpperName(f.playerWork.filename().string());
   return {};
 }

@@ -99,17 +99,14 @@ void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::p
 }
 
 int Export(const ExportRequest& r) {
-  std::vector<std::filesystem::path> files;
-  if (r.what == What::Courses)
-    files.push_back(FoundDataFile(store::kCourseFileName));
-  else
-    for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
+  const std::vector<std::string> typedNames =
+      r.what == What::Courses ? std::vector<std::string>{store::kCourseFileName} : r.gameFiles;
   int status = 0;
   try {
     RowOutput out(r.format, r.what == What::Games ? GameColumns() : CourseColumns());
-    for (const auto& path : files) {
+    for (const auto& typed : typedNames) {
       try {
-        ExportFile(out, r, path);
+        ExportFile(out, r, FoundDataFile(typed));
       } catch (const platform::FileError& e) {
         ComplainAbout(e);
         status = kExitFailure;
@@ -127,9 +124,10 @@ int Report(const ReportRequest& r) {
   int status = 0;
   store::DataFiles files{platform::DataFolder(store::kDataFolderSetting), {}};
   for (const auto& typed : r.gameFiles) {
-    auto path = FoundDataFile(typed);
-    files.gameFiles.push_back(path);
     try {
+      // A file that cannot be looked for is still one the page must not replace.
+      files.gameFiles.push_back(platform::InDataFolder(typed, files.dataFolder));
+      const auto path = files.gameFiles.back() = FoundDataFile(typed);
       RefuseOtherDataFiles(path);
       data.seasons.push_back(ReadGameFile(path));
     } catch (const platform::FileError& e) {
@@ -137,8 +135,8 @@ int Report(const ReportRequest& r) {
       status = kExitFailure;
     }
   }
-  auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
   try {
+    const auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
     // A missing course file holds no course, as the program would create it empty.
     if (platform::Files().status(courses, platform::Links::Follow))
       data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());

@@ -47,7 +47,7 @@ std::filesystem::path FinalLinkTarget(const std::filesystem::path& path) {
     if (!next) return at;
     at = next->is_absolute() ? *next : at.parent_path() / *next;
   }
-  throw platform::FileError(path.string(), std::strerror(ELOOP));
+  throw platform::FileError(path.string(), std::strerror(ELOOP), ELOOP);
 }
 
 std::filesystem::path ReplacedFolder(const std::filesystem::path& path) {

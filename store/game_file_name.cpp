@@ -1,11 +1,12 @@
 #include "store/game_file_name.h"
 
+#include <cerrno>
 #include <vector>
 
 #include "platform/files/data_path.h"
-#include "platform/text/locale_text.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_system.h"
+#include "platform/text/locale_text.h"
 #include "store/atomic_replace.h"
 #include "store/bytes.h"
 #include "store/data_folder_names.h"
@@ -33,12 +34,12 @@ std::string NotAGameFile(const GameFile& gameFile, std::string_view why) {
   return gameFile.path.string() + " cannot be a game file: " + std::string(why);
 }
 
-// What a link leads to; nothing when it leads nowhere (to nothing, in a loop, or where
-// the program may not look).
+// What a link leads to; nothing when it leads nowhere (to nothing, or in a loop).
 std::optional<platform::FileStatus> LeadsTo(const std::filesystem::path& link) {
   try {
     return platform::Files().status(link, platform::Links::Follow);
-  } catch (const platform::FileError&) {
+  } catch (const platform::FileError& e) {
+    if (e.error() != ELOOP) throw;
     return std::nullopt;
   }
 }
@@ -48,7 +49,8 @@ std::optional<std::string> KindRefusal(const GameFile& gameFile, const std::file
   auto& fs = platform::Files();
   auto st = fs.status(entry, platform::Links::DoNotFollow);
   if (!st) return std::nullopt;
-  if (st->kind == platform::FileKind::Link && !(st = LeadsTo(entry))) return NotAGameFile(gameFile, "it is a link to nothing");
+  if (st->kind == platform::FileKind::Link && !(st = LeadsTo(entry)))
+    return NotAGameFile(gameFile, "it is a link to nothing");
   if (st->kind != platform::FileKind::Regular)
     return NotAGameFile(gameFile, "it is not a regular file (a folder or a device)");
   return std::nullopt;

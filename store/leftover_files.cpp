@@ -1,7 +1,7 @@
 #include "store/leftover_files.h"
 
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 #include "platform/files/data_path.h"
 #include "platform/files/file_system.h"
@@ -81,7 +81,8 @@ void DiscardEntriesNamed(const std::filesystem::path& path) {
 bool PlayerFileIsWhole(const std::filesystem::path& folder) {
   const std::filesystem::path player = platform::ResolveDataFile(folder / kPlayerFileName);
   const auto st = platform::Files().status(player, platform::Links::Follow);
-  return st && st->kind == platform::FileKind::Regular && st->size >= static_cast<std::int64_t>(kOldestPlayerRecordLength);
+  return st && st->kind == platform::FileKind::Regular &&
+         st->size >= static_cast<std::int64_t>(kOldestPlayerRecordLength);
 }
 
 void DiscardPlayerConversionWork(const std::filesystem::path& folder) {

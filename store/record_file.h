@@ -37,8 +37,8 @@ class RecordFile {
   void write(int n, std::span<const std::uint8_t> bytes);
   void sync();
   // Writes record n, flushes it to disk and closes the file (a later use opens it again).
-  // When the write, the flush or the close fails, the file is cut back to its old length before the error goes on, so a record that was reported
-  // as not saved does not turn up at the next start.
+  // When the write, the flush or the close fails, the file is cut back to its old length before the error goes on, so a
+  // record that was reported as not saved does not turn up at the next start.
   void writeDurably(int n, std::span<const std::uint8_t> bytes);
 
   template <class Record>

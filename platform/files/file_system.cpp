@@ -221,7 +221,9 @@ class Posix : public FileSystem {
                     : S_ISDIR(st.st_mode) ? FileKind::Directory
                     : S_ISLNK(st.st_mode) ? FileKind::Link
                                           : FileKind::Other;
-    return FileStatus{kind, st.st_size, {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
+    return FileStatus{kind,
+                      st.st_size,
+                      {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
                       {static_cast<std::uint32_t>(st.st_mode & 07777), st.st_uid, st.st_gid}};
   }
 

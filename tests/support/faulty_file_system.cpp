@@ -133,8 +133,7 @@ std::optional<platform::FileIdentity> FaultyFileSystem::identity(const std::file
   return real_.identity(path);
 }
 
-std::optional<platform::FileStatus> FaultyFileSystem::status(const std::filesystem::path& path,
-                                                              platform::Links links) {
+std::optional<platform::FileStatus> FaultyFileSystem::status(const std::filesystem::path& path, platform::Links links) {
   step(links == platform::Links::Follow ? "status" : "link status", path);
   return real_.status(path, links);
 }
