@@ -24,6 +24,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
+#include "store/data_file_check.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 
@@ -85,14 +86,21 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
   return r;
 }
 
+// A damaged file is named on standard error and then read as it is.
+void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged) {
+  if (damaged) Complain(store::DamageLine(*damaged));
+}
+
 // Every record of one file, in the request's format, a record at a time.
 void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   if (r.what == What::Games) {
     RefuseOtherDataFiles(path);
+    ComplainIfDamaged(store::CheckGameFile(path));
     ForEachRecord<store::GameRecord>(
         path, [&](int number, const store::GameRecord& game) { out.add(GameRow(name, number, game)); });
   } else {
+    ComplainIfDamaged(store::CheckCourseFile(path));
     ForEachRecord<store::CourseRecord>(
         path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
   }
@@ -129,6 +137,7 @@ int Report(const ReportRequest& r) {
       files.gameFiles.push_back(platform::InDataFolder(typed, files.dataFolder));
       const auto path = files.gameFiles.back() = FoundDataFile(typed);
       RefuseOtherDataFiles(path);
+      ComplainIfDamaged(store::CheckGameFile(path));
       data.seasons.push_back(ReadGameFile(path));
     } catch (const platform::FileError& e) {
       Complain(e.file() + ": " + e.reason());
@@ -138,6 +147,7 @@ int Report(const ReportRequest& r) {
   try {
     const auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
     // A missing course file holds no course, as the program would create it empty.
+    ComplainIfDamaged(store::CheckCourseFile(courses));
     if (platform::Files().status(courses, platform::Links::Follow))
       data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
     data.currentIndex = ReadPlayerRecord(player).Index;

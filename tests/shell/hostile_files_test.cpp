@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "shell/shell.h"
 #include "store/bytes.h"
+#include "store/data_file_check.h"
 #include "store/records.h"
 #include "support/headless_fixture.h"
 #include "support/scoped_environment.h"
@@ -246,6 +247,8 @@ class HostileFilesTest : public testing_support::DataFolderTest {
   // operation kept inside the folder, then checks the files it left.
   void run(const std::map<std::string, Bytes>& files, const std::function<void(platform::HeadlessConsole&)>& keys) {
     seed(files);
+    // A damaged or foreign file is named first; a key goes on to the menu.
+    if (store::CheckGameFile("CARD_LAN.DAT") || store::CheckCourseFile("COURSE.DAT")) con.keys({' '});
     keys(con);
     {
       fuzzing::RunInFolder guard(folder());
