@@ -16,7 +16,6 @@
 #include "export/field_table.h"
 #include "export/json_writer.h"
 #include "export/output.h"
-#include "export/record_stream.h"
 #include "export/report_page_file.h"
 #include "export/row_output.h"
 #include "export/season_report.h"
@@ -27,6 +26,7 @@
 #include "store/data_file_check.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
+#include "store/record_stream.h"
 
 namespace exporting {
 
@@ -97,11 +97,11 @@ void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::p
   if (r.what == What::Games) {
     RefuseOtherDataFiles(path);
     ComplainIfDamaged(store::CheckGameFile(path));
-    ForEachRecord<store::GameRecord>(
+    store::ForEachRecord<store::GameRecord>(
         path, [&](int number, const store::GameRecord& game) { out.add(GameRow(name, number, game)); });
   } else {
     ComplainIfDamaged(store::CheckCourseFile(path));
-    ForEachRecord<store::CourseRecord>(
+    store::ForEachRecord<store::CourseRecord>(
         path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
   }
 }

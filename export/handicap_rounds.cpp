@@ -3,9 +3,9 @@
 #include <cerrno>
 
 #include "export/data_files.h"
-#include "export/record_stream.h"
 #include "platform/files/file_error.h"
 #include "store/data_folder_names.h"
+#include "store/record_stream.h"
 
 namespace exporting {
 
@@ -24,7 +24,7 @@ void AppendRounds(const std::filesystem::path& path, int file, const std::vector
   RefuseOtherDataFiles(path);
   const std::size_t before = rounds.size();
   try {
-    ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
+    store::ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
       rounds.push_back(rules::RoundOf(file, number, game, courses));
       if (seen) seen(rounds.back(), game);
     });

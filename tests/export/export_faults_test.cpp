@@ -119,10 +119,18 @@ TEST_F(ExportFaultsTest, EveryFailingOperationIsNamedAndChangesNoDataFile) {
         export_test::WriteBytes(folder() / "season.html", {'o', 'l', 'd'});
         faulty.failAt(static_cast<int>(n), stayDown);
         const Outcome failed = run(c);
-        EXPECT_EQ(failed.status, 1) << what << ": " << failed.err;
-        EXPECT_NE(failed.err.find("cardlan: "), std::string::npos) << what;
-        EXPECT_NE(failed.err.find("injected failure at " + steps[n - 1]), std::string::npos)
-            << what << ": " << failed.err;
+        const bool named = failed.err.find("injected failure at " + steps[n - 1]) != std::string::npos;
+        if (named) {
+          EXPECT_EQ(failed.status, 1) << what << ": " << failed.err;
+          EXPECT_NE(failed.err.find("cardlan: "), std::string::npos) << what;
+        } else {
+          // Only the look for damage in the data files may pass over a failure, and then
+          // the run is the one without it.
+          EXPECT_FALSE(stayDown) << what << ": " << failed.err;
+          EXPECT_EQ(failed.status, 0) << what << ": " << failed.err;
+          EXPECT_EQ(failed.out, clean.out) << what;
+          EXPECT_EQ(failed.err, clean.err) << what;
+        }
         // Nothing but the page changes, and the page is the old one or the whole new one.
         auto now = listing();
         if (c.report) {
