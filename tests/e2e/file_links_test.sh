@@ -59,6 +59,8 @@ delete_game() {
   e2e_keys 6
   e2e_wait_for "Select a Game Number"
   e2e_answer "$1"
+  e2e_wait_for "Delete this game? [y/N]"
+  e2e_type y
   e2e_wait_for "Game Records: $2 "
 }
 save_index() {

@@ -175,11 +175,11 @@ std::vector<SaveScreen> SaveScreens() {
       // A deletion that fails leaves its file byte for byte as it was: no record marked.
       {"deleting a game",
        {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
-       [](auto& con) { con.line("2"); },
+       [](auto& con) { con.line("2").keys({'y'}); },
        [](auto& con, auto& state) { reports::DeleteGameRecord(con, state); }},
       {"deleting a course",
        {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
-       [](auto& con) { con.line("1"); },
+       [](auto& con) { con.line("1").keys({'y'}); },
        [](auto& con, auto& state) { reports::DeleteCourseRecord(con, state); }},
   };
 }
