@@ -35,16 +35,29 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// The lines that differ, each with its number, as the golden picture has it and as now.
+constexpr char kBackgroundHeading[] = "background (8-F blinking):";
+constexpr char kForegroundHeading[] = "foreground:";
+
+// The lines that differ, each named by its part of the picture and its row, as the golden
+// picture has it and as now.
 std::string LineDifference(const std::string& golden, const std::string& now) {
   const std::vector<std::string> was = Lines(golden);
   const std::vector<std::string> is = Lines(now);
   std::ostringstream out;
+  std::string part = "text";
+  int row = 0;
   for (std::size_t i = 0; i < std::max(was.size(), is.size()); ++i) {
     const std::string* before = i < was.size() ? &was[i] : nullptr;
     const std::string* after = i < is.size() ? &is[i] : nullptr;
+    const std::string* line = after ? after : before;
+    if (*line == kBackgroundHeading || *line == kForegroundHeading) {
+      part = *line == kBackgroundHeading ? "background" : "foreground";
+      row = 0;
+    } else {
+      ++row;
+    }
     if (before && after && *before == *after) continue;
-    out << "line " << i + 1 << ":\n";
+    out << part << " row " << row << ":\n";
     out << "  golden: " << (before ? *before : "(none)") << "\n";
     out << "  now:    " << (after ? *after : "(none)") << "\n";
   }
@@ -56,12 +69,12 @@ std::string LineDifference(const std::string& golden, const std::string& now) {
 std::string GoldenScreenText(const platform::Screen& screen) {
   std::string text;
   for (int row = 1; row <= screen.rows(); ++row) text += ScreenPicture(screen, row) + "\n";
-  text += "background (8-F blinking):\n";
+  text += std::string(kBackgroundHeading) + "\n";
   for (int row = 1; row <= screen.rows(); ++row) {
     for (int col = 1; col <= platform::kColumns; ++col) text += HexDigit(screen.cell(row, col).attr >> 4);
     text += "\n";
   }
-  text += "foreground:\n";
+  text += std::string(kForegroundHeading) + "\n";
   for (int row = 1; row <= screen.rows(); ++row) {
     for (int col = 1; col <= platform::kColumns; ++col) text += HexDigit(screen.cell(row, col).attr);
     text += "\n";
