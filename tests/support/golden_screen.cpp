@@ -96,7 +96,10 @@ std::string GoldenScreenText(const platform::Screen& screen) {
     return ::testing::AssertionFailure() << path << " is missing: build the regenerate_golden_screens target\n" << now;
   const std::string golden = ReadFile(path);
   if (golden == now) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the screen differs from " << path << "\n" << LineDifference(golden, now);
+  return ::testing::AssertionFailure() << "the screen differs from " << path
+                                       << " (a change made on purpose: build the regenerate_golden_screens target and "
+                                          "review it with git diff)\n"
+                                       << LineDifference(golden, now);
 }
 
 }  // namespace testing_support
