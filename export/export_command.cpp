@@ -14,6 +14,8 @@
 #include "export/data_files.h"
 #include "export/export.h"
 #include "export/field_table.h"
+#include "export/handicap_columns.h"
+#include "export/handicap_rounds.h"
 #include "export/json_writer.h"
 #include "export/output.h"
 #include "export/record_stream.h"
@@ -86,24 +88,28 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
   return r;
 }
 
-// A damaged file is named on standard error and then read as it is.
-void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged) {
-  if (damaged) Complain(store::DamageLine(*damaged));
+// Every record of one file, in the request's format, a record at a time.
+void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t file, const std::filesystem::path& path) {
+  RefuseOtherDataFiles(path);
+  const std::string name = path.filename().string();
+  ComplainIfDamaged(store::CheckGameFile(path));
+  ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
+    out.add(GameRow(name, number, game, handicaps.of(file, number, game)));
+  });
 }
 
-// Every record of one file, in the request's format, a record at a time.
-void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::path& path) {
+void ExportCourses(RowOutput& out, const std::filesystem::path& path) {
   const std::string name = path.filename().string();
-  if (r.what == What::Games) {
-    RefuseOtherDataFiles(path);
-    ComplainIfDamaged(store::CheckGameFile(path));
-    ForEachRecord<store::GameRecord>(
-        path, [&](int number, const store::GameRecord& game) { out.add(GameRow(name, number, game)); });
-  } else {
-    ComplainIfDamaged(store::CheckCourseFile(path));
-    ForEachRecord<store::CourseRecord>(
-        path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
-  }
+  ComplainIfDamaged(store::CheckCourseFile(path));
+  ForEachRecord<store::CourseRecord>(
+      path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
+}
+
+// Standard output sent to a data file (`>> CARD_LAN.DAT`) would add rows of text to its
+// records; the shell opened it, so the file it is open on is looked at.
+void RefuseDataFileAsOutput(const std::string& command, const store::DataFiles& files) {
+  if (auto data = store::DataFileAt("/proc/self/fd/1", files))
+    throw UsageError(command + ": standard output is the data file " + *data + "; nothing was written");
 }
 
 int Export(const ExportRequest& r) {
@@ -112,12 +118,20 @@ int Export(const ExportRequest& r) {
     files.push_back(FoundDataFile(store::kCourseFileName));
   else
     for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
+  RefuseDataFileAsOutput("--export", {platform::DataFolder(store::kDataFolderSetting), files});
   int status = 0;
+  // The handicap columns need every round first, in date order: a first pass keeps a few
+  // figures of each.
+  std::optional<GameHandicaps> handicaps;
+  if (r.what == What::Games) handicaps.emplace(files, CoursesOrNone(status));
   try {
     RowOutput out(r.format, r.what == What::Games ? GameColumns() : CourseColumns());
-    for (const auto& path : files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
       try {
-        ExportFile(out, r, path);
+        if (handicaps)
+          ExportGames(out, *handicaps, i, files[i]);
+        else
+          ExportCourses(out, files[i]);
       } catch (const platform::FileError& e) {
         ComplainAbout(e);
         status = kExitFailure;
@@ -158,7 +172,10 @@ int Report(const ReportRequest& r) {
     status = kExitFailure;
   }
   std::string html = SeasonReportHtml(data);
-  if (r.output == "-") return WriteToStandardOutput(html) ? status : kExitFailure;
+  if (r.output == "-") {
+    RefuseDataFileAsOutput("--report", files);
+    return WriteToStandardOutput(html) ? status : kExitFailure;
+  }
   try {
     if (auto refusal = PageRefusal(r.output, files)) throw UsageError("--report: " + *refusal);
     WritePageWhole(r.output, html);
