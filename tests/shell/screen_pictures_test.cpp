@@ -9,7 +9,6 @@
 #include "platform/keys.h"
 #include "reports/game_fixture.h"
 #include "shell/shell.h"
-#include "shell_files.h"
 #include "support/golden_screen.h"
 #include "support/headless_fixture.h"
 #include "support/scoped_environment.h"
@@ -20,15 +19,16 @@ namespace key = platform::key;
 
 // Two courses and six games (five at OAK HILL, one nine at PINE VALLEY): enough for every
 // screen, the handicap index among them.
-store::CourseRecord Course(const std::string& name, const std::string& city, std::int16_t holePar) {
+// A course of par 4 holes.
+store::CourseRecord Course(const std::string& name, const std::string& city) {
   store::CourseRecord c;
   c.CourseName = store::Padded(name, store::kCourseNameWidth);
   c.City = store::Padded(city, store::kCityWidth);
   c.State = "IL";
-  c.FrontPar = static_cast<std::int16_t>(9 * holePar);
-  c.BackPar = static_cast<std::int16_t>(9 * holePar);
-  c.CoursePar = static_cast<std::int16_t>(18 * holePar);
-  c.HolePar.fill(holePar);
+  c.FrontPar = 36;
+  c.BackPar = 36;
+  c.CoursePar = 72;
+  c.HolePar.fill(4);
   c.Rating = 70.5f;
   c.Slope = 121;
   c.SavedFlag = 1;
@@ -37,7 +37,7 @@ store::CourseRecord Course(const std::string& name, const std::string& city, std
 
 std::vector<std::uint8_t> CourseFile() {
   std::vector<std::uint8_t> bytes;
-  for (const store::CourseRecord& c : {Course("OAK HILL", "Springfield", 4), Course("PINE VALLEY", "Clementon", 4)}) {
+  for (const store::CourseRecord& c : {Course("OAK HILL", "Springfield"), Course("PINE VALLEY", "Clementon")}) {
     auto record = c.Encode();
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
@@ -55,11 +55,12 @@ std::vector<std::uint8_t> GameFile() {
     games.push_back(g);
   }
   store::GameRecord nine = reports_test::SampleGame();
-  nine.CourseName = store::Padded("PINE VALLEY", 18);
+  nine.CourseName = store::Padded("PINE VALLEY", store::kCourseNameWidth);
   nine.GameDate = store::Padded("06/02/95", 10);
   nine.HolesPlayed = 9.0f;
   nine.NinesCode = "F@9";
   nine.TotalStrokes = 44.0f;
+  nine.NetScore = 38.0f;
   games.push_back(nine);
   return reports_test::FileOf(games);
 }
