@@ -1,14 +1,16 @@
 #include "store/data_file_check.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <span>
+#include <variant>
 
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_system.h"
+#include "store/record_stream.h"
 #include "store/records.h"
 
 namespace store {
@@ -17,20 +19,19 @@ namespace {
 
 constexpr std::int16_t kHighestStatus = 2;
 constexpr std::size_t kRecordsNamed = 5;  // record numbers listed in a problem; the rest counted
-constexpr std::size_t kRecordsPerRead = 128;
 
-bool AllFinite(std::initializer_list<float> values) {
-  for (float v : values)
-    if (!std::isfinite(v)) return false;
+// Every real field of the record, as its table lists them.
+template <class Record, std::size_t N>
+bool NumbersFinite(const Record& record, const std::array<Field<Record>, N>& fields) {
+  for (const Field<Record>& field : fields) {
+    if (const auto* member = std::get_if<float Record::*>(&field.member); member && !std::isfinite(record.**member))
+      return false;
+  }
   return true;
 }
 
-bool NumbersFinite(const GameRecord& g) {
-  return AllFinite({g.PlayerIndex, g.GreenFee, g.CartFee, g.HolesPlayed, g.TotalStrokes, g.StrokesPerHole, g.NetScore,
-                    g.NetPerHole});
-}
-
-bool NumbersFinite(const CourseRecord& c) { return AllFinite({c.Rating, c.Slope}); }
+bool NumbersFinite(const GameRecord& g) { return NumbersFinite(g, kGameFields); }
+bool NumbersFinite(const CourseRecord& c) { return NumbersFinite(c, kCourseFields); }
 
 // "records 3, 4 and 9", "record 2", "records 1, 2, 3, 4, 5 and 17 more".
 std::string RecordNumbers(const std::vector<std::int64_t>& numbers) {
@@ -48,30 +49,17 @@ template <class Record>
 std::optional<DamagedFile> Check(const std::filesystem::path& typed) {
   auto& fs = platform::Files();
   const std::filesystem::path path = platform::ResolveDataFile(typed);
-  std::unique_ptr<platform::OpenFile> file;
-  std::int64_t size = 0;
-  try {
-    if (!fs.exists(path)) return std::nullopt;
-    file = fs.openForReading(path);
-    size = file->size();
-  } catch (const platform::FileError&) {
-    return std::nullopt;
-  }
+  // A file that cannot be looked at cannot be read either: the failure is named as the
+  // reading would name it.
+  if (!fs.exists(path)) return std::nullopt;
+  RecordStream stream(path, Record::kLength);
+  const std::int64_t size = stream.bytes();
   const auto length = static_cast<std::int64_t>(Record::kLength);
   std::vector<std::int64_t> highStatus, notFinite;
-  std::vector<std::uint8_t> block(kRecordsPerRead * Record::kLength);
-  try {
-    for (std::int64_t first = 0; first < size / length; first += static_cast<std::int64_t>(kRecordsPerRead)) {
-      const std::size_t got = file->readAt(first * length, block);
-      for (std::size_t i = 0; (i + 1) * Record::kLength <= got; ++i) {
-        const Record record = Record::Decode(std::span(block).subspan(i * Record::kLength, Record::kLength));
-        const std::int64_t number = first + static_cast<std::int64_t>(i) + 1;
-        if (record.SavedFlag > kHighestStatus) highStatus.push_back(number);
-        if (!NumbersFinite(record)) notFinite.push_back(number);
-      }
-    }
-  } catch (const platform::FileError&) {
-    return std::nullopt;
+  for (auto bytes = stream.next(); !bytes.empty(); bytes = stream.next()) {
+    const Record record = Record::Decode(bytes);
+    if (record.SavedFlag > kHighestStatus) highStatus.push_back(stream.number());
+    if (!NumbersFinite(record)) notFinite.push_back(stream.number());
   }
   DamagedFile damaged{path, {}};
   if (size % length != 0)
