@@ -18,23 +18,38 @@ for n in range(1, 51):
 
 marker() { e2e_text "$1" 81 6; }
 title() { _e2e_tmux display -p -t e2e '#{pane_title}'; }
+# expect_marker ROW TEXT and expect_title TEXT: shown within 5 s (a loaded machine draws
+# late).
+expect_marker() {
+  local i
+  for ((i = 0; i < 50; i++)); do
+    [ "$(marker "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "row $1 has the marker \"$(marker "$1")\", not \"$2\""
+}
+expect_title() {
+  local i
+  for ((i = 0; i < 50; i++)); do
+    [ "$(title)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "the window title is \"$(title)\", not \"$1\""
+}
 
 e2e_start 90 25 "$cardlan"
 e2e_wait_for "Course Records: 50"
 e2e_keys 1
 e2e_wait_for "Select a Course Number [1 - 50]"
-sleep 0.3
 # The window follows the prompt below the list, with the first rows above it.
-[ "$(marker 1)" = "▲ PgUp" ] || e2e_fail "no marker for the rows above: \"$(marker 1)\""
+expect_marker 1 "▲ PgUp"
 e2e_keys PPage PPage
-sleep 0.3
-[ "$(marker 1)" = "" ] || e2e_fail "a marker above the first row: \"$(marker 1)\""
-[ "$(marker 25)" = "▼ PgDn" ] || e2e_fail "no marker for the rows below: \"$(marker 25)\""
+expect_marker 25 "▼ PgDn"
+expect_marker 1 ""
 e2e_capture | grep -qF "[1]  COURSE 1" || e2e_fail "PgUp did not bring the first entry"
 e2e_keys NPage NPage
-sleep 0.3
-[ "$(marker 1)" = "▲ PgUp" ] || e2e_fail "no marker for the rows above at the foot: \"$(marker 1)\""
-[ "$(marker 25)" = "" ] || e2e_fail "a marker below the last row: \"$(marker 25)\""
+expect_marker 25 ""
+expect_marker 1 "▲ PgUp"
 e2e_expect_text 1 2 "[19]  COURSE 19"
 e2e_close
 
@@ -42,16 +57,10 @@ e2e_start 80 25 "$cardlan"
 e2e_wait_for "Course Records: 50"
 e2e_keys 1
 e2e_wait_for "Select a Course Number [1 - 50]"
-e2e_keys PPage PPage
-sleep 0.3
 program="cardlan - CARD_LAN.DAT in $(cd "$E2E_DATA" && pwd -P)"
 # (A terminal type without a window title has nowhere to say it.)
-if e2e_term_shows_title; then
-  [ "$(title)" = "$program - Rows 1-25 of 43, PgDn for more" ] || e2e_fail "the window title is \"$(title)\" at the top"
-fi
+e2e_keys PPage PPage
+if e2e_term_shows_title; then expect_title "$program - Rows 1-25 of 43, PgDn for more"; fi
 e2e_keys NPage NPage
-sleep 0.3
-if e2e_term_shows_title; then
-  [ "$(title)" = "$program - Rows 19-43 of 43, PgUp for more" ] || e2e_fail "the window title is \"$(title)\" at the foot"
-fi
+if e2e_term_shows_title; then expect_title "$program - Rows 19-43 of 43, PgUp for more"; fi
 echo "viewport journey passed"
