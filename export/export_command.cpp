@@ -201,29 +201,32 @@ int RunReport(const ReportRequest& r) {
   SeasonReportData data;
   int status = 0;
   std::vector<std::filesystem::path> read;
+  auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");
+  try {
+    // A missing course file holds no course, as the program would create it empty.
+    if (::access(courses.c_str(), F_OK) == 0) data.courses = ReadCourseFile(courses).records;
+    data.recordedIndex = ReadPlayerRecord(player).Index;
+  } catch (const platform::FileError& e) {
+    Complain(e.file() + ": " + e.reason());
+    status = kExitUnreadable;
+  }
   for (const auto& typed : r.gameFiles) {
     auto path = FoundDataFile(typed);
     read.push_back(path);
     try {
       RefuseOtherDataFiles(path);
-      data.seasons.push_back(ReadGameFile(path));
+      auto season = ReadGameFile(path);
+      const int file = static_cast<int>(data.fileNames.size());
+      data.fileNames.push_back(season.fileName());
+      for (std::size_t n = 0; n < season.records.size(); ++n)
+        data.addGame(file, static_cast<int>(n + 1), season.records[n]);
     } catch (const platform::FileError& e) {
       Complain(e.file() + ": " + e.reason());
       status = kExitUnreadable;
     }
   }
-  auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");
   read.push_back(courses);
   read.push_back(player);
-  try {
-    // A missing course file holds no course, as the program would create it empty.
-    if (::access(courses.c_str(), F_OK) == 0)
-      data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
-    data.currentIndex = ReadPlayerRecord(player).Index;
-  } catch (const platform::FileError& e) {
-    Complain(e.file() + ": " + e.reason());
-    status = kExitUnreadable;
-  }
   std::string html = SeasonReportHtml(data);
   if (r.output == "-") return WriteToStandardOutput(html) ? status : kExitUnreadable;
   for (const auto& path : read)

@@ -18,10 +18,7 @@ FieldValue TextValue(std::string_view storedCp437) {
   return store::TrimRight(platform::Cp437ToUtf8(storedCp437));
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 character at the start of `s`, or 0.
-std::size_t Utf8Length(std::string_view s) {
+std::size_t Utf8CharLength(std::string_view s) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   unsigned char b = byte(0);
   if (b < 0x80) return 1;
@@ -36,12 +33,10 @@ std::size_t Utf8Length(std::string_view s) {
   return length;
 }
 
-}  // namespace
-
 FieldValue FileNameValue(std::string_view name) {
   std::string out;
   while (!name.empty()) {
-    std::size_t length = Utf8Length(name);
+    std::size_t length = Utf8CharLength(name);
     if (length == 0) {
       out += "\xEF\xBF\xBD";
       length = 1;

@@ -20,6 +20,9 @@ FieldValue TextValue(std::string_view storedCp437);
 // from a system of another character set) becomes U+FFFD, so that JSON stays valid.
 FieldValue FileNameValue(std::string_view name);
 
+// The length of the well-formed UTF-8 character at the start of `s` (not empty), or 0.
+std::size_t Utf8CharLength(std::string_view s);
+
 // The shortest text that reads back as the same single-precision value ("18", "12.8",
 // "1e+30"); only for finite values.
 std::string RealText(float value);

@@ -10,6 +10,7 @@
 #include "export/iso_date.h"
 #include "export/json_writer.h"
 #include "export/season_report.h"
+#include "export_fixture.h"
 
 namespace {
 
@@ -126,15 +127,16 @@ TEST(FieldTableTest, ADatePaddedWithZeroBytesHasItsIsoDate) {
   EXPECT_EQ(text("game_date_iso"), "1995-06-05");
 }
 
-// A game file named in another character set (a byte that is no UTF-8) still gives a page
-// of valid UTF-8, as its charset declares: the name shows with U+FFFD where JSON has it.
+// A game file named in another character set (a byte that is no UTF-8, a control byte)
+// still gives a page of valid UTF-8, as its charset declares: the name shows with U+FFFD.
 TEST(SeasonReportTest, AFileNameOfAnotherCharacterSetStaysValidUtf8) {
   exporting::SeasonReportData data;
-  data.seasons.push_back({"/golf/saison\xE9.dat", {}});
+  data.fileNames.push_back("saison\xE9\x1B.dat");
+  data.addGame(0, 1, export_test::Game("LINKS", 18, 90, 80));
   const std::string html = exporting::SeasonReportHtml(data);
   EXPECT_EQ(html.find("saison\xE9"), std::string::npos);
-  EXPECT_NE(html.find("<h2>saison\xEF\xBF\xBD.dat</h2>"), std::string::npos);
-  EXPECT_NE(html.find("<td>saison\xEF\xBF\xBD.dat</td>"), std::string::npos);
+  EXPECT_EQ(html.find('\x1B'), std::string::npos);
+  EXPECT_NE(html.find("<td>saison\xEF\xBF\xBD\xEF\xBF\xBD.dat"), std::string::npos);
 }
 
 }  // namespace
