@@ -7,6 +7,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/terminal/app.h"
 #include "shell/shell.h"
+#include "shell/start_up.h"
 #include "store/data_folder_names.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::string UsageWithDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (auto status = exporting::RunExportCommand(argc, argv)) return *status;
+  if (auto status = exporting::RunExportCommand(argc, argv, shell::GolferNameFromSettings)) return *status;
   const std::string usage = UsageWithDataFolder();
   const platform::AppInfo cardlan{"cardlan", "6.1", usage, false};
   return platform::RunInTerminal(argc, argv, cardlan, shell::RunCardlan);

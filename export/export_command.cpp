@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "export/csv_writer.h"
@@ -18,6 +19,7 @@
 #include "export/season_report.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
+#include "platform/text/cp437.h"
 #include "store/game_file_name.h"
 
 namespace exporting {
@@ -197,8 +199,9 @@ bool SameDataFile(const std::filesystem::path& data, const std::filesystem::path
          platform::UpperName(data.filename().string()) == platform::UpperName(page.filename().string());
 }
 
-int RunReport(const ReportRequest& r) {
+int RunReport(const ReportRequest& r, std::string golferName) {
   SeasonReportData data;
+  data.golferName = std::move(golferName);
   int status = 0;
   std::vector<std::filesystem::path> read;
   auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");
@@ -247,14 +250,14 @@ int RunReport(const ReportRequest& r) {
 
 }  // namespace
 
-std::optional<int> RunExportCommand(int argc, char** argv) {
+std::optional<int> RunExportCommand(int argc, char** argv, std::string (*golferName)()) {
   if (argc < 2) return std::nullopt;
   std::string_view command = argv[1];
   if (command != "--export" && command != "--report") return std::nullopt;
   std::vector<std::string_view> args(argv + 2, argv + argc);
   try {
     if (command == "--export") return RunExport(ParseExport(args));
-    return RunReport(ParseReport(args));
+    return RunReport(ParseReport(args), platform::Cp437ToUtf8(golferName()));
   } catch (const UsageError& e) {
     return Usage(e.message);
   }

@@ -72,7 +72,8 @@ std::vector<CourseFigures> FiguresByCourse(const std::vector<ChosenRound>& round
       course.rating = r.round->course;
     }
     int holes = r.round->holes == 18 || r.round->holes == 9 ? r.round->holes : 0;
-    auto row = std::find_if(course.rows.begin(), course.rows.end(), [&](const CourseRow& c) { return c.holes == holes; });
+    auto row =
+        std::find_if(course.rows.begin(), course.rows.end(), [&](const CourseRow& c) { return c.holes == holes; });
     if (row == course.rows.end()) {
       course.rows.push_back({});
       row = course.rows.end() - 1;
@@ -103,9 +104,8 @@ std::vector<CourseFigures> FiguresByCourse(const std::vector<ChosenRound>& round
 }
 
 int ParsIn(const rules::Round& round) {
-  return static_cast<int>(std::count_if(round.holeScores.begin(), round.holeScores.end(), [](const auto& hole) {
-    return HolePlayed(hole) && hole.Strokes == hole.Par;
-  }));
+  return static_cast<int>(std::count_if(round.holeScores.begin(), round.holeScores.end(),
+                                        [](const auto& hole) { return HolePlayed(hole) && hole.Strokes == hole.Par; }));
 }
 
 PersonalBests FindPersonalBests(const std::vector<ChosenRound>& rounds) {

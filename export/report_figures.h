@@ -52,7 +52,7 @@ struct CourseRow {
   int rounds = 0;
   double strokes = 0;
   std::optional<double> best;
-  std::map<int, int> pars;                      // rounds by their par played
+  std::map<int, int> pars;                   // rounds by their par played
   std::vector<rules::Tenths> differentials;  // of its 18-hole scores
 };
 

@@ -33,6 +33,7 @@ void SeasonReportData::addGame(int file, int recordNumber, const store::GameReco
   rounds.push_back(rules::RoundOf(file, recordNumber, game, courses));
   RoundDetails d;
   d.courseName = std::get<std::string>(TextValue(game.CourseName));
+  d.partner = std::get<std::string>(TextValue(game.Partner));
   d.holesPlayed = game.HolesPlayed;
   d.strokes = game.TotalStrokes;
   d.putts = game.TotalPutts;

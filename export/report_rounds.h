@@ -15,7 +15,7 @@ namespace exporting {
 
 // What the report draws of a game besides what the index reads.
 struct RoundDetails {
-  std::string courseName;  // UTF-8, trailing blanks removed
+  std::string courseName, partner;  // UTF-8, trailing blanks removed
   float holesPlayed = 0, strokes = 0;
   int putts = 0, greens = 0, fairwaysHit = 0, fairwayHoles = 0;
   float fees = 0;  // green and cart fee; a fee that is not a number counts as 0
@@ -37,7 +37,7 @@ struct SeasonReportData {
   std::string golferName;              // UTF-8
   std::vector<std::string> fileNames;  // the game files read, in the order named
   std::vector<store::CourseRecord> courses;
-  std::vector<rules::Round> rounds;  // in file order
+  std::vector<rules::Round> rounds;   // in file order
   std::vector<RoundDetails> details;  // one per round
   float recordedIndex = 0;            // the index PLAYER.DAT holds
   RoundChoice choice;

@@ -30,7 +30,7 @@ h3 { font-size: 1rem; margin: 1rem 0 .3rem; break-after: avoid; }
 .lead { font-size: 1.05rem; margin: .2rem 0; }
 .wide { overflow-x: auto; }
 table { border-collapse: collapse; margin: .4rem 0; font-size: .9rem; }
-td, th { padding: .15rem .5rem; text-align: left; vertical-align: top; }
+td, th { padding: .15rem .5rem; text-align: left; vertical-align: top; white-space: nowrap; }
 th { border-bottom: 1px solid var(--frame); }
 td.number, th.number { text-align: right; font-variant-numeric: tabular-nums; }
 tr:nth-child(even) td { background: var(--stripe); }
@@ -94,9 +94,9 @@ std::string Strokes(const ChosenRound& r) { return Fixed(r.details->strokes, 0);
 std::string CourseText(const std::string& name) { return name.empty() ? "(no course name)" : name; }
 
 std::string RoundTitle(const ChosenRound& r) {
-  return DayText(r.score->day) + ", " + CourseText(r.details->courseName) + ": " + Strokes(r) + " strokes, par " +
-         std::to_string(r.round->parPlayed) + " (file " + std::to_string(r.round->file + 1) + ", record " +
-         std::to_string(r.round->recordNumber) + ")";
+  return DayText(r.score->day) + ", " + CourseText(r.details->courseName) + " with " + r.details->partner + ": " +
+         Strokes(r) + " strokes, par " + std::to_string(r.round->parPlayed) + " (file " +
+         std::to_string(r.round->file + 1) + ", record " + std::to_string(r.round->recordNumber) + ")";
 }
 
 bool Dated(const ChosenRound& r) { return r.score->day != rules::kEarliestDay; }
@@ -151,12 +151,11 @@ void Heading(HtmlWriter& w, const SeasonReportData& data, const rules::HandicapH
     HtmlElement p(w, "p", {{"class", "lead"}});
     w.text("Handicap index ");
     w.element("strong", history.index ? rules::TenthsText(*history.index) : "none yet");
-    w.text(history.index ? " (World Handicap System, from every round on file" +
-                               std::string(history.lowIndex ? "; low index " + rules::TenthsText(*history.lowIndex) : "") +
-                               (history.cap != rules::IndexCap::None ? "; " + std::string(IndexCapText(history.cap))
-                                                                     : "") +
-                               ")"
-                         : " (an index needs three rounds on a course of the course file)");
+    w.text(history.index
+               ? " (World Handicap System, from every round on file" +
+                     std::string(history.lowIndex ? "; low index " + rules::TenthsText(*history.lowIndex) : "") +
+                     (history.cap != rules::IndexCap::None ? "; " + std::string(IndexCapText(history.cap)) : "") + ")"
+               : " (an index needs three rounds on a course of the course file)");
     w.text(" \u00B7 Index on record " + Fixed(data.recordedIndex, 1));
   }
   w.newline();
@@ -212,7 +211,8 @@ void StrokesChart(HtmlWriter& w, const std::string& name, const std::vector<cons
   HtmlElement figure(w, "figure");
   w.element("h3", chart.label.name);
   WriteTimeChart(w, chart);
-  const LegendKey keys[] = {{"key-round", "round"}, {"key-average", "mean of the last 5 rounds"},
+  const LegendKey keys[] = {{"key-round", "round"},
+                            {"key-average", "mean of the last 5 rounds"},
                             {"key-par", par > 0 ? "par " + std::to_string(par) : "par"}};
   WriteLegend(w, keys);
 }
@@ -243,7 +243,7 @@ void IndexSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
   HtmlElement section(w, "section");
   w.element("h2", "Handicap index");
   TimeChart chart;
-  chart.valueTitle = "Index and differentials (strokes)";
+  chart.valueTitle = "Index (strokes)";
   chart.markClass = "differential-mark";
   TimeLine index{"index-line", {}};
   std::vector<const ChosenRound*> scored;
@@ -265,7 +265,8 @@ void IndexSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
   chart.lines.push_back(std::move(index));
   chart.label = {"Handicap index after every score",
                  "The index after each score as a line, and each score's differential as a dot (" +
-                     std::to_string(chart.marks.size()) + " differentials); the differentials of the latest index "
+                     std::to_string(chart.marks.size()) +
+                     " differentials); the differentials of the latest index "
                      "are marked."};
   {
     HtmlElement figure(w, "figure");
@@ -276,17 +277,26 @@ void IndexSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
     WriteLegend(w, keys);
   }
   w.element("h3", "The latest scores");
-  Table table(w, {Label("Date"), Label("Course"), {"Holes"}, {"Gross"}, {"Adjusted"}, {"Differential"},
-                  Label("Counts"), {"Index after"}});
+  Table table(w, {Label("Date"),
+                  Label("Course"),
+                  {"Holes"},
+                  {"Gross"},
+                  {"Adjusted"},
+                  {"Differential"},
+                  Label("Counts"),
+                  {"Index after"}});
   std::size_t from = scored.size() > 20 ? scored.size() - 20 : 0;
   auto tenths = [](const std::optional<Tenths>& t) { return t ? rules::TenthsText(*t) : std::string(); };
   for (std::size_t i = from; i < scored.size(); ++i) {
     const auto& r = *scored[i];
     TableRow(w, "td",
-             {Label(DayText(r.score->day)), Label(CourseText(r.details->courseName)),
-              {std::to_string(r.round->holes)}, {Strokes(r)},
+             {Label(DayText(r.score->day)),
+              Label(CourseText(r.details->courseName)),
+              {std::to_string(r.round->holes)},
+              {Strokes(r)},
               {r.score->adjustedGross ? std::to_string(*r.score->adjustedGross) : ""},
-              {tenths(r.score->differential)}, Label(r.score->counting ? "\u2713" : ""),
+              {tenths(r.score->differential)},
+              Label(r.score->counting ? "\u2713" : ""),
               {tenths(r.score->indexAfter)}});
   }
 }
@@ -323,8 +333,9 @@ void DistributionSection(HtmlWriter& w, const SeasonReportData& data, const std:
     for (std::size_t p = 0; p < kScoreClasses; ++p) keys.push_back({kParts[p], kScoreClassNames[p]});
     WriteLegend(w, keys);
   }
-  Table table(w, {Label("Season"), {"Rounds"}, {"Eagles or better"}, {"Birdies"}, {"Pars"}, {"Bogeys"},
-                  {"Doubles"}, {"Worse"}});
+  Table table(
+      w,
+      {Label("Season"), {"Rounds"}, {"Eagles or better"}, {"Birdies"}, {"Pars"}, {"Bogeys"}, {"Doubles"}, {"Worse"}});
   for (std::size_t i = 0; i < seasons.size(); ++i) {
     const auto& s = seasons[i];
     if (s.rounds == 0) continue;
@@ -334,8 +345,14 @@ void DistributionSection(HtmlWriter& w, const SeasonReportData& data, const std:
       return std::to_string(s.classes[k]) + " (" + Fixed(holes ? 100.0 * s.classes[k] / holes : 0, 0) + "%)";
     };
     TableRow(w, "td",
-             {Label(SeasonName(data, i, s)), {std::to_string(s.rounds)}, {share(0)}, {share(1)}, {share(2)},
-              {share(3)}, {share(4)}, {share(5)}});
+             {Label(SeasonName(data, i, s)),
+              {std::to_string(s.rounds)},
+              {share(0)},
+              {share(1)},
+              {share(2)},
+              {share(3)},
+              {share(4)},
+              {share(5)}});
   }
 }
 
@@ -412,16 +429,26 @@ void CourseSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
     return;
   }
   {
-    Table table(w, {Label("Course"), {"Holes"}, {"Rounds"}, {"Average"}, {"Best"}, {"Par"}, {"Rating"}, {"Slope"},
+    Table table(w, {Label("Course"),
+                    {"Holes"},
+                    {"Rounds"},
+                    {"Average"},
+                    {"Best"},
+                    {"Par"},
+                    {"Rating"},
+                    {"Slope"},
                     {"Mean differential"}});
     for (const auto& course : courses)
       for (const auto& row : course.rows) {
         double mean = 0;
         for (Tenths d : row.differentials) mean += rules::TenthsValue(d);
         TableRow(w, "td",
-                 {Label(CourseText(course.name)), {row.holes ? std::to_string(row.holes) : "other"},
-                  {std::to_string(row.rounds)}, {row.best ? Fixed(row.strokes / row.rounds, 1) : ""},
-                  {row.best ? Whole(*row.best) : ""}, {MostCommon(row.pars)},
+                 {Label(CourseText(course.name)),
+                  {row.holes ? std::to_string(row.holes) : "other"},
+                  {std::to_string(row.rounds)},
+                  {row.best ? Fixed(row.strokes / row.rounds, 1) : ""},
+                  {row.best ? Whole(*row.best) : ""},
+                  {MostCommon(row.pars)},
                   {course.rating ? Fixed(course.rating->rating, 1) : "not on file"},
                   {course.rating ? Whole(course.rating->slope) : ""},
                   {row.differentials.empty() ? "" : Fixed(mean / static_cast<double>(row.differentials.size()), 1)}});
@@ -441,7 +468,8 @@ void BestsSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
     if (!r)
       TableRow(w, "td", {Label(what), {"none"}, Label(""), Label("")});
     else
-      TableRow(w, "td", {Label(what), {figure}, Label(DayText(r->score->day)), Label(CourseText(r->details->courseName))});
+      TableRow(w, "td",
+               {Label(what), {figure}, Label(DayText(r->score->day)), Label(CourseText(r->details->courseName))});
   };
   row("Lowest 18-hole round", bests.lowest18, bests.lowest18 ? Strokes(*bests.lowest18) + " strokes" : "");
   row("Lowest 9-hole round", bests.lowest9, bests.lowest9 ? Strokes(*bests.lowest9) + " strokes" : "");
@@ -468,16 +496,18 @@ void NinesSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
   chart.bars = {{"Front (1-9)", front, Signed(front, 2), "Front nine: " + Signed(front, 2) + " per round"},
                 {"Back (10-18)", back, Signed(back, 2), "Back nine: " + Signed(back, 2) + " per round"}};
   chart.height = 220;
-  chart.label = {"Front against back nine",
-                 "Mean strokes over par on the front nine (" + Signed(front, 2) + ") and the back nine (" +
-                     Signed(back, 2) + ") of " + Plural(nines.rounds, "18-hole round", "18-hole rounds") + "."};
+  chart.label = {"Front against back nine", "Mean strokes over par on the front nine (" + Signed(front, 2) +
+                                                ") and the back nine (" + Signed(back, 2) + ") of " +
+                                                Plural(nines.rounds, "18-hole round", "18-hole rounds") + "."};
   {
     HtmlElement figure(w, "figure");
     WriteBarChart(w, chart);
   }
   Table table(w, {Label("Nine"), {"Average strokes"}, {"Par"}, {"Against par"}});
-  TableRow(w, "td", {Label("Front"), {Fixed(nines.frontStrokes / n, 2)}, {Fixed(nines.frontPar / n, 1)}, {Signed(front, 2)}});
-  TableRow(w, "td", {Label("Back"), {Fixed(nines.backStrokes / n, 2)}, {Fixed(nines.backPar / n, 1)}, {Signed(back, 2)}});
+  TableRow(w, "td",
+           {Label("Front"), {Fixed(nines.frontStrokes / n, 2)}, {Fixed(nines.frontPar / n, 1)}, {Signed(front, 2)}});
+  TableRow(w, "td",
+           {Label("Back"), {Fixed(nines.backStrokes / n, 2)}, {Fixed(nines.backPar / n, 1)}, {Signed(back, 2)}});
 }
 
 // A figure of each round over time with the mean of the last five.
@@ -507,14 +537,15 @@ void GameFiguresSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
     std::string when = DayText(r.score->day) + ", " + CourseText(d.courseName) + ": ";
     if (d.putts > 0) {
       double per18 = d.putts * 18.0 / holes;
-      putts.marks.push_back({r.score->day, per18, when + Plural(d.putts, "putt", "putts") + " in " + Whole(holes) + " holes"});
+      putts.marks.push_back(
+          {r.score->day, per18, when + Plural(d.putts, "putt", "putts") + " in " + Whole(holes) + " holes"});
     }
     double green = std::min(100.0, 100.0 * std::max(d.greens, 0) / holes);
     greens.marks.push_back({r.score->day, green, when + std::to_string(d.greens) + " greens of " + Whole(holes)});
     if (d.fairwayHoles > 0) {
       double hit = std::min(100.0, 100.0 * std::max(d.fairwaysHit, 0) / d.fairwayHoles);
-      fairways.marks.push_back({r.score->day, hit, when + std::to_string(d.fairwaysHit) + " fairways of " +
-                                                       std::to_string(d.fairwayHoles)});
+      fairways.marks.push_back(
+          {r.score->day, hit, when + std::to_string(d.fairwaysHit) + " fairways of " + std::to_string(d.fairwayHoles)});
     }
   }
   putts.label = {"Putts per round",

@@ -127,11 +127,13 @@ void TimeTicks(HtmlWriter& w, std::int32_t first, std::int32_t last, double bott
       std::snprintf(label, sizeof label, "%04d", date.year);
     else
       std::snprintf(label, sizeof label, "%04d-%02d", date.year, date.month);
+    // A label at either end of the axis stays inside the drawing.
+    const char* anchor = at > kLeft + kPlotWidth - 24 ? "end" : at < kLeft + 24 ? "start" : "middle";
     w.element("text",
               {{"class", "axis time-tick"},
                {"x", N(at)},
                {"y", N(bottom + 18)},
-               {"text-anchor", "middle"},
+               {"text-anchor", anchor},
                {"data-date", rules::IsoText(date)}},
               label);
   }
@@ -255,8 +257,8 @@ void WriteStackedChart(HtmlWriter& w, const StackedChart& chart) {
                       {"width", N(width * share)},
                       {"height", N(rowHeight - labelHeight - 4)}});
       std::string name = p < chart.partNames.size() ? chart.partNames[p] : "";
-      w.element("title", row.label + ", " + name + ": " + AxisText(row.parts[p]) + " holes (" +
-                             Fixed(share * 100, 1) + "%)");
+      w.element("title",
+                row.label + ", " + name + ": " + AxisText(row.parts[p]) + " holes (" + Fixed(share * 100, 1) + "%)");
       w.close();
       at += width * share;
     }

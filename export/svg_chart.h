@@ -41,7 +41,7 @@ struct TimeChart {
   HtmlName highlightClass = "counting-mark";
   std::vector<TimeMark> marks;  // in date order
   std::vector<TimeLine> lines;
-  std::optional<double> parLine;  // a dashed line across at this value
+  std::optional<double> parLine;                        // a dashed line across at this value
   std::optional<std::pair<double, double>> fixedRange;  // the value axis, when not from the values
 };
 

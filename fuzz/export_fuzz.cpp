@@ -15,8 +15,8 @@
 #include "export/field_table.h"
 #include "export/json_writer.h"
 #include "export/season_report.h"
-#include "rules/game_date.h"
 #include "fuzz/support/fuzz_input.h"
+#include "rules/game_date.h"
 
 namespace {
 
@@ -204,8 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string html = exporting::SeasonReportHtml(report);
   CheckTagsBalance(html);
   Check(Count(html, "class=\"game-mark\"") == placed, "one mark per placed game in the report");
-  Check(std::none_of(html.begin(), html.end(),
-                     [](char c) { return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7F; }),
+  Check(std::none_of(html.begin(), html.end(), [](char c) { return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7F; }),
         "no control byte but the line end in the page");
   return 0;
 }
