@@ -20,6 +20,7 @@
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
 #include "platform/text/cp437.h"
+#include "platform/text/locale_text.h"
 #include "store/game_file_name.h"
 
 namespace exporting {
@@ -36,16 +37,44 @@ struct ExportRequest {
   What what = What::Games;
   Format format = Format::Csv;
   std::vector<std::string> gameFiles;
+  RoundChoice choice;
 };
 
 struct ReportRequest {
   std::string output;  // "-" for standard output
   std::vector<std::string> gameFiles;
+  RoundChoice choice;
 };
 
 struct UsageError {
   std::string message;
 };
+
+// --from DATE, --to DATE and --course NAME at args[i] (the value after it, or after "=");
+// false when args[i] is none of them.
+bool ReadChoiceOption(const std::vector<std::string_view>& args, std::size_t& i, RoundChoice& choice) {
+  for (std::string_view name : {"--from", "--to", "--course"}) {
+    std::string_view a = args[i];
+    std::optional<std::string_view> value;
+    if (a == name) {
+      if (++i == args.size()) throw UsageError{std::string(name) + " needs a value"};
+      value = args[i];
+    } else if (a.starts_with(std::string(name) + "=")) {
+      value = a.substr(name.size() + 1);
+    } else {
+      continue;
+    }
+    if (name == "--course") {
+      choice.course = platform::Cp437ToUtf8(platform::LocaleTextToCp437(std::string(*value)));
+      return true;
+    }
+    auto day = ChoiceDay(*value);
+    if (!day) throw UsageError{std::string(name) + ": not a date (MM/DD/YY or MM/DD/YYYY): " + std::string(*value)};
+    (name == "--from" ? choice.fromDay : choice.toDay) = day;
+    return true;
+  }
+  return false;
+}
 
 void Complain(const std::string& message) { std::fprintf(stderr, "cardlan: %s\n", message.c_str()); }
 
@@ -76,6 +105,7 @@ ExportRequest ParseExport(const std::vector<std::string_view>& args) {
       format = args[i];
     } else if (options && a.starts_with("--format=")) {
       format = a.substr(9);
+    } else if (options && r.what == What::Games && ReadChoiceOption(args, i, r.choice)) {
     } else if (options && a.starts_with("-") && a != "-") {
       throw UsageError{"--export: unknown option '" + std::string(a) + "'"};
     } else if (r.what == What::Courses) {
@@ -112,6 +142,8 @@ ReportRequest ParseReport(const std::vector<std::string_view>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (options && args[i] == "--")
       options = false;
+    else if (options && ReadChoiceOption(args, i, r.choice))
+      continue;
     else if (options && args[i].starts_with("-"))
       throw UsageError{"--report: unknown option '" + std::string(args[i]) + "'"};
     else
@@ -152,13 +184,14 @@ void RefuseOtherDataFiles(const std::filesystem::path& path) {
 }
 
 // Every record of one file, in the request's format.
-void AppendFile(std::string& out, const ExportRequest& r, const std::filesystem::path& path) {
+void AppendFile(std::string& out, const ExportRequest& r, const std::filesystem::path& path, DayInFileOrder& days) {
   const auto& names = r.what == What::Games ? GameColumns() : CourseColumns();
   if (r.what == What::Games) {
     RefuseOtherDataFiles(path);
     auto file = ReadGameFile(path);
     for (std::size_t n = 0; n < file.records.size(); ++n)
-      AppendRow(out, r.format, names, GameRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
+      if (ChoiceTakes(r.choice, days, file.records[n]))
+        AppendRow(out, r.format, names, GameRow(file.fileName(), static_cast<int>(n + 1), file.records[n]));
   } else {
     auto file = ReadCourseFile(path);
     for (std::size_t n = 0; n < file.records.size(); ++n)
@@ -176,9 +209,10 @@ int RunExport(const ExportRequest& r) {
   else
     for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
   int status = 0;
+  DayInFileOrder days;
   for (const auto& path : files) {
     try {
-      AppendFile(out, r, path);
+      AppendFile(out, r, path, days);
     } catch (const platform::FileError& e) {
       Complain(e.file() + ": " + e.reason());
       status = kExitUnreadable;
@@ -202,6 +236,7 @@ bool SameDataFile(const std::filesystem::path& data, const std::filesystem::path
 int RunReport(const ReportRequest& r, std::string golferName) {
   SeasonReportData data;
   data.golferName = std::move(golferName);
+  data.choice = r.choice;
   int status = 0;
   std::vector<std::filesystem::path> read;
   auto courses = FoundDataFile("COURSE.DAT"), player = FoundDataFile("PLAYER.DAT");

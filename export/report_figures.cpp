@@ -36,8 +36,8 @@ std::vector<ChosenRound> ChooseRounds(const SeasonReportData& data, const rules:
 
 bool HolePlayed(const store::HoleScore& hole) { return hole.Par > 0 && hole.Strokes > 0; }
 
-void CountScoreClasses(ScoreClassCounts& counts, const rules::Round& round) {
-  for (const auto& hole : round.holeScores) {
+void CountScoreClasses(ScoreClassCounts& counts, const RoundDetails& round) {
+  for (const auto& hole : round.holes) {
     if (!HolePlayed(hole)) continue;
     int toPar = hole.Strokes - hole.Par;
     std::size_t which = toPar <= -2 ? 0 : static_cast<std::size_t>(std::min(toPar + 1, 4) + 1);
@@ -58,7 +58,7 @@ std::optional<double> ToPar::average() const {
 std::array<ToPar, 3> ToParByHolePar(const std::vector<ChosenRound>& rounds) {
   std::array<ToPar, 3> byPar;
   for (const auto& r : rounds)
-    for (const auto& hole : r.round->holeScores)
+    for (const auto& hole : r.details->holes)
       if (HolePlayed(hole) && hole.Par >= 3 && hole.Par <= 5) byPar[static_cast<std::size_t>(hole.Par - 3)].add(hole);
   return byPar;
 }
@@ -87,7 +87,7 @@ std::vector<CourseFigures> FiguresByCourse(const std::vector<ChosenRound>& round
     ++row->pars[r.round->parPlayed];
     if (holes == 18 && r.score->differential) row->differentials.push_back(*r.score->differential);
     for (std::size_t h = 0; h < 18; ++h) {
-      const auto& hole = r.round->holeScores[h];
+      const auto& hole = r.details->holes[h];
       if (!HolePlayed(hole)) continue;
       course.holes[h].add(hole);
       course.holePar[h] = hole.Par;
@@ -103,8 +103,8 @@ std::vector<CourseFigures> FiguresByCourse(const std::vector<ChosenRound>& round
   return courses;
 }
 
-int ParsIn(const rules::Round& round) {
-  return static_cast<int>(std::count_if(round.holeScores.begin(), round.holeScores.end(),
+int ParsIn(const RoundDetails& round) {
+  return static_cast<int>(std::count_if(round.holes.begin(), round.holes.end(),
                                         [](const auto& hole) { return HolePlayed(hole) && hole.Strokes == hole.Par; }));
 }
 
@@ -120,7 +120,7 @@ PersonalBests FindPersonalBests(const std::vector<ChosenRound>& rounds) {
     if (strokes && r.round->holes == 18) lower(best.lowest18, r, *strokes, strokesOf);
     if (strokes && r.round->holes == 9) lower(best.lowest9, r, *strokes, strokesOf);
     if (r.round->holes == 18 && r.details->putts > 0) lower(best.fewestPutts, r, r.details->putts, puttsOf);
-    int pars = ParsIn(*r.round);
+    int pars = ParsIn(*r.details);
     if (pars > best.mostParsCount) {
       best.mostParsCount = pars;
       best.mostPars = r;
@@ -132,7 +132,7 @@ PersonalBests FindPersonalBests(const std::vector<ChosenRound>& rounds) {
 NineFigures FrontAndBack(const std::vector<ChosenRound>& rounds) {
   NineFigures nines;
   for (const auto& r : rounds) {
-    const auto& holes = r.round->holeScores;
+    const auto& holes = r.details->holes;
     if (r.round->holes != 18 || !std::all_of(holes.begin(), holes.end(), HolePlayed)) continue;
     ++nines.rounds;
     for (std::size_t h = 0; h < 18; ++h) {
@@ -161,7 +161,7 @@ std::vector<SeasonFigures> FiguresBySeason(const SeasonReportData& data, const s
   for (const auto& r : rounds) {
     auto& season = seasons[static_cast<std::size_t>(r.round->file)];
     ++season.rounds;
-    CountScoreClasses(season.classes, *r.round);
+    CountScoreClasses(season.classes, *r.details);
     if (!Dated(r)) continue;
     season.firstDay = std::min(season.firstDay.value_or(r.score->day), r.score->day);
     season.lastDay = std::max(season.lastDay.value_or(r.score->day), r.score->day);

@@ -33,7 +33,7 @@ inline constexpr std::size_t kScoreClasses = 6;
 inline constexpr std::array<const char*, kScoreClasses> kScoreClassNames = {
     "Eagles or better", "Birdies", "Pars", "Bogeys", "Double bogeys", "Worse"};
 using ScoreClassCounts = std::array<std::int64_t, kScoreClasses>;
-void CountScoreClasses(ScoreClassCounts& counts, const rules::Round& round);
+void CountScoreClasses(ScoreClassCounts& counts, const RoundDetails& round);
 
 // A sum of strokes against par over a number of holes.
 struct ToPar {
@@ -73,7 +73,7 @@ struct PersonalBests {
 };
 // The earliest round wins a tie.
 PersonalBests FindPersonalBests(const std::vector<ChosenRound>& rounds);
-int ParsIn(const rules::Round& round);
+int ParsIn(const RoundDetails& round);
 
 // The front and back nine of the 18-hole rounds whose every hole was played.
 struct NineFigures {

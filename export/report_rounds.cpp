@@ -29,8 +29,7 @@ bool RoundChoice::takes(std::int32_t day, const std::string& courseName) const {
   return !course || SameLetters(*course, courseName);
 }
 
-void SeasonReportData::addGame(int file, int recordNumber, const store::GameRecord& game) {
-  rounds.push_back(rules::RoundOf(file, recordNumber, game, courses));
+RoundDetails DetailsOf(const store::GameRecord& game) {
   RoundDetails d;
   d.courseName = std::get<std::string>(TextValue(game.CourseName));
   d.partner = std::get<std::string>(TextValue(game.Partner));
@@ -41,7 +40,23 @@ void SeasonReportData::addGame(int file, int recordNumber, const store::GameReco
   d.fairwaysHit = game.FairwaysHit;
   d.fairwayHoles = game.FairwayHoles;
   d.fees = Fee(game.GreenFee) + Fee(game.CartFee);
-  details.push_back(std::move(d));
+  d.holes = game.Holes;
+  return d;
+}
+
+void SeasonReportData::addGame(int file, int recordNumber, const store::GameRecord& game) {
+  rounds.push_back(rules::RoundOf(file, recordNumber, game, courses));
+  details.push_back(DetailsOf(game));
+}
+
+std::int32_t DayInFileOrder::next(const store::GameRecord& game) {
+  if (auto date = rules::ReadGameDate(game.GameDate)) last_ = rules::DayNumber(*date);
+  return last_;
+}
+
+bool ChoiceTakes(const RoundChoice& choice, DayInFileOrder& days, const store::GameRecord& game) {
+  std::int32_t day = days.next(game);
+  return !choice.any() || choice.takes(day, std::get<std::string>(TextValue(game.CourseName)));
 }
 
 std::optional<std::int32_t> ChoiceDay(std::string_view typed) {

@@ -3,6 +3,7 @@
 // the rounds a report or an export is about (a date range, a course).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,8 +19,11 @@ struct RoundDetails {
   std::string courseName, partner;  // UTF-8, trailing blanks removed
   float holesPlayed = 0, strokes = 0;
   int putts = 0, greens = 0, fairwaysHit = 0, fairwayHoles = 0;
-  float fees = 0;  // green and cart fee; a fee that is not a number counts as 0
+  float fees = 0;                            // green and cart fee; a fee that is not a number counts as 0
+  std::array<store::HoleScore, 18> holes{};  // a hole not played has 0 strokes
 };
+
+RoundDetails DetailsOf(const store::GameRecord& game);
 
 // Which rounds: dates from and to (both included, as day numbers) and one course's name
 // (letters of any case).
@@ -46,6 +50,19 @@ struct SeasonReportData {
   // fileNames); the courses must be in place.
   void addGame(int file, int recordNumber, const store::GameRecord& game);
 };
+
+// The day each game record is ordered by, the records given in file order (the files in
+// the order named): its own date, else the day of the record before it.
+class DayInFileOrder {
+ public:
+  std::int32_t next(const store::GameRecord& game);
+
+ private:
+  std::int32_t last_ = rules::kEarliestDay;
+};
+
+// Whether the choice takes a game record; `days` sees every record, taken or not.
+bool ChoiceTakes(const RoundChoice& choice, DayInFileOrder& days, const store::GameRecord& game);
 
 // Reads a date as the game records hold them (MM/DD/YY or MM/DD/YYYY) for a choice of rounds.
 std::optional<std::int32_t> ChoiceDay(std::string_view typed);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "export/day_calendar.h"
@@ -28,6 +29,8 @@ h1 { font-size: 1.6rem; margin: 0 0 .3rem; color: var(--title); }
 h2 { font-size: 1.25rem; margin: 1.8rem 0 .5rem; border-bottom: 2px solid var(--rule); break-after: avoid; }
 h3 { font-size: 1rem; margin: 1rem 0 .3rem; break-after: avoid; }
 .lead { font-size: 1.05rem; margin: .2rem 0; }
+nav { margin: .6rem 0; font-size: .9rem; }
+nav a { color: var(--title); margin-right: .5rem; white-space: nowrap; }
 .wide { overflow-x: auto; }
 table { border-collapse: collapse; margin: .4rem 0; font-size: .9rem; }
 td, th { padding: .15rem .5rem; text-align: left; vertical-align: top; white-space: nowrap; }
@@ -73,7 +76,7 @@ svg.chart .axis-title { font-size: 12px; font-weight: bold; }
   td, th { padding: .15rem .3rem; }
 }
 @page { margin: 12mm; }
-@media print { body { margin: 0; max-width: none; padding: 0; font-size: 10pt; } h2 { break-before: auto; }
+@media print { body { margin: 0; max-width: none; padding: 0; font-size: 10pt; } nav { display: none; }
   .wide { overflow: visible; } }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 )");
@@ -170,6 +173,19 @@ void Heading(HtmlWriter& w, const SeasonReportData& data, const rules::HandicapH
   }
 }
 
+// Links to the sections, for a long page on a small screen.
+void Contents(HtmlWriter& w) {
+  static constexpr std::pair<const char*, const char*> kSections[] = {
+      {"strokes", "Strokes"}, {"index", "Index"}, {"scoring", "Scoring"}, {"by-par", "Par 3s, 4s, 5s"},
+      {"courses", "Courses"}, {"bests", "Bests"}, {"nines", "Nines"},     {"putts", "Putts, greens, fairways"},
+      {"months", "Months"}};
+  HtmlElement nav(w, "nav", {{"aria-label", "Sections"}});
+  for (const auto& [id, name] : kSections) {
+    w.element("a", {{"href", std::string("#") + id}}, name);
+    w.text(" ");
+  }
+}
+
 // The mean of the last five values, from the fifth on.
 std::vector<std::pair<std::int32_t, double>> MovingAverage(const std::vector<TimeMark>& marks) {
   std::vector<std::pair<std::int32_t, double>> line;
@@ -218,7 +234,7 @@ void StrokesChart(HtmlWriter& w, const std::string& name, const std::vector<cons
 }
 
 void StrokesSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
-  HtmlElement section(w, "section");
+  HtmlElement section(w, "section", {{"id", "strokes"}});
   w.element("h2", "Strokes per round");
   std::vector<const ChosenRound*> eighteen, nine, other;
   int undated = 0;
@@ -240,7 +256,7 @@ void StrokesSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
 }
 
 void IndexSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
-  HtmlElement section(w, "section");
+  HtmlElement section(w, "section", {{"id", "index"}});
   w.element("h2", "Handicap index");
   TimeChart chart;
   chart.valueTitle = "Index (strokes)";
@@ -309,14 +325,20 @@ std::string SeasonName(const SeasonReportData& data, std::size_t i, const Season
 }
 
 void DistributionSection(HtmlWriter& w, const SeasonReportData& data, const std::vector<ChosenRound>& rounds) {
-  HtmlElement section(w, "section");
+  HtmlElement section(w, "section", {{"id", "scoring"}});
   w.element("h2", "Scores on the holes");
   auto seasons = FiguresBySeason(data, rounds);
+  // The seasons in the order they were played (one without a date last), not as named.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < seasons.size(); ++i)
+    if (seasons[i].rounds > 0) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return seasons[a].firstDay.value_or(INT32_MAX) < seasons[b].firstDay.value_or(INT32_MAX);
+  });
   StackedChart chart;
   chart.partNames.assign(kScoreClassNames.begin(), kScoreClassNames.end());
-  for (std::size_t i = 0; i < seasons.size(); ++i)
-    if (seasons[i].rounds > 0)
-      chart.rows.push_back({SeasonName(data, i, seasons[i]), {seasons[i].classes.begin(), seasons[i].classes.end()}});
+  for (std::size_t i : order)
+    chart.rows.push_back({SeasonName(data, i, seasons[i]), {seasons[i].classes.begin(), seasons[i].classes.end()}});
   if (chart.rows.empty()) {
     w.element("p", "No holes played.");
     return;
@@ -336,9 +358,8 @@ void DistributionSection(HtmlWriter& w, const SeasonReportData& data, const std:
   Table table(
       w,
       {Label("Season"), {"Rounds"}, {"Eagles or better"}, {"Birdies"}, {"Pars"}, {"Bogeys"}, {"Doubles"}, {"Worse"}});
-  for (std::size_t i = 0; i < seasons.size(); ++i) {
+  for (std::size_t i : order) {
     const auto& s = seasons[i];
-    if (s.rounds == 0) continue;
     std::int64_t holes = 0;
     for (auto n : s.classes) holes += n;
     auto share = [&](std::size_t k) {
@@ -357,7 +378,7 @@ void DistributionSection(HtmlWriter& w, const SeasonReportData& data, const std:
 }
 
 void HoleParSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
-  HtmlElement section(w, "section");
+  HtmlElement section(w, "section", {{"id", "by-par"}});
   w.element("h2", "Par 3s, 4s and 5s");
   auto byPar = ToParByHolePar(rounds);
   BarChart chart;
@@ -421,7 +442,7 @@ void CourseHoles(HtmlWriter& w, const CourseFigures& course) {
 }
 
 void CourseSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
-  HtmlElement section(w, "section");
+  HtmlElement section(w, "section", {{"id", "courses"}});
   w.element("h2", "Courses");
   auto courses = FiguresByCourse(rounds);
   if (courses.empty()) {
@@ -460,7 +481,7 @@ void CourseSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
 }
 
 void BestsSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
-  HtmlElement section(w, "section");
+  HtmlElement section(w, "section", {{"id", "bests"}});
   w.element("h2", "Personal bests");
   auto bests = FindPersonalBests(rounds);
   Table table(w, {Label("Best"), {"Figure"}, Label("Date"), Label("Course")});
@@ -479,7 +500,7 @@ void BestsSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
 }
 
 void NinesSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
-  HtmlElement section(w, "section");
+  HtmlElement section(w, "section", {{"id", "nines"}});
   w.element("h2", "Front and back nine");
   auto nines = FrontAndBack(rounds);
   if (nines.rounds == 0) {
@@ -523,7 +544,7 @@ void TrendChart(HtmlWriter& w, TimeChart chart) {
 }
 
 void GameFiguresSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
-  HtmlElement section(w, "section");
+  HtmlElement section(w, "section", {{"id", "putts"}});
   w.element("h2", "Putts, greens and fairways");
   TimeChart putts, greens, fairways;
   putts.valueTitle = "Putts per 18 holes";
@@ -561,7 +582,7 @@ void GameFiguresSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
 }
 
 void MonthSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
-  HtmlElement section(w, "section");
+  HtmlElement section(w, "section", {{"id", "months"}});
   w.element("h2", "Rounds and fees per month");
   auto months = FiguresByMonth(rounds);
   if (months.empty()) {
@@ -592,12 +613,11 @@ void MonthSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
                                          count.bars.front().title.substr(0, 7) + " to " +
                                          count.bars.back().title.substr(0, 7) + "."};
   fees.label = {"Fees per month", "The green and cart fees paid in each month, in dollars."};
-  {
+  for (const auto* chart : {&count, &fees}) {
     HtmlElement figure(w, "figure");
-    WriteBarChart(w, count);
+    w.element("h3", chart->label.name);
+    WriteBarChart(w, *chart);
   }
-  HtmlElement figure(w, "figure");
-  WriteBarChart(w, fees);
 }
 
 }  // namespace
@@ -619,6 +639,7 @@ void WriteSeasonReport(const SeasonReportData& data, const PageSink& sink) {
   {
     HtmlElement body(w, "body");
     Heading(w, data, history, rounds);
+    Contents(w);
     HtmlElement main(w, "main");
     StrokesSection(w, rounds);
     IndexSection(w, rounds);

@@ -24,12 +24,13 @@ struct Rounds {
   ChosenRound& add(std::int32_t day, std::vector<int> toPar, const std::string& course = "LINKS", int putts = 30,
                    float fees = 0, std::optional<rules::Tenths> differential = std::nullopt) {
     rules::Round& r = rounds.emplace_back();
+    exporting::RoundDetails& d = details.emplace_back();
     r.holes = static_cast<int>(toPar.size());
     int strokes = 0;
     for (std::size_t h = 0; h < toPar.size(); ++h) {
       std::int16_t par = h % 9 == 2 ? 3 : h % 9 == 4 ? 5 : 4;
       std::int16_t s = toPar[h] == 99 ? 0 : static_cast<std::int16_t>(par + toPar[h]);
-      r.holeScores[h] = {par, s};
+      d.holes[h] = {par, s};
       r.parPlayed += par;
       strokes += s;
     }
@@ -37,7 +38,6 @@ struct Rounds {
     rules::ScoreFigures& f = scores.emplace_back();
     f.day = day;
     f.differential = differential;
-    exporting::RoundDetails& d = details.emplace_back();
     d.courseName = course, d.holesPlayed = static_cast<float>(r.holes), d.strokes = static_cast<float>(strokes);
     d.putts = putts, d.fees = fees;
     return chosen.emplace_back(ChosenRound{&f, &r, &d});
@@ -52,7 +52,7 @@ TEST(ReportFiguresTest, HolesAreClassedByTheirScoreAgainstPar) {
   r.add(Day(2026, 5, 1), {-2, -1, -2, 0, -3, 1, 2, 3, 99});
   r.add(Day(2026, 5, 2), {8, 0, 0, 0, 0, 0, 0, 0, 0});
   exporting::ScoreClassCounts counts{};
-  for (const auto& c : r.chosen) exporting::CountScoreClasses(counts, *c.round);
+  for (const auto& c : r.chosen) exporting::CountScoreClasses(counts, *c.details);
   EXPECT_EQ(counts, (exporting::ScoreClassCounts{3, 1, 9, 1, 1, 2}));
 }
 
