@@ -2,11 +2,11 @@
 """How long the export and the report take over a folder of 30 season files of 90 games.
 
 Usage: export_bench.py CARDLAN [RUNS]
-Writes the files into a temporary folder, runs CARDLAN --export (CSV and JSON) and
---report over all 30 files RUNS times (default 20) and prints the fastest and the
+Writes the files and a COURSE.DAT of their four courses into a temporary folder, runs
+CARDLAN --export (CSV and JSON) and --report over all 30 files RUNS times (default 20) and prints the fastest and the
 median wall time of each, the start of the process included, and the median CPU time
 (which a busy machine changes less). Not a test: the figure to
-stay under is 100 ms for the export.
+stay under is 100 ms for the export and for the report.
 """
 import os
 import random
@@ -49,6 +49,15 @@ def game(rng, season, number):
     return record
 
 
+def course(name, rating, slope):
+    """One 128-byte course record: the courses the games are played on, so that every round has a differential."""
+    pars = [4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4]
+    record = text(name, 18) + text("Carmel", 18) + text("CA", 2) + struct.pack("<hffhh", 72, rating, slope, 36, 36)
+    record += struct.pack("<18h", *pars) + text("Cardlan v6.1 course record", 38) + struct.pack("<h", 1)
+    assert len(record) == 128
+    return record
+
+
 def timed(command, runs):
     """Wall times and the CPU time (user + system) of the runs, in ms."""
     times, cpu = [], []
@@ -73,6 +82,9 @@ def main():
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(b"".join(game(rng, season, n) for n in range(90)))
             names.append(name)
+        with open(os.path.join(folder, "COURSE.DAT"), "wb") as f:
+            f.write(course("PEBBLE BEACH", 74.7, 143) + course("SPYGLASS HILL", 75.5, 144) +
+                    course("LINKS", 70.1, 121) + course("OLD COURSE", 72.4, 132))
         os.environ["CARDLAN_DIR"] = folder
         print(f"30 game files of 90 games in {folder}, {runs} runs each")
         for label, args in [("export CSV", ["--export", "games"]),

@@ -265,8 +265,13 @@ int RunReport(const ReportRequest& r, std::string golferName) {
   }
   read.push_back(courses);
   read.push_back(player);
-  std::string html = SeasonReportHtml(data);
-  if (r.output == "-") return WriteToStandardOutput(html) ? status : kExitUnreadable;
+  // The page is written as it is made, so that only a piece of it is held at a time.
+  auto writeTo = [&data](int fd, const std::string& name) {
+    bool written = true;
+    WriteSeasonReport(data, [&](std::string_view piece) { written = written && WriteAll(fd, piece, name); });
+    return written;
+  };
+  if (r.output == "-") return writeTo(STDOUT_FILENO, "standard output") ? status : kExitUnreadable;
   for (const auto& path : read)
     if (SameDataFile(path, r.output))
       return Usage("--report: " + r.output + " is a data file; name a new page to write");
@@ -275,7 +280,7 @@ int RunReport(const ReportRequest& r, std::string golferName) {
     Complain(r.output + ": " + std::strerror(errno));
     return kExitUnreadable;
   }
-  bool written = WriteAll(fd, html, r.output);
+  bool written = writeTo(fd, r.output);
   if (::close(fd) != 0 && written) {
     Complain(r.output + ": " + std::strerror(errno));
     written = false;

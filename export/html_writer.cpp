@@ -16,8 +16,18 @@ bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
 }  // namespace
 
+// Printable ASCII that is no markup: most of a page, copied in runs.
+bool IsPlain(unsigned char byte) {
+  return byte >= 0x20 && byte < 0x7F && byte != '&' && byte != '<' && byte != '>' && byte != '"' && byte != '\'';
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
   while (!text.empty()) {
+    std::size_t plain = 0;
+    while (plain < text.size() && IsPlain(static_cast<unsigned char>(text[plain]))) ++plain;
+    out.append(text.data(), plain);
+    text.remove_prefix(plain);
+    if (text.empty()) break;
     unsigned char byte = static_cast<unsigned char>(text[0]);
     std::size_t length = Utf8CharLength(text);
     if (length == 0 || IsControl(byte)) {

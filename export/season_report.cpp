@@ -62,6 +62,7 @@ svg.chart .axis-title { font-size: 12px; font-weight: bold; }
 .part-3 { fill: var(--part3); } .key-part-3 { background: var(--part3); }
 .part-4 { fill: var(--part4); } .key-part-4 { background: var(--part4); }
 .part-5 { fill: var(--part5); } .key-part-5 { background: var(--part5); }
+.legend-entry { white-space: nowrap; margin-right: .4em; }
 .key { display: inline-block; width: .9em; height: .9em; margin: 0 .3em 0 .6em; vertical-align: -.1em; }
 .key-round { background: var(--round); }
 .key-counting { background: var(--counting); }

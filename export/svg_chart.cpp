@@ -15,7 +15,17 @@ constexpr double kWidth = 560;
 constexpr double kLeft = 58, kRight = 14, kTop = 14, kBottom = 50;
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
 
-std::string N(double v) { return Fixed(v, 1); }
+// A coordinate with one decimal; written by hand, as a page holds tens of thousands.
+std::string N(double v) {
+  if (!std::isfinite(v) || std::fabs(v) >= 1e9) return Fixed(v, 1);
+  long long tenths = std::llround(v * 10);
+  std::string text = tenths < 0 ? "-" : "";
+  unsigned long long magnitude = static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
+  text += std::to_string(magnitude / 10);
+  text += '.';
+  text += static_cast<char>('0' + magnitude % 10);
+  return text == "-0.0" ? "0.0" : text;
+}
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
@@ -238,14 +248,14 @@ void WriteBarChart(HtmlWriter& w, const BarChart& chart) {
 
 void WriteStackedChart(HtmlWriter& w, const StackedChart& chart) {
   static constexpr HtmlName kParts[] = {"part-0", "part-1", "part-2", "part-3", "part-4", "part-5"};
-  const double rowHeight = 34, labelHeight = 16;
+  const double rowHeight = 42, labelHeight = 20;
   const double height = kTop * 2 + rowHeight * static_cast<double>(std::max<std::size_t>(chart.rows.size(), 1));
   StartChart(w, height, chart.label);
   const double left = 14, width = kWidth - 28;
   for (std::size_t r = 0; r < chart.rows.size(); ++r) {
     const auto& row = chart.rows[r];
     double y = kTop + rowHeight * static_cast<double>(r);
-    Text(w, "label", left, y + 12, "start", row.label);
+    Text(w, "label", left, y + 15, "start", row.label);
     double total = 0;
     for (double part : row.parts) total += std::max(Finite(part), 0.0);
     double at = left;
@@ -270,10 +280,10 @@ void WriteStackedChart(HtmlWriter& w, const StackedChart& chart) {
 void WriteLegend(HtmlWriter& w, std::span<const LegendKey> keys) {
   HtmlElement legend(w, "p", {{"class", "legend"}});
   for (const auto& key : keys) {
+    HtmlElement entry(w, "span", {{"class", "legend-entry"}});
     w.open("span", {{"class", "key " + std::string(key.cssClass.view())}});
     w.close();
     w.text(key.name);
-    w.text(" ");
   }
 }
 
