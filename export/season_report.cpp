@@ -213,11 +213,11 @@ void StrokesChart(HtmlWriter& w, const std::string& name, const std::vector<cons
   chart.valueTitle = "Strokes per round";
   for (const auto* r : rounds) {
     double strokes = r->details->strokes;
-    chart.marks.push_back({r->score->day, std::isfinite(strokes) ? strokes : 0, RoundTitle(*r)});
+    chart.marks.push_back({r->score->day, strokes > 0 && std::isfinite(strokes) ? strokes : NAN, RoundTitle(*r)});
   }
   std::vector<TimeMark> scored;
   std::copy_if(chart.marks.begin(), chart.marks.end(), std::back_inserter(scored),
-               [](const TimeMark& m) { return m.value > 0; });
+               [](const TimeMark& m) { return std::isfinite(m.value); });
   chart.lines.push_back({"average-line", MovingAverage(scored)});
   int par = MostCommonPar(rounds);
   if (par > 0) chart.parLine = par;

@@ -164,19 +164,14 @@ std::string Fixed(double value, int decimals) {
 void WriteTimeChart(HtmlWriter& w, const TimeChart& chart) {
   const double height = 300, plotHeight = height - kTop - kBottom;
   std::int32_t first = 0, last = 0;
-  double lowest = 0, highest = 0;
-  if (!chart.marks.empty()) {
-    first = chart.marks.front().day, last = chart.marks.back().day;
-    lowest = highest = Finite(chart.marks.front().value);
-  }
-  for (const auto& m : chart.marks) {
-    lowest = std::min(lowest, Finite(m.value));
-    highest = std::max(highest, Finite(m.value));
-  }
-  if (chart.parLine) {
-    lowest = std::min(lowest, *chart.parLine);
-    highest = std::max(highest, *chart.parLine);
-  }
+  if (!chart.marks.empty()) first = chart.marks.front().day, last = chart.marks.back().day;
+  // A mark without a value (not a number) stands at the foot of the axis, which the other
+  // values and the par line span.
+  double lowest = INFINITY, highest = -INFINITY;
+  if (chart.parLine && std::isfinite(*chart.parLine)) lowest = highest = *chart.parLine;
+  for (const auto& m : chart.marks)
+    if (std::isfinite(m.value)) lowest = std::min(lowest, m.value), highest = std::max(highest, m.value);
+  if (lowest > highest) lowest = 0, highest = 1;
   ValueAxis axis = chart.fixedRange ? ValueAxis{chart.fixedRange->first, chart.fixedRange->second,
                                                 (chart.fixedRange->second - chart.fixedRange->first) / 5}
                                     : ValueAxis::Around(lowest, highest);
@@ -184,7 +179,7 @@ void WriteTimeChart(HtmlWriter& w, const TimeChart& chart) {
   double pad = std::max(15.0, static_cast<double>(last - first) * 0.03);
   double start = first - pad, end = last + pad;
   auto x = [&](std::int32_t day) { return kLeft + kPlotWidth * (day - start) / (end - start); };
-  auto y = [&](double value) { return axis.y(value, kTop, plotHeight); };
+  auto y = [&](double value) { return axis.y(std::isfinite(value) ? value : axis.low, kTop, plotHeight); };
 
   StartChart(w, height, chart.label);
   ValueGrid(w, axis, kTop, plotHeight, chart.valueTitle);

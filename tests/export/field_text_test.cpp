@@ -139,4 +139,29 @@ TEST(SeasonReportTest, AFileNameOfAnotherCharacterSetStaysValidUtf8) {
   EXPECT_NE(html.find("<td>saison\xEF\xBF\xBD\xEF\xBF\xBD.dat"), std::string::npos);
 }
 
+// 76 and 94 must not look alike: the strokes axis starts at a round number near the
+// lowest score, and a round without strokes keeps its mark at the foot of the axis.
+TEST(SeasonReportTest, TheStrokesAxisStartsNearTheLowestScore) {
+  exporting::SeasonReportData data;
+  data.fileNames.push_back("2026.DAT");
+  int n = 0;
+  for (float strokes : {94.0f, 76.0f, std::numeric_limits<float>::quiet_NaN(), 85.0f}) {
+    auto game = export_test::Game("LINKS", 18, strokes, 0);
+    data.addGame(0, ++n, game);
+  }
+  const std::string html = exporting::SeasonReportHtml(data);
+  const std::string chart = html.substr(html.find("aria-label=\"Strokes per 18-hole round\""));
+  auto axisValue = [&](const char* value) {
+    return chart.find("text-anchor=\"end\">" + std::string(value) + "</text>") < chart.find("</svg>");
+  };
+  EXPECT_TRUE(axisValue("75"));
+  EXPECT_TRUE(axisValue("95"));
+  EXPECT_FALSE(axisValue("0"));
+  std::size_t marks = 0;
+  for (std::size_t at = chart.find("class=\"game-mark\""); at < chart.find("</svg>");
+       at = chart.find("class=\"game-mark\"", at + 1))
+    ++marks;
+  EXPECT_EQ(marks, 4u);
+}
+
 }  // namespace
