@@ -1,6 +1,6 @@
 # Everyday commands: make run, make test, make bench, make install, make uninstall.
 # Each first installs what a fresh Debian 12 machine lacks (with apt-get when run as root,
-# else it prints the apt-get line to run).
+# else it prints the apt-get line to run as root: Debian has no sudo by default).
 
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -106,8 +106,8 @@ if [ -n "$$missing" ]; then \
     export DEBIAN_FRONTEND=noninteractive; \
     apt-get update -q && apt-get install -y -q --no-install-recommends $$missing; \
   else \
-    echo "These packages are missing; install them with:"; \
-    echo "  sudo apt-get install$$missing"; \
+    echo "These packages are missing; install them as root (su -, or sudo where it is set up) with:"; \
+    echo "  apt-get install$$missing"; \
     exit 1; \
   fi; \
 fi

@@ -125,10 +125,10 @@ void Review(store::ShellState& state, bool byScore) {
   auto list = state.GameList;
   if (byScore) {
     reports::SortGamesByScore(list);
-    reports::ReviewByScore(con, state, state.GameBuffer, list);
+    reports::ReviewByScore(con, state, list);
   } else {
     reports::SortGamesByCourse(list);
-    reports::ReviewByCourse(con, state, state.GameBuffer, list);
+    reports::ReviewByCourse(con, state, list);
   }
 }
 
@@ -136,7 +136,7 @@ void Summary(store::ShellState& state) {
   platform::HeadlessConsole con;
   con.keys({' '});
   shell::RereadDataFiles(state);
-  reports::GameSummary(con, state, state.GameBuffer, state.Player);
+  reports::GameSummary(con, state, state.Player);
 }
 
 void Print(const char* what, Figure f, const char* target = "") {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/text/cp437.h"
+
 namespace bench {
 
 namespace {
@@ -14,6 +16,10 @@ constexpr int kTrueColour = 0x1000000;
 
 // The DEC special graphics set, for the bytes 0x60 to 0x7e.
 constexpr char32_t kLineDrawing[] = U"◆▒␉␌␍␊°±␤␋┘┐┌└┼⎺⎻─⎼⎽├┤┴┬│≤≥π≠£·";
+// The arrows and block the Linux console, screen and tmux add at + , - . 0, and rxvt at A to G.
+constexpr char32_t kLowLineDrawing[][2] = {{'+', U'→'}, {',', U'←'}, {'-', U'↑'}, {'.', U'↓'},
+                                           {'0', U'█'}, {'A', U'↑'}, {'B', U'↓'}, {'C', U'→'},
+                                           {'D', U'←'}, {'E', U'█'}, {'F', U'#'}, {'G', U'§'}};
 
 // Cells that look alike: a blank shows only its background, whatever its foreground.
 bool SameLook(const VtCell& a, const VtCell& b) {
@@ -24,8 +30,39 @@ bool SameLook(const VtCell& a, const VtCell& b) {
 
 }  // namespace
 
-VtScreen::VtScreen(int rows, int cols)
-    : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)), scrollBottom_(rows) {}
+VtScreen::VtScreen(int rows, int cols, VtTraits traits)
+    : rows_(rows), cols_(cols), traits_(traits), cells_(static_cast<std::size_t>(rows * cols)), scrollBottom_(rows) {}
+
+void VtScreen::resize(int rows, int cols) {
+  std::vector<VtCell> cells(static_cast<std::size_t>(rows * cols));
+  for (int r = 1; r <= std::min(rows, rows_); ++r) {
+    for (int c = 1; c <= std::min(cols, cols_); ++c)
+      cells[static_cast<std::size_t>((r - 1) * cols + c - 1)] = cell(r, c);
+  }
+  cells_ = std::move(cells);
+  rows_ = rows;
+  cols_ = cols;
+  row_ = std::min(row_, rows);
+  col_ = std::min(col_, cols);
+  pendingWrap_ = false;
+  scrollTop_ = 1;
+  scrollBottom_ = rows;
+}
+
+char32_t VtScreen::LineDrawingGlyph(unsigned char byte) {
+  if (byte >= 0x60 && byte <= 0x7e) return kLineDrawing[byte - 0x60];
+  for (const auto& [from, to] : kLowLineDrawing) {
+    if (from == byte) return to;
+  }
+  return byte;
+}
+
+// Under SGR 11 (the PC character set of the Linux console and the ANSI terminals) every
+// control but NUL, BS, LF, FF, CR, SO, SI and ESC shows as its PC glyph.
+bool VtScreen::showsControl(unsigned char byte) const {
+  return pcGraphics_ && byte != 0 && byte != 0x08 && byte != 0x0a && byte != 0x0c && byte != 0x0d && byte != 0x0e &&
+         byte != 0x0f && byte != 0x1b;
+}
 
 VtCell& VtScreen::at(int row, int col) { return cells_[static_cast<std::size_t>((row - 1) * cols_ + col - 1)]; }
 
@@ -118,6 +155,10 @@ void VtScreen::ground(unsigned char byte) {
     return;
   }
   utf8Left_ = 0;
+  if ((byte < 0x20 && showsControl(byte)) || (pcGraphics_ && byte >= 0x80)) {
+    put(platform::Cp437ToUnicode(byte));
+    return;
+  }
   switch (byte) {
     case 0x07: return;
     case 0x08:
@@ -142,7 +183,7 @@ void VtScreen::ground(unsigned char byte) {
   if (byte < 0x20 || byte == 0x7f) return;
   if (byte < 0x80) {
     const bool lineDrawing = shiftedOut_ ? lineDrawingG1_ : lineDrawingG0_;
-    put(lineDrawing && byte >= 0x60 && byte <= 0x7e ? kLineDrawing[byte - 0x60] : char32_t{byte});
+    put(lineDrawing ? LineDrawingGlyph(byte) : char32_t{byte});
   } else if ((byte & 0xe0) == 0xc0) {
     utf8Char_ = byte & 0x1f;
     utf8Left_ = 1;
@@ -191,7 +232,7 @@ void VtScreen::escape(unsigned char byte) {
         --row_;
       }
       return;
-    case 'c': *this = VtScreen(rows_, cols_); return;
+    case 'c': *this = VtScreen(rows_, cols_, traits_); return;
   }
 }
 
@@ -362,6 +403,8 @@ void VtScreen::selectGraphics() {
       case 25: pen_.flags &= static_cast<std::uint8_t>(~Blink); break;
       case 27: pen_.flags &= static_cast<std::uint8_t>(~Reverse); break;
       case 28: pen_.flags &= static_cast<std::uint8_t>(~Hidden); break;
+      case 10: pcGraphics_ = false; break;
+      case 11: pcGraphics_ = true; break;
       case 39: pen_.fg = -1; break;
       case 49: pen_.bg = -1; break;
       default:
@@ -381,7 +424,10 @@ void VtScreen::put(char32_t ch) {
   VtCell& c = at(row_, col_);
   c = pen_;
   c.ch = ch;
-  if (col_ == cols_) {
+  if (col_ == cols_ && traits_.wrapsAtOnce) {
+    col_ = 1;
+    lineFeed();
+  } else if (col_ == cols_) {
     pendingWrap_ = true;
   } else {
     ++col_;
@@ -412,10 +458,11 @@ void VtScreen::scrollDown(int top, int bottom, int count) {
   for (int r = top; r < top + count; ++r) erase(r, 1, cols_);
 }
 
-// Erased cells take the current background (terminals with back-colour erase).
+// Erased cells take the current background on terminals with back-colour erase; on the
+// others a background set while erasing leaves them unsure.
 void VtScreen::erase(int row, int fromCol, int toCol) {
-  for (int col = std::max(1, fromCol); col <= std::min(cols_, toCol); ++col)
-    at(row, col) = VtCell{U' ', -1, pen_.bg, 0};
+  const int bg = traits_.backColourErase || pen_.bg == -1 ? pen_.bg : kUnsure;
+  for (int col = std::max(1, fromCol); col <= std::min(cols_, toCol); ++col) at(row, col) = VtCell{U' ', -1, bg, 0};
 }
 
 }  // namespace bench

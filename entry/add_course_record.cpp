@@ -4,12 +4,13 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "platform/files/data_path.h"
+#include "platform/text/cp437.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/integer_answer.h"
 #include "toolkit/number_format.h"
+#include "toolkit/save_question.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
@@ -49,11 +50,12 @@ std::string WithoutLeadingBlanks(const std::string& text) {
   return start == std::string::npos ? std::string() : text.substr(start);
 }
 
-// Shows the prompt at a place and reads a line, keeping its first `width` characters.
+// Shows the prompt at a place and reads a line of at most `width` characters, the width
+// the answer is stored in.
 std::string AskText(Console& con, Place at, std::string_view prompt, std::size_t width) {
   con.screen().locate(at.row, at.col);
   con.screen().print(prompt);
-  return toolkit::ReadLine(con, 255, at.last).substr(0, width);
+  return toolkit::ReadLine(con, static_cast<int>(width), at.last);
 }
 
 // A par typed at a place, asked again there while it is 0 (unless allowed), above
@@ -85,7 +87,7 @@ std::string AskCourseName(Console& con) {
   s.setCursorShape(3, 7);
   for (;;) {
     std::string name = WithoutLeadingBlanks(AskText(con, {5, 5, 40}, "Course Name: ", store::kCourseNameWidth));
-    if (!name.empty()) return platform::UpperName(name);
+    if (!name.empty()) return platform::Cp437Upper(name);
   }
 }
 
@@ -109,7 +111,7 @@ void AskWhereabouts(Console& con, CourseRecord& course) {
   while (city.empty()) city = store::Trim(AskText(con, {5, 41, 67}, "City: ", store::kCityWidth));
   course.City = store::Padded(toolkit::ProperCase(city), store::kCityWidth);
   std::string state =
-      store::Trim(platform::UpperName(AskText(con, {5, 68, kInsideFrame}, "State: ", store::kStateWidth)));
+      store::Trim(platform::Cp437Upper(AskText(con, {5, 68, kInsideFrame}, "State: ", store::kStateWidth)));
   course.State = store::Padded(state, store::kStateWidth);
 }
 
@@ -172,10 +174,9 @@ void ShowParCheck(Console& con, const CourseRecord& course) {
   }
 }
 
-bool AskToSave(Console& con) {
+void ShowSaveQuestion(Console& con) {
   con.screen().setColor(colour::BrightWhite, colour::Blue);
   toolkit::CenterText(con, 23, " Press <SpaceBar> to Save or <Esc> to Quit/NoSave ");
-  return toolkit::WaitForSaveOrQuit(con);
 }
 
 }  // namespace
@@ -201,11 +202,12 @@ void AddCourseRecord(Console& con, const store::ShellState& state) {
   AskHolePars(con, course);
   AskSlopeAndRating(con, course);
   ShowParCheck(con, course);
-  if (!AskToSave(con)) return;
+  ShowSaveQuestion(con);
   course.CourseName = store::Padded(name, store::kCourseNameWidth);
   course.WriterTag = store::Padded(store::kCourseWriterTag, store::kCourseWriterTagWidth);
   course.SavedFlag = 1;
-  courses.putDurably(count + 1, course);
+  toolkit::AskToSave(
+      con, [&] { courses.putDurably(count + 1, course); }, state.SaveRefusal());
 }
 
 }  // namespace entry

@@ -3,6 +3,7 @@
 #include "platform/colours.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
+#include "toolkit/save_question.h"
 #include "toolkit/toolkit.h"
 
 namespace entry {
@@ -51,10 +52,13 @@ void CompleteGameRecord(store::GameRecord& game, const store::CourseRecord& cour
 bool OfferToSaveGame(platform::Console& con, store::GameRecord& game, int row, const store::ShellState& state) {
   con.screen().setColor(colour::BrightWhite, colour::Red);
   toolkit::CenterText(con, row, " Press <SpaceBar> to Save or <Esc> to Quit/NoSave ");
-  if (!toolkit::WaitForSaveOrQuit(con)) return false;
-  MarkSaved(game);
-  WriteGame(game, state);
-  return true;
+  return toolkit::AskToSave(
+      con,
+      [&] {
+        MarkSaved(game);
+        WriteGame(game, state);
+      },
+      state.SaveRefusal());
 }
 
 }  // namespace entry

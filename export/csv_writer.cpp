@@ -8,8 +8,11 @@ namespace {
 
 constexpr std::string_view kRowEnd = "\r\n";
 
-void AppendCsvText(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+// A control character never leaves raw: a spreadsheet or a terminal showing the file
+// would act on it.
+void AppendCsvText(std::string& out, std::string_view raw) {
+  const std::string text = WithoutControlCharacters(raw);
+  if (text.find_first_of(",\"") == std::string::npos) {
     out += text;
     return;
   }

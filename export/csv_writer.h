@@ -1,5 +1,6 @@
-// CSV as RFC 4180 has it: rows ended by CR LF, a field quoted when it holds a comma, a
-// quote, CR or LF, quotes inside it doubled. A field without a value is empty.
+// CSV as RFC 4180 has it: rows ended by CR LF, a field quoted when it holds a comma or a
+// quote, quotes inside it doubled; control characters (CR and LF among them) as U+FFFD. A
+// field without a value is empty.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// The data files as the export reads them: opened read-only (never created), read whole,
-// cut into records as the program counts them (a trailing partial record is not one).
+// The data files as the export reads them: opened read-only (never created), read a block
+// at a time and cut into records as the program counts them (a trailing partial record is not one).
 #pragma once
 
 #include <filesystem>
@@ -26,6 +26,10 @@ std::filesystem::path FoundDataFile(const std::filesystem::path& typed);
 // Throws platform::FileError naming the file when it cannot be opened or read.
 RecordsOf<store::GameRecord> ReadGameFile(const std::filesystem::path& path);
 RecordsOf<store::CourseRecord> ReadCourseFile(const std::filesystem::path& path);
+// A game file named as the course or player file would be read as games of nonsense:
+// throws platform::FileError ("not a game file").
+void RefuseOtherDataFiles(const std::filesystem::path& path);
+
 // Record 1, or the all-zero record (an Index of 0) when the file is missing or shorter.
 store::PlayerRecord ReadPlayerRecord(const std::filesystem::path& path);
 

@@ -4,15 +4,19 @@
 // file is one rename, so a reader always sees a whole file) and never writes one.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "platform/command_line.h"
 
 namespace exporting {
 
-// Runs `--export ...` or `--report ...`; nullopt when the command line is neither, so the
-// program goes on to its screens. Otherwise the exit status: 0, 1 when a file could not
-// be read or written (the others are still exported), 2 for a usage error. `golferName`
-// gives the name the screens show (CP437), for the report's heading.
-std::optional<int> RunExportCommand(int argc, char** argv, std::string (*golferName)());
+// `--export KIND [--format csv|json] [GAME-FILE...]` and `--report PAGE [GAME-FILE...]`.
+// The exit status: 0, 1 when a file could not be read or written (the others are still
+// exported); a command line they cannot follow throws platform::UsageError.
+int RunExport(const platform::CommandLine& line);
+// `golferName` (UTF-8) heads the report.
+int RunReport(const platform::CommandLine& line, std::string golferName);
+// `--handicap [--format text|json] [GAME-FILE...]`: the index from the game records.
+int RunHandicap(const platform::CommandLine& line);
 
 }  // namespace exporting

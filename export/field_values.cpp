@@ -18,6 +18,12 @@ FieldValue TextValue(std::string_view storedCp437) {
   return store::TrimRight(platform::Cp437ToUtf8(storedCp437));
 }
 
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+}  // namespace
+
 std::size_t Utf8CharLength(std::string_view s) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   unsigned char b = byte(0);
@@ -38,12 +44,25 @@ FieldValue FileNameValue(std::string_view name) {
   while (!name.empty()) {
     std::size_t length = Utf8CharLength(name);
     if (length == 0) {
-      out += "\xEF\xBF\xBD";
+      out += kReplacementCharacter;
       length = 1;
     } else {
       out += name.substr(0, length);
     }
     name.remove_prefix(length);
+  }
+  return WithoutControlCharacters(out);
+}
+
+std::string WithoutControlCharacters(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char c : utf8) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F)
+      out += kReplacementCharacter;
+    else
+      out += c;
   }
   return out;
 }

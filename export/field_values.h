@@ -16,9 +16,14 @@ using FieldValue = std::variant<NoValue, std::int64_t, float, std::string>;
 
 FieldValue RealValue(float value);
 FieldValue TextValue(std::string_view storedCp437);
-// A file name as valid UTF-8: a byte that does not belong to a UTF-8 character (a name
-// from a system of another character set) becomes U+FFFD, so that JSON stays valid.
+// A file name as valid UTF-8 text: a byte that does not belong to a UTF-8 character (a
+// name from a system of another character set) and a control character become U+FFFD, so
+// that JSON stays valid and nothing in a name can steer a terminal or a spreadsheet.
 FieldValue FileNameValue(std::string_view name);
+
+// The text with every C0 control character and DEL replaced by U+FFFD. Text from a record
+// carries none by then (its control bytes became their code page 437 glyphs).
+std::string WithoutControlCharacters(std::string_view utf8);
 
 // The length of the well-formed UTF-8 character at the start of `s` (not empty), or 0.
 std::size_t Utf8CharLength(std::string_view s);

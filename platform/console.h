@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/screen.h"
@@ -39,6 +40,10 @@ class Console {
   virtual void keyLocksOff() {}
   // Shows the screen as it is now (front ends repaint; the headless console does nothing).
   virtual void present() {}
+  // The window's title while the program runs, in the locale's character set; a front
+  // end whose terminal has no title only keeps it.
+  virtual void setWindowTitle(const std::string& title) { windowTitle_ = title; }
+  const std::string& windowTitle() const { return windowTitle_; }
   // For work that runs long between two key waits (a printer's wait, a conversion's
   // steps): throws QuitRequested when the user has interrupted the program (a quit
   // signal, Ctrl+C typed). Other keys typed meanwhile are kept, in order, for the next
@@ -68,6 +73,7 @@ class Console {
   int msUntilTick() const;
 
   Screen screen_;
+  std::string windowTitle_;
   std::deque<int> typedAhead_;
   std::function<void()> tick_;
   bool tickEnabled_ = false;

@@ -18,12 +18,11 @@ namespace {
 using toolkit::NumberItem;
 using toolkit::Picture;
 
-rules::SummaryTotals ReadTotals(const store::ShellState& state, store::GameRecord& buffer) {
+rules::SummaryTotals ReadTotals(const store::ShellState& state) {
   rules::SummaryTotals t;
   store::RecordFile games(state.GameFilePath, store::GameRecord::kLength);
   for (int n = 1; n <= state.GameCount; ++n) {
-    buffer = games.get<store::GameRecord>(n);
-    t.add(buffer);
+    t.add(games.get<store::GameRecord>(n));
   }
   return t;
 }
@@ -85,9 +84,8 @@ void DrawHeading(platform::Console& con, const store::ShellState& state) {
 
 }  // namespace
 
-void GameSummary(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-                 const store::PlayerRecord& player) {
-  rules::SummaryTotals t = ReadTotals(state, buffer);
+void GameSummary(platform::Console& con, const store::ShellState& state, const store::PlayerRecord& player) {
+  rules::SummaryTotals t = ReadTotals(state);
   rules::SummaryAverages a = rules::ComputeAverages(t, state.EighteenHoleCount);
   auto& s = con.screen();
   s.setColor(colour::Black, colour::Cyan);

@@ -7,8 +7,6 @@
 
 namespace reports {
 
-// Every game is read through buffer, which keeps the last one.
-void GameSummary(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-                 const store::PlayerRecord& player);
+void GameSummary(platform::Console& con, const store::ShellState& state, const store::PlayerRecord& player);
 
 }  // namespace reports

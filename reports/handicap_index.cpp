@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "platform/files/data_path.h"
+#include "platform/text/cp437.h"
 #include "rules/handicap_formula.h"
 #include "store/bytes.h"
 #include "store/player_file.h"
 #include "store/record_file.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
+#include "toolkit/save_question.h"
 #include "toolkit/toolkit.h"
 
 namespace reports {
@@ -101,7 +102,7 @@ std::string AskCourseName(platform::Console& con) {
   auto& s = con.screen();
   s.locate(13, 5);
   s.print("Name of Course to be used: ");
-  return platform::UpperName(store::Trim(toolkit::ReadLine(con, 255, 78)));
+  return platform::Cp437Upper(store::Trim(toolkit::ReadLine(con, static_cast<int>(store::kCourseNameWidth), 78)));
 }
 
 // The first course of COURSE.DAT whose name, without its trailing blanks, is `name`.
@@ -146,17 +147,23 @@ void ShowResult(platform::Console& con, const Course& course, float index) {
   toolkit::CenterText(con, 23, " Press <SpaceBar> to save or <Esc> to Quit/NoSave ");
 }
 
-// Space writes the player record as record 1 of PLAYER.DAT; Esc leaves it as it was.
-void AskSave(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player) {
-  if (!toolkit::WaitForSaveOrQuit(con)) return;
-  player.IndexSaved = 1;
-  player.PlayerName = store::Padded(state.GolferName, store::kPlayerNameWidth);
-  store::SavePlayerRecord(state, player);
+// Space writes the player record with the new index as record 1 of PLAYER.DAT; Esc
+// leaves the file as it was.
+void AskSave(platform::Console& con, const store::ShellState& state, store::PlayerRecord player, float index) {
+  toolkit::AskToSave(
+      con,
+      [&] {
+        player.Index = index;
+        player.IndexSaved = 1;
+        player.PlayerName = store::Padded(state.GolferName, store::kPlayerNameWidth);
+        store::SavePlayerRecord(state, player);
+      },
+      state.SaveRefusal());
 }
 
 }  // namespace
 
-void HandicapIndex(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player) {
+void HandicapIndex(platform::Console& con, const store::ShellState& state, const store::PlayerRecord& player) {
   std::optional<float> low;
   for (;;) {
     DrawScoreScreen(con);
@@ -172,9 +179,8 @@ void HandicapIndex(platform::Console& con, const store::ShellState& state, store
     return;
   }
   float index = rules::ComputeHandicapIndex(*low, course->rating, course->slope);
-  player.Index = index;
   ShowResult(con, *course, index);
-  AskSave(con, state, player);
+  AskSave(con, state, player, index);
 }
 
 }  // namespace reports

@@ -8,7 +8,7 @@
 
 namespace reports {
 
-// The index computed goes into player, which is saved on the golfer's word.
-void HandicapIndex(platform::Console& con, const store::ShellState& state, store::PlayerRecord& player);
+// The index computed is saved in a copy of player on the golfer's word.
+void HandicapIndex(platform::Console& con, const store::ShellState& state, const store::PlayerRecord& player);
 
 }  // namespace reports

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "platform/colours.h"
-#include "platform/text/cp437.h"
 #include "platform/printing/printers.h"
+#include "platform/text/cp437.h"
 #include "reports/game_choice.h"
 #include "reports/print_record_page.h"
+#include "store/data_file_guard.h"
 #include "store/record_file.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
@@ -110,13 +111,23 @@ void ShowSendFailure(platform::Console& con, int port, const PrinterDestination&
   toolkit::WaitForKey(con);
 }
 
+// A page printed to a file is appended to it: never to a data file, whose records it
+// would turn into nonsense.
+std::optional<std::string> DataFileRefusal(const PrinterDestination& destination, const store::ShellState& state) {
+  if (destination.kind != PrinterDestination::Kind::Path) return std::nullopt;
+  auto name = store::DataFileAt(destination.name, {state.DataFolder, {state.GameFilePath}});
+  if (!name) return std::nullopt;
+  return "It is a data file: " + *name;
+}
+
 }  // namespace
 
-void PrintRecord(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-                 const std::vector<store::GameListEntry>& list, int printerTimeLimitMs) {
+void PrintRecord(platform::Console& con, const store::ShellState& state, const std::vector<store::GameListEntry>& list,
+                 int printerTimeLimitMs) {
   int number = ChooseGame(con, list, CourseAndDateText);
   if (number == 0) return;
-  buffer = store::RecordFile(state.GameFilePath, store::GameRecord::kLength).get<store::GameRecord>(number);
+  store::GameRecord game =
+      store::RecordFile(state.GameFilePath, store::GameRecord::kLength).get<store::GameRecord>(number);
   const platform::PrinterSettings settings = Settings(con, printerTimeLimitMs);
   for (;;) {
     int port = AskPort(con);
@@ -124,14 +135,18 @@ void PrintRecord(platform::Console& con, const store::ShellState& state, store::
     if (!ConfirmPrint(con, port)) return;
     // One destination for the check and the page, so the page goes where the check looked.
     PrinterDestination destination = platform::PrinterPort(port - 1, settings);
+    if (auto refusal = DataFileRefusal(destination, state)) {
+      ShowSendFailure(con, port, destination, *refusal);
+      return;
+    }
     platform::Readiness readiness = toolkit::PrinterReady(destination, settings);
     if (readiness != platform::Readiness::Ready) {
       ShowNotResponding(con, port, destination, readiness, printerTimeLimitMs);
       continue;
     }
-    ClearParOfUnplayedNine(buffer);
+    ClearParOfUnplayedNine(game);
     ShowCompiling(con);
-    if (auto failure = platform::SendPage(destination, PrintedPage(buffer, number, state.GolferName), settings))
+    if (auto failure = platform::SendPage(destination, PrintedPage(game, number, state.GolferName), settings))
       ShowSendFailure(con, port, destination, *failure);
     return;
   }

@@ -10,10 +10,10 @@
 
 namespace reports {
 
-// The game chosen from the list is read into buffer, where printing clears the par of
-// an unplayed nine. No wait for the printer lasts longer than printerTimeLimitMs (shorter
-// in tests).
-void PrintRecord(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-                 const std::vector<store::GameListEntry>& list, int printerTimeLimitMs = platform::kPrinterTimeLimitMs);
+// The game chosen from the list is read from the game file and printed with the par of
+// an unplayed nine cleared. No wait for the printer lasts longer than printerTimeLimitMs
+// (shorter in tests).
+void PrintRecord(platform::Console& con, const store::ShellState& state, const std::vector<store::GameListEntry>& list,
+                 int printerTimeLimitMs = platform::kPrinterTimeLimitMs);
 
 }  // namespace reports

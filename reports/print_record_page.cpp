@@ -116,9 +116,6 @@ void AddHeader(Page& page, const store::GameRecord& g, int number, const std::st
 }
 
 void AddStatistics(Page& page, const store::GameRecord& g) {
-  // The printed fairway percentage takes the fairways hit of all the holes played, par 3s
-  // included, unlike the screens' FairwaysPercentage (of the fairway holes only).
-  float fairwayPercent = rules::WholePercentage(g.FairwaysHit, g.HolesPlayed);
   page.add(Columns("Score .........." + NumberItem(g.TotalStrokes), "NET Score ......" + NumberItem(g.NetScore),
                    "Holes Played ..." + NumberItem(g.HolesPlayed)));
   page.add(Columns("HoleInOne ......" + NumberItem(g.HolesInOne), "DoubleEagle ...." + NumberItem(g.DoubleEagles),
@@ -133,7 +130,7 @@ void AddStatistics(Page& page, const store::GameRecord& g) {
                    "Total Putts ...." + NumberItem(g.TotalPutts),
                    Picture("Putting Avg .... #.#", rules::PuttingAverage(g))));
   page.add(Columns("FairWays Hit ..." + NumberItem(g.FairwaysHit),
-                   "FairWay Percent." + NumberItem(fairwayPercent) + "%",
+                   "FairWay Percent." + NumberItem(rules::FairwaysPercentage(g)) + "%",
                    "Sand Saves ....." + NumberItem(g.SandSaves)));
   page.empty();
   page.add(Line().tab(30).put("Course/Club Ratings"));

@@ -5,6 +5,7 @@
 #include "platform/colours.h"
 #include "store/record_deletion_files.h"
 #include "store/record_file.h"
+#include "toolkit/save_question.h"
 #include "toolkit/selection_list.h"
 #include "toolkit/toolkit.h"
 
@@ -58,6 +59,18 @@ void ShowCourseMessage(platform::Console& con) {
   toolkit::CenterText(con, 11, "Updating Course Record DataFile");
 }
 
+// False when the file could not be rewritten: then it is as it was, and a box says why.
+bool Compact(platform::Console& con, const store::DeletionFiles& files, int choice) {
+  try {
+    store::CompactDataFile(files, choice);
+    return true;
+  } catch (const platform::FileError& failure) {
+    toolkit::ShowFileFailure(con, "Nothing was deleted: this file could not be rewritten", failure,
+                             "[ Hit any Key to return to Menu ]");
+    return false;
+  }
+}
+
 // The message stays on the screen for a moment after the file is rewritten.
 void LeaveMessageShowing(platform::Console& con) {
   con.present();
@@ -66,11 +79,10 @@ void LeaveMessageShowing(platform::Console& con) {
 
 }  // namespace
 
-void DeleteGameRecord(platform::Console& con, store::ShellState& state) {
+void DeleteGameRecord(platform::Console& con, const store::ShellState& state) {
   store::DeletionFiles files = GameDeletionFiles(state);
   std::vector<toolkit::ListEntry> entries = GameEntries(files);
   int count = static_cast<int>(entries.size());
-  state.GameCount = count;
   toolkit::SelectionList list{.foreground = colour::Black,
                               .background = colour::Grey,
                               .numberForeground = colour::Red,
@@ -81,16 +93,14 @@ void DeleteGameRecord(platform::Console& con, store::ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowGameMessage(con);
-  state.GameCount = store::CompactDataFile(files, choice);
-  state.NextGameNumber = state.GameCount + 1;
+  if (!Compact(con, files, choice)) return;
   LeaveMessageShowing(con);
 }
 
-void DeleteCourseRecord(platform::Console& con, store::ShellState& state) {
+void DeleteCourseRecord(platform::Console& con, const store::ShellState& state) {
   store::DeletionFiles files = CourseDeletionFiles(state);
   std::vector<toolkit::ListEntry> entries = CourseEntries(files);
   int count = static_cast<int>(entries.size());
-  state.CourseCount = count;
   toolkit::SelectionList list{.foreground = colour::Cyan,
                               .background = colour::Black,
                               .numberForeground = colour::Green,
@@ -102,7 +112,7 @@ void DeleteCourseRecord(platform::Console& con, store::ShellState& state) {
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
   ShowCourseMessage(con);
-  state.CourseCount = store::CompactDataFile(files, choice);
+  if (!Compact(con, files, choice)) return;
   LeaveMessageShowing(con);
 }
 

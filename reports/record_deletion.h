@@ -7,7 +7,8 @@
 
 namespace reports {
 
-void DeleteGameRecord(platform::Console& con, store::ShellState& state);
-void DeleteCourseRecord(platform::Console& con, store::ShellState& state);
+// Each changes only its data file; the counts are read from the file again after.
+void DeleteGameRecord(platform::Console& con, const store::ShellState& state);
+void DeleteCourseRecord(platform::Console& con, const store::ShellState& state);
 
 }  // namespace reports

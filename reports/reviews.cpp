@@ -58,15 +58,14 @@ std::string ScoreEntryText(const GameListEntry& e) {
   return (e.Score > 99 ? " " : "  ") + toolkit::NumberItem(e.Score) + "  @  " + e.CourseName;
 }
 
-void Review(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-            const std::vector<GameListEntry>& list, std::string (*entryText)(const GameListEntry&),
-            ReviewHighlight highlight) {
+void Review(platform::Console& con, const store::ShellState& state, const std::vector<GameListEntry>& list,
+            std::string (*entryText)(const GameListEntry&), ReviewHighlight highlight) {
   int chosen = ChooseGame(con, list, entryText);
   if (chosen == 0) return;
   store::RecordFile games(state.GameFilePath, store::GameRecord::kLength);
-  buffer = games.get<store::GameRecord>(chosen);
-  ShowGameRecord(con, buffer, chosen, highlight, state.GolferName);
-  ShowScoreCard(con, buffer, chosen, state.GolferName);
+  const store::GameRecord game = games.get<store::GameRecord>(chosen);
+  ShowGameRecord(con, game, chosen, highlight, state.GolferName);
+  ShowScoreCard(con, game, chosen, state.GolferName);
 }
 
 }  // namespace
@@ -75,14 +74,12 @@ void SortGamesByCourse(std::vector<GameListEntry>& list) { ShellSort(list, Follo
 
 void SortGamesByScore(std::vector<GameListEntry>& list) { ShellSort(list, FollowsByScore); }
 
-void ReviewByCourse(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-                    const std::vector<GameListEntry>& list) {
-  Review(con, state, buffer, list, CourseAndDateText, ReviewHighlight::Course);
+void ReviewByCourse(platform::Console& con, const store::ShellState& state, const std::vector<GameListEntry>& list) {
+  Review(con, state, list, CourseAndDateText, ReviewHighlight::Course);
 }
 
-void ReviewByScore(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
-                   const std::vector<GameListEntry>& list) {
-  Review(con, state, buffer, list, ScoreEntryText, ReviewHighlight::Score);
+void ReviewByScore(platform::Console& con, const store::ShellState& state, const std::vector<GameListEntry>& list) {
+  Review(con, state, list, ScoreEntryText, ReviewHighlight::Score);
 }
 
 }  // namespace reports

@@ -12,10 +12,10 @@ namespace reports {
 
 void SortGamesByCourse(std::vector<store::GameListEntry>& list);
 void SortGamesByScore(std::vector<store::GameListEntry>& list);
-// The game chosen from the list is read into buffer.
-void ReviewByCourse(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+// The game chosen from the list is read from the game file and shown.
+void ReviewByCourse(platform::Console& con, const store::ShellState& state,
                     const std::vector<store::GameListEntry>& list);
-void ReviewByScore(platform::Console& con, const store::ShellState& state, store::GameRecord& buffer,
+void ReviewByScore(platform::Console& con, const store::ShellState& state,
                    const std::vector<store::GameListEntry>& list);
 
 }  // namespace reports

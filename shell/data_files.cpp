@@ -37,17 +37,16 @@ void ReadGameFile(store::ShellState& state) {
   state.EighteenHoleCount = 0;
   state.GameList.clear();
   state.GameList.reserve(static_cast<std::size_t>(state.GameCount));
-  state.GameBuffer = store::GameRecord{};
   std::vector<std::uint8_t> bytes;
   for (int first = 1; first <= state.GameCount; first += kRecordsPerRead) {
     const int records = std::min(kRecordsPerRead, state.GameCount - first + 1);
     bytes.resize(static_cast<std::size_t>(records) * store::GameRecord::kLength);
     games.readRecords(first, bytes);
     for (int i = 0; i < records; ++i) {
-      state.GameBuffer = store::GameRecord::Decode(std::span(bytes).subspan(
+      const store::GameRecord game = store::GameRecord::Decode(std::span(bytes).subspan(
           static_cast<std::size_t>(i) * store::GameRecord::kLength, store::GameRecord::kLength));
-      state.GameList.push_back(ListEntryOf(first + i, state.GameBuffer));
-      if (state.GameBuffer.HolesPlayed == 18.0f) ++state.EighteenHoleCount;
+      state.GameList.push_back(ListEntryOf(first + i, game));
+      if (game.HolesPlayed == 18.0f) ++state.EighteenHoleCount;
     }
   }
   state.NextGameNumber = state.GameCount + 1;

@@ -6,8 +6,7 @@
 
 namespace shell {
 
-// Rebuilds GameCount, NextGameNumber, EighteenHoleCount, GameList, GameBuffer (the last
-// game of the file), CourseCount and Player from the files. A file of more than 90
+// Rebuilds GameCount, NextGameNumber, EighteenHoleCount, GameList, CourseCount and Player from the files. A file of more than 90
 // records is read whole, so every record stays listed; one that has grown past 32767
 // records ends the run (platform::RunRefused), as it is refused at start-up.
 void RereadDataFiles(store::ShellState& state);

@@ -1,8 +1,8 @@
 #include "shell/main_menu.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/colours.h"
@@ -19,12 +19,6 @@ namespace {
 
 namespace key = platform::key;
 
-constexpr std::array<const char*, kMenuItems> kItems = {
-    " [1] Add Game Record      ", " [2] Add Course Record    ", " [3] Review by Course     ",
-    " [4] Review by Score      ", " [5] Summary of All Games ", " [6] Delete Game Record   ",
-    " [7] Delete Course Record ", " [P] Print a Record       ", " [H] Handicap Index       ",
-    " [Q] Quit Cardlan v6.1    ",
-};
 constexpr int kItemColumn = 28;
 
 int ItemRow(int item) { return item + 8; }
@@ -62,32 +56,28 @@ void DrawItem(platform::Console& con, int item, int fg, int bg) {
   auto& s = con.screen();
   s.setColor(fg, bg);
   s.locate(ItemRow(item), kItemColumn);
-  s.print(kItems[static_cast<std::size_t>(item - 1)]);
+  s.print(MenuEntries()[static_cast<std::size_t>(item - 1)].label);
 }
 
-// The choice a key makes at once, or 0 for the keys that move the bar or beep.
-int ChoiceOfKey(int k, int current) {
-  if (k == key::Enter) return current;
-  if (k >= '1' && k <= '7') return k - '0';
-  switch (k) {
-    case 'P':
-    case 'p': return 8;
-    case 'H':
-    case 'h': return 9;
-    case 'Q':
-    case 'q': return kQuitChoice;
-    default: return 0;
-  }
+// The choice a key makes at once, if it makes one; the keys that move the bar or beep
+// make none.
+std::optional<MenuChoice> ChoiceOfKey(int k, int current) {
+  const auto entries = MenuEntries();
+  if (k == key::Enter) return entries[static_cast<std::size_t>(current - 1)].choice;
+  for (const auto& entry : entries)
+    if (k == entry.key || (k >= 'a' && k <= 'z' && k - 'a' + 'A' == entry.key)) return entry.choice;
+  return std::nullopt;
 }
 
 }  // namespace
 
-int MainMenu(platform::Console& con, const store::ShellState& state) {
+MenuChoice MainMenu(platform::Console& con, const store::ShellState& state) {
   DrawBackground(con);
   DrawBoxesAndCounts(con, state);
   con.enableTick();
   toolkit::CenterText(con, 20, state.SelectHint);
-  for (int item = 1; item <= kMenuItems; ++item) DrawItem(con, item, colour::Black, colour::Grey);
+  const int items = static_cast<int>(MenuEntries().size());
+  for (int item = 1; item <= items; ++item) DrawItem(con, item, colour::Black, colour::Grey);
 
   int current = 1;
   int previous = 1;
@@ -95,13 +85,13 @@ int MainMenu(platform::Console& con, const store::ShellState& state) {
     DrawItem(con, previous, colour::Black, colour::Grey);
     DrawItem(con, current, colour::BrightWhite, colour::Red);
     int k = con.waitKey();
-    if (int choice = ChoiceOfKey(k, current)) return choice;
+    if (auto choice = ChoiceOfKey(k, current)) return *choice;
     if (k == key::Up) {
       previous = current;
-      current = current == 1 ? kMenuItems : current - 1;
+      current = current == 1 ? items : current - 1;
     } else if (k == key::Down) {
       previous = current;
-      current = current == kMenuItems ? 1 : current + 1;
+      current = current == items ? 1 : current + 1;
     } else {
       con.beep();
     }

@@ -1,12 +1,15 @@
 #include "shell/shell.h"
 
+#include <cstdlib>
+
 #include "platform/colours.h"
 #include "platform/files/data_folder.h"
 #include "shell/clock_tick.h"
 #include "shell/data_files.h"
-#include "shell/dispatch.h"
 #include "shell/main_menu.h"
+#include "shell/read_only_data.h"
 #include "shell/start_up.h"
+#include "store/bytes.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 #include "store/leftover_files.h"
@@ -48,11 +51,20 @@ void Quit(platform::Console& con) {
 int RunCardlan(platform::Console& con, std::string_view commandLine) {
   store::ShellState state = StartUp(con, commandLine);
   const platform::FolderLock lock = TakeDataFolders(state);
-  if (auto kept = store::RecoverLeftoverFiles(state); !kept.empty()) ShowKeptBackups(con, kept);
+  const char* home = std::getenv("HOME");
+  con.setWindowTitle(WindowTitleOf(state, home ? home : ""));
+  // Data that cannot be written is only looked at: nothing is recovered, started or changed.
+  if (auto unwritable = UnwritableDataPath(state)) {
+    state.DataReadOnly = true;
+    ShowReadOnlyNotice(con, *unwritable);
+  } else {
+    ConfirmNewGameFile(con, state, !store::Trim(commandLine).empty());
+    if (auto kept = store::RecoverLeftoverFiles(state); !kept.empty()) ShowKeptBackups(con, kept);
+  }
   for (;;) {
     RereadDataFiles(state);
-    int choice = MainMenu(con, state);
-    if (choice == kQuitChoice) break;
+    const MenuChoice choice = MainMenu(con, state);
+    if (choice == MenuChoice::Quit) break;
     if (auto refusal = RefusalFor(choice, state)) {
       ShowRefusal(con, *refusal);
     } else {

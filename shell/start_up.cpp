@@ -7,8 +7,10 @@
 #include <cstdlib>
 
 #include "platform/colours.h"
-#include "platform/text/locale_text.h"
+#include "platform/files/data_path.h"
+#include "platform/files/file_system.h"
 #include "platform/run_refused.h"
+#include "platform/text/locale_text.h"
 #include "store/atomic_replace.h"
 #include "store/bytes.h"
 #include "store/data_folder_names.h"
@@ -43,6 +45,23 @@ std::filesystem::path GameFolder(const store::ShellState& state) {
   return state.GameFilePath.has_parent_path() ? state.GameFilePath.parent_path() : std::filesystem::path(".");
 }
 
+// The folder the game file lies in, absolute and without "." or "..".
+std::filesystem::path AbsoluteGameFolder(const store::ShellState& state) {
+  std::filesystem::path folder = std::filesystem::absolute(GameFolder(state)).lexically_normal();
+  if (folder.has_relative_path() && folder.filename().empty()) folder = folder.parent_path();  // no trailing "/"
+  return folder;
+}
+
+// A start-up box (bright white on red) of centred lines.
+void ShowNoticeBox(platform::Console& con, const std::vector<std::string>& lines) {
+  auto& s = con.screen();
+  s.setColor(colour::BrightWhite, colour::Red);
+  const int bottom = kNoticeTop + static_cast<int>(lines.size()) + 1;
+  toolkit::DrawShadowBox(con, kNoticeTop, kNoticeLeft, bottom, kNoticeRight);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    toolkit::CenterText(con, kNoticeTop + 1 + static_cast<int>(i), lines[i]);
+}
+
 }  // namespace
 
 std::string GolferNameFromSettings() {
@@ -75,15 +94,38 @@ void ShowKeptBackups(platform::Console& con, const std::vector<std::filesystem::
   for (const char* line : {"", "It may hold records that are not in the data file.",
                            "Restore it or move it away, and this notice ends.", "", "[ Hit any Key to continue ]"})
     lines.push_back(line);
-  auto& s = con.screen();
-  s.setColor(colour::BrightWhite, colour::Red);
-  const int bottom = kNoticeTop + static_cast<int>(lines.size()) + 1;
-  toolkit::DrawShadowBox(con, kNoticeTop, kNoticeLeft, bottom, kNoticeRight);
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    toolkit::CenterText(con, kNoticeTop + 1 + static_cast<int>(i), lines[i]);
+  ShowNoticeBox(con, lines);
   toolkit::WaitForKey(con);
+  auto& s = con.screen();
   s.setColor(colour::Grey, colour::Black);
   s.clear();
+}
+
+void ConfirmNewGameFile(platform::Console& con, const store::ShellState& state, bool named) {
+  if (!named || platform::Files().exists(platform::ResolveDataFile(state.GameFilePath))) return;
+  const std::string name = platform::ResolveDataFile(state.GameFilePath).filename().string();
+  const std::string folder = AbsoluteGameFolder(state).string();
+  ShowNoticeBox(con, {"There is no game file", toolkit::FitName(name, kNoticeNameRoom), "in the folder",
+                      toolkit::FitName(folder, kNoticeNameRoom), "", "Start a new game file? [y/N]"});
+  const bool start = toolkit::ReadUpperKey(con) == 'Y';
+  auto& s = con.screen();
+  s.setColor(colour::Grey, colour::Black);
+  s.clear();
+  if (!start) throw platform::RunRefused("no game file started: " + name + " does not exist in " + folder);
+}
+
+std::string WindowTitleOf(const store::ShellState& state, std::string_view home) {
+  std::string folder = AbsoluteGameFolder(state).string();
+  const std::string homeFolder = std::filesystem::path(home).lexically_normal().string();
+  if (!home.empty() && homeFolder != "/") {
+    const std::string trimmedHome = homeFolder.back() == '/' ? homeFolder.substr(0, homeFolder.size() - 1) : homeFolder;
+    if (folder == trimmedHome) {
+      folder = "~";
+    } else if (folder.starts_with(trimmedHome + "/")) {
+      folder = "~" + folder.substr(trimmedHome.size());
+    }
+  }
+  return "cardlan - " + platform::ResolveDataFile(state.GameFilePath).filename().string() + " in " + folder;
 }
 
 }  // namespace shell

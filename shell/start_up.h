@@ -29,4 +29,13 @@ platform::FolderLock TakeDataFolders(const store::ShellState& state);
 // Names the backups kept at start-up in a box (bright white on red) and waits for a key.
 void ShowKeptBackups(platform::Console& con, const std::vector<std::filesystem::path>& backups);
 
+// A game file named on the command line that does not exist yet is started only when the
+// golfer answers y to a box naming it and its folder; any other key ends the run
+// (platform::RunRefused, nothing created). The default game file is created unasked.
+void ConfirmNewGameFile(platform::Console& con, const store::ShellState& state, bool named);
+
+// The window's title for the run: "cardlan - CARD_LAN.DAT in ~/golf", the game file's
+// name as it is (or will be) on disk and its folder, the home folder written as "~".
+std::string WindowTitleOf(const store::ShellState& state, std::string_view home);
+
 }  // namespace shell

@@ -27,13 +27,6 @@ constexpr std::string_view kOwnFileNames[] = {"COURSE.DAT",
                                               kOldGameDeletionBackupName,
                                               kOldCourseDeletionBackupName};
 
-bool IsOwnFileName(const std::filesystem::path& path) {
-  const std::string upper = platform::UpperName(path.filename().string());
-  for (auto own : kOwnFileNames)
-    if (upper == own) return true;
-  return false;
-}
-
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 std::string NotAGameFile(const GameFile& gameFile, std::string_view why) {
@@ -50,6 +43,13 @@ std::optional<std::string> KindRefusal(const GameFile& gameFile, const std::file
 }
 
 }  // namespace
+
+bool IsOwnFileName(const std::filesystem::path& path) {
+  const std::string upper = platform::UpperName(path.filename().string());
+  for (auto own : kOwnFileNames)
+    if (upper == own) return true;
+  return false;
+}
 
 GameFile GameFileFromCommandLine(std::string_view commandLine) {
   std::string typed = Trim(commandLine);

@@ -18,6 +18,10 @@ struct GameFile {
   std::filesystem::path path;  // as typed; found on disk whatever the case of its name
 };
 
+// COURSE.DAT, PLAYER.DAT or a working or backup name of either program, whatever its
+// case (the folder is not looked at).
+bool IsOwnFileName(const std::filesystem::path& path);
+
 // The command line after the program name names the game file; empty means CARD_LAN.DAT.
 GameFile GameFileFromCommandLine(std::string_view commandLine);
 

@@ -1,15 +1,56 @@
 #include "store/record_file.h"
 
+#include <cerrno>
+
 #include <algorithm>
 #include <limits>
 #include <system_error>
 
 #include "platform/files/data_path.h"
+#include "platform/files/file_error.h"
 
 namespace store {
 
+namespace {
+
+// A data file that cannot be written (a read-only copy of a season, a folder of another
+// user) can still be read; one that is missing and cannot be made reads as empty. Every
+// change fails with the reason the file could not be opened for writing.
+class ReadOnlyRecords : public platform::OpenFile {
+ public:
+  ReadOnlyRecords(std::unique_ptr<platform::OpenFile> file, platform::FileError why)
+      : file_(std::move(file)), why_(std::move(why)) {}
+
+  std::int64_t size() override { return file_ ? file_->size() : 0; }
+  std::size_t readAt(std::int64_t offset, std::span<std::uint8_t> data) override {
+    return file_ ? file_->readAt(offset, data) : 0;
+  }
+  void writeAt(std::int64_t, std::span<const std::uint8_t>) override { throw why_; }
+  void truncate(std::int64_t) override { throw why_; }
+  void sync() override { throw why_; }
+  void setAttributes(const platform::FileAttributes&) override { throw why_; }
+
+ private:
+  std::unique_ptr<platform::OpenFile> file_;
+  platform::FileError why_;
+};
+
+bool RefusedForWriting(int error) { return error == EACCES || error == EROFS || error == EPERM; }
+
+std::unique_ptr<platform::OpenFile> OpenRecords(const std::filesystem::path& path) {
+  auto& fs = platform::Files();
+  try {
+    return fs.open(path, true);
+  } catch (const platform::FileError& refused) {
+    if (!RefusedForWriting(refused.error())) throw;
+    return std::make_unique<ReadOnlyRecords>(fs.openForReading(path), refused);
+  }
+}
+
+}  // namespace
+
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLength)
-    : path_(platform::ResolveDataFile(path)), length_(recordLength), file_(platform::Files().open(path_, true)) {}
+    : path_(platform::ResolveDataFile(path)), length_(recordLength), file_(OpenRecords(path_)) {}
 
 int RecordFile::count() {
   std::int64_t n = file_->size() / static_cast<std::int64_t>(length_);

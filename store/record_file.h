@@ -1,6 +1,8 @@
 // A random-access file of fixed-length records without a header: the count is the length
 // divided by the record length (a trailing partial record is ignored and overwritten by
-// the next append); record n lies at (n - 1) x length. Opening creates a missing file.
+// the next append); record n lies at (n - 1) x length. Opening creates a missing file. A
+// file that may not be written is opened for reading (a missing one that cannot be made
+// reads as empty), and a write to it fails with the reason.
 #pragma once
 
 #include <cstdint>

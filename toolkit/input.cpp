@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/keys.h"
+#include "toolkit/answer_cursor.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
@@ -40,6 +41,7 @@ float InputSingle(Console& con, std::string_view prompt, int lastColumn) {
 }
 
 bool WaitForSaveOrQuit(Console& con) {
+  const CursorWhileWaiting cursor(con.screen(), true);
   for (;;) {
     int k = con.waitKey();
     if (k == key::Space) return true;
@@ -48,12 +50,16 @@ bool WaitForSaveOrQuit(Console& con) {
 }
 
 int ReadUpperKey(Console& con) {
+  const CursorWhileWaiting cursor(con.screen(), true);
   int k = con.waitKey();
   if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
   return k;
 }
 
-void WaitForKey(Console& con) { con.waitKey(); }
+void WaitForKey(Console& con) {
+  const CursorWhileWaiting cursor(con.screen(), false);
+  con.waitKey();
+}
 
 std::string ProperCase(std::string& text) {
   for (char& c : text)

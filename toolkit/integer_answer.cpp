@@ -5,42 +5,10 @@
 #include <vector>
 
 #include "toolkit/number_format.h"
+#include "toolkit/rows_snapshot.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {
-
-namespace {
-
-// The cells of rows of the screen, so what an answer's echo wrote over them can be undone.
-class RowsSnapshot {
- public:
-  RowsSnapshot(const platform::Screen& s, int firstRow, int rowCount)
-      : first_(firstRow), last_(std::min(s.rows(), firstRow + rowCount - 1)) {
-    for (int r = first_; r <= last_; ++r)
-      for (int c = 1; c <= platform::kColumns; ++c) cells_.push_back(s.cell(r, c));
-  }
-
-  void restore(platform::Screen& s) const {
-    std::uint8_t colour = s.attribute();
-    auto cell = cells_.begin();
-    for (int r = first_; r <= last_; ++r) {
-      for (int c = 1; c <= platform::kColumns; ++c, ++cell) {
-        if (s.cell(r, c) == *cell) continue;
-        s.locate(r, c);
-        s.setAttribute(cell->attr);
-        s.putChar(cell->ch);
-      }
-    }
-    s.setAttribute(colour);
-  }
-
- private:
-  int first_;
-  int last_;
-  std::vector<platform::Cell> cells_;
-};
-
-}  // namespace
 
 std::int16_t InputInteger(platform::Console& con, std::string_view prompt,
                           const std::function<bool(std::int16_t)>& acceptable, int lastColumn) {

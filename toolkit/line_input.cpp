@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/keys.h"
+#include "toolkit/answer_cursor.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit {
@@ -17,7 +18,7 @@ constexpr int kCtrlU = 21;
 // The typed line, its cursor and its echo on one row from a fixed column.
 class LineEditor {
  public:
-  LineEditor(platform::Screen& s, int maxLength, int lastColumn) : s_(s) {
+  LineEditor(platform::Console& con, int maxLength, int lastColumn) : con_(con), s_(con.screen()) {
     // A prompt that filled its row puts the answer on the next one, where the first
     // character typed would have gone.
     if (s_.pendingWrap()) s_.endRow();
@@ -29,7 +30,10 @@ class LineEditor {
   const std::string& text() const { return text_; }
 
   void insert(char c) {
-    if (static_cast<int>(text_.size()) >= limit_) return;  // beyond the room: not taken
+    if (static_cast<int>(text_.size()) >= limit_) {  // beyond the room: not taken
+      con_.beep();
+      return;
+    }
     text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(at_), c);
     if (at_ + 1 == text_.size()) {
       ++at_;
@@ -72,6 +76,7 @@ class LineEditor {
     for (std::size_t i = 0; i < removed; ++i) s_.putChar(' ');
   }
 
+  platform::Console& con_;
   platform::Screen& s_;
   int row_ = 1;
   int col_ = 1;
@@ -83,7 +88,8 @@ class LineEditor {
 }  // namespace
 
 std::string ReadLine(Console& con, int maxLength, int lastColumn) {
-  LineEditor line(con.screen(), maxLength, lastColumn);
+  LineEditor line(con, maxLength, lastColumn);
+  const CursorWhileWaiting cursor(con.screen(), true);
   for (;;) {
     int k = con.waitKey();
     switch (k) {

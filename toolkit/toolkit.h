@@ -20,9 +20,13 @@ void DrawBox(Console& con, int top, int left, int bottom, int right);
 // All-double frame with a shadow to the right and below (none on a monochrome display).
 void DrawShadowBox(Console& con, int top, int left, int bottom, int right);
 
+// The readers below show the cursor while they wait (WaitForKey hides it) and leave it
+// as they found it.
+//
 // Reads a line typed with echo, ended by Enter (the cursor then moves to the next row).
 // The echo stays on the cursor's row up to `lastColumn` (the column before the next
-// prompt or frame): at most that room, and at most maxLength characters, are taken.
+// prompt or frame): at most that room, and at most maxLength characters, are taken; a
+// character beyond them beeps.
 // Left, Right, Home and End move in the line and typing inserts at the cursor;
 // Backspace erases before the cursor, Del at it, Ctrl+U all before it, Esc the line.
 std::string ReadLine(Console& con, int maxLength = 255, int lastColumn = platform::kColumns);

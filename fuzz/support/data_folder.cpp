@@ -39,6 +39,10 @@ class GuardedFiles : public platform::FileSystem {
     guard(path, "opened");
     return real().open(path, create);
   }
+  std::unique_ptr<platform::OpenFile> openForReading(const fs::path& path) override {
+    guard(path, "opened");
+    return real().openForReading(path);
+  }
   bool exists(const fs::path& path) override { return real().exists(path); }
   std::vector<std::string> list(const fs::path& folder) override { return real().list(folder); }
   void rename(const fs::path& from, const fs::path& to) override {
@@ -61,6 +65,8 @@ class GuardedFiles : public platform::FileSystem {
   }
   std::optional<fs::path> readLink(const fs::path& path) override { return real().readLink(path); }
   std::optional<platform::FileAttributes> attributes(const fs::path& path) override { return real().attributes(path); }
+  std::optional<platform::FileIdentity> identity(const fs::path& path) override { return real().identity(path); }
+  bool writable(const fs::path& path) override { return real().writable(path); }
 
  private:
   static platform::FileSystem& real() { return platform::PosixFileSystem(); }

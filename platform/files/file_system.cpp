@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int err) {
-  throw FileError(path.string(), std::strerror(err));
+  throw FileError(path.string(), std::strerror(err), err);
 }
 
 class PosixFile : public OpenFile {
@@ -105,6 +105,20 @@ class Posix : public FileSystem {
     return std::make_unique<PosixFile>(fd, path);
   }
 
+  std::unique_ptr<OpenFile> openForReading(const std::filesystem::path& path) override {
+    // Without waiting: a pipe named as a data file has no writer to wait for.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0 && errno == ENOENT) return nullptr;
+    if (fd < 0) Fail(path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      if (S_ISDIR(st.st_mode)) Fail(path, EISDIR);
+      throw FileError(path.string(), "not a regular file");
+    }
+    return std::make_unique<PosixFile>(fd, path);
+  }
+
   bool exists(const std::filesystem::path& path) override {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -179,6 +193,18 @@ class Posix : public FileSystem {
       Fail(path, errno);
     }
     return FileAttributes{static_cast<std::uint32_t>(st.st_mode & 07777), st.st_uid, st.st_gid};
+  }
+
+  std::optional<FileIdentity> identity(const std::filesystem::path& path) override {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  }
+
+  // access() asks with the real user's rights, which are the program's (it is not set-uid),
+  // and answers EROFS for a read-only mount even to root.
+  bool writable(const std::filesystem::path& path) override {
+    return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0;
   }
 };
 

@@ -19,6 +19,14 @@ struct FileAttributes {
   std::uint32_t group = 0;
 };
 
+// Which file a name leads to: two names of one file (a hard link, or a symbolic link
+// followed) have the same identity.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 class OpenFile {
  public:
   virtual ~OpenFile() = default;
@@ -38,6 +46,8 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // Opens for reading and writing; creates the file empty when missing and create is set.
   virtual std::unique_ptr<OpenFile> open(const std::filesystem::path& path, bool create) = 0;
+  // Opens an existing file for reading only (its writes fail); nothing when it is missing.
+  virtual std::unique_ptr<OpenFile> openForReading(const std::filesystem::path& path) = 0;
   virtual bool exists(const std::filesystem::path& path) = 0;
   // Names of the regular files in a folder (empty when it cannot be read).
   virtual std::vector<std::string> list(const std::filesystem::path& folder) = 0;
@@ -57,6 +67,11 @@ class FileSystem {
   virtual std::optional<std::filesystem::path> readLink(const std::filesystem::path& path) = 0;
   // Mode, owner and group of the file the path names (links followed); nothing when missing.
   virtual std::optional<FileAttributes> attributes(const std::filesystem::path& path) = 0;
+  // The file the path names (links followed); nothing when missing.
+  virtual std::optional<FileIdentity> identity(const std::filesystem::path& path) = 0;
+  // Whether this process may change the file or folder: its permissions allow it and its
+  // file system is mounted for writing. A missing entry is not writable.
+  virtual bool writable(const std::filesystem::path& path) = 0;
 };
 
 // The real file system of the machine.

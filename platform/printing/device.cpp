@@ -18,6 +18,7 @@
 #include "platform/files/file_system.h"
 #include "platform/printing/backends.h"
 #include "platform/printing/printers.h"
+#include "platform/text/locale_text.h"
 
 namespace platform {
 
@@ -149,8 +150,10 @@ std::optional<std::string> AppendToFile(const std::string& path, std::string_vie
 
 bool PathReady(const std::string& path) { return IsDevice(path) ? DeviceReady(path) : PlainFileReady(path); }
 
+// A printer takes the CP437 bytes; a file is read with cat and less, in the locale's
+// character set.
 std::optional<std::string> SendToPath(const std::string& path, std::string_view bytes, const PrinterWait& wait) {
-  return IsDevice(path) ? SendToDevice(path, bytes, wait) : AppendToFile(path, bytes);
+  return IsDevice(path) ? SendToDevice(path, bytes, wait) : AppendToFile(path, Cp437ToLocaleText(bytes));
 }
 
 }  // namespace platform

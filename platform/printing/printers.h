@@ -2,8 +2,8 @@
 // port is a destination named by a setting (an environment variable the program names: its
 // prefix and the port's number): a print-spooler queue, or a path (starting with "/" or
 // ".") to a printer device or a plain file. Readiness answers what the PC's printer status
-// byte answered; a page goes to a queue as UTF-8 text and to a device or file as its CP437
-// bytes. No wait for a printer or the spooler lasts longer than the time limit, and a quit
+// byte answered; a page goes to a queue as UTF-8 text, to a device as its CP437 bytes and to a
+// plain file in the locale's character set. No wait for a printer or the spooler lasts longer than the time limit, and a quit
 // request ends every wait at once.
 #pragma once
 

@@ -27,14 +27,14 @@ TerminalConsole::TerminalConsole(TerminalOptions options) : options_(options) {
   UseLocaleCharacterType();
   keyboard_ = TerminalKeyboard(LocaleTypedCharset());
   PrepareSignals();
-  curses_.emplace();
-  CatchSignals();  // after curses, which puts its own handlers in place
-  mode_ = curses_->colorMode();
-  const WindowSize window = curses_->windowSize();
-  painter_.emplace(*curses_, curses_->abilities(), window, screen());
+  terminal_.emplace();
+  CatchSignals();
+  mode_ = terminal_->colorMode();
+  const WindowSize window = terminal_->windowSize();
+  painter_.emplace(*terminal_, terminal_->abilities(), window, screen());
   // The request is sent once; a notice asks for the size while it stays small.
   if (!painter_->windowLargeEnough()) {
-    curses_->requestWindowSize({std::max(window.rows, kNeededWindow.rows), std::max(window.cols, kNeededWindow.cols)});
+    terminal_->requestWindowSize({std::max(window.rows, kFullWindow.rows), std::max(window.cols, kFullWindow.cols)});
   }
   gActive = this;
   static const bool registered = (std::atexit(RestoreActiveAtExit), true);
@@ -47,20 +47,20 @@ TerminalConsole::~TerminalConsole() { restore(); }
 // it over again.
 void TerminalConsole::leaveTerminal() {
   painter_->leave();
-  curses_->leave();
+  terminal_->leave();
 }
 
 void TerminalConsole::restore() {
-  if (!curses_) return;
+  if (!terminal_) return;
   // What was drawn after the last key wait (the cleared screen of a quit, a last screen
   // kept on purpose) is shown: a terminal without an alternate screen keeps it.
   present();
   leaveTerminal();
   // Without an alternate screen the last screen is still on the terminal as it was left.
-  const bool printFinalScreen = options_.keepFinalScreen && curses_->hasAlternateScreen();
-  const std::string finalScreen = printFinalScreen ? curses_->screenAsText(screen()) : std::string();
+  const bool printFinalScreen = options_.keepFinalScreen && terminal_->hasAlternateScreen();
+  const std::string finalScreen = printFinalScreen ? terminal_->screenAsText(screen()) : std::string();
   painter_.reset();
-  curses_.reset();
+  terminal_.reset();
   ReleaseSignals();
   if (gActive == this) gActive = nullptr;
   if (printFinalScreen) SendToTerminal(finalScreen);
@@ -70,9 +70,14 @@ void TerminalConsole::present() {
   if (painter_) painter_->present(screen());
 }
 
+void TerminalConsole::setWindowTitle(const std::string& title) {
+  Console::setWindowTitle(title);
+  if (painter_) painter_->setTitle(title);
+}
+
 // After a new window size or a stop (the window may have changed meanwhile).
 void TerminalConsole::repaintAll() {
-  painter_->windowResized(curses_->resize());
+  painter_->windowResized(terminal_->resize());
   present();
 }
 
@@ -129,7 +134,7 @@ std::optional<int> TerminalConsole::readKey(int timeoutMs) {
 }
 
 void TerminalConsole::beep() {
-  if (curses_) curses_->beep();
+  if (terminal_) terminal_->beep();
 }
 
 void TerminalConsole::keyLocksOff() { KeyLocksOff(); }

@@ -1,5 +1,5 @@
-// The console on a real terminal: the front end's parts put together. Curses draws
-// (platform/terminal/curses_output.h) what the painter decides to show
+// The console on a real terminal: the front end's parts put together. The terminal's own
+// writer (platform/terminal/terminfo_output.h) draws what the painter decides to show
 // (platform/terminal/painter.h); the keyboard reads the terminal's bytes into the PC's key
 // codes, and the key wait sleeps until a key, a signal or the clock's next tick, takes
 // PgUp, PgDn and the wheel for the viewport, suspends on Ctrl+Z, and the terminal is given
@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "platform/console.h"
-#include "platform/terminal/curses_output.h"
 #include "platform/terminal/input.h"
 #include "platform/terminal/painter.h"
+#include "platform/terminal/terminfo_output.h"
 
 namespace platform {
 
@@ -24,8 +24,8 @@ struct TerminalOptions {
 
 class TerminalConsole : public Console {
  public:
-  // Takes over the terminal; throws std::runtime_error when curses cannot start on it or
-  // the terminal cannot place the cursor.
+  // Takes over the terminal; throws std::runtime_error when its type is not known or it
+  // cannot place the cursor.
   explicit TerminalConsole(TerminalOptions options = {});
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
@@ -39,6 +39,7 @@ class TerminalConsole : public Console {
   bool monochrome() const override { return mode_ == ColorMode::Mono; }
   void keyLocksOff() override;
   void present() override;
+  void setWindowTitle(const std::string& title) override;
 
   ClockReading now() const override;
   std::int64_t monotonicMs() const override;
@@ -55,7 +56,7 @@ class TerminalConsole : public Console {
   std::optional<int> nextKey();
 
   TerminalOptions options_;
-  std::optional<CursesOutput> curses_;  // empty once the terminal is given back
+  std::optional<TerminfoOutput> terminal_;  // empty once the terminal is given back
   std::optional<TerminalPainter> painter_;
   ColorMode mode_ = ColorMode::Mono;
   TerminalKeyboard keyboard_;

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/text/cp437.h"
 #include "platform/keys.h"
+#include "platform/text/cp437.h"
 
 namespace platform {
 

@@ -1,8 +1,7 @@
 // What the painter asks of a terminal: a few calls, each one thing the terminal is told,
 // so the decisions of what to repaint, where the cursor goes and how it looks can be
 // tested against a double that records them. Rows and columns count from 0 in the window.
-// The cells, the text and the cursor's place reach the terminal at the flush; the
-// cursor's visibility and shape, the mouse reporting and the title at once.
+// Everything told reaches the terminal at the flush, in one piece.
 #pragma once
 
 #include <span>
@@ -49,8 +48,11 @@ class TerminalOutput {
   virtual void showCursor(bool visible) = 0;
   virtual void setCursorShape(CursorShape shape) = 0;
   virtual void setMouseReporting(bool on) = 0;
-  // An empty title gives the window its title back.
   virtual void setTitle(const std::string& title) = 0;
+  // The terminal keeps the title it has, for restoreTitle to put back (where it can;
+  // elsewhere restoreTitle clears the title).
+  virtual void saveTitle() = 0;
+  virtual void restoreTitle() = 0;
   // Sends what the calls since the last flush changed.
   virtual void flush() = 0;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/screen.h"
 #include "platform/terminal/output.h"
@@ -13,8 +14,11 @@
 
 namespace platform {
 
-// The window the screen needs; a smaller one shows a notice instead.
-inline constexpr WindowSize kNeededWindow = {25, kColumns};
+// The window the screen needs; a smaller one shows a notice instead. A 25-row screen in
+// it leaves out a blank row, or follows the cursor.
+inline constexpr WindowSize kNeededWindow = {24, kColumns};
+// The window that shows a 25-row screen whole, asked of a terminal smaller than needed.
+inline constexpr WindowSize kFullWindow = {25, kColumns};
 
 class TerminalPainter {
  public:
@@ -29,6 +33,9 @@ class TerminalPainter {
   // The rows the window shows of the screen.
   Viewport viewport(const Screen& screen) const;
   bool windowLargeEnough() const;
+  // The window's title while the program runs (in the locale's character set); empty
+  // leaves the terminal's own.
+  void setTitle(std::string title) { programTitle_ = std::move(title); }
   // Gives back the cursor's shape, the mouse and the title as the terminal had them.
   void leave();
 
@@ -37,6 +44,7 @@ class TerminalPainter {
   void followCursor(const Screen& screen);
   void paintRow(const Screen& screen, int screenRow, int windowRow);
   void paintViewportHint(const Screen& screen);
+  void sendTitle(const std::string& viewportHint);
   void placeCursor(const Screen& screen);
   void showCursor(bool visible);
   void sendCursorShape();
@@ -54,7 +62,9 @@ class TerminalPainter {
   int cursorVisibility_ = -1;  // as last sent: 0 hidden, 1 shown, -1 not known
   CursorShape wantedShape_ = CursorShape::TerminalDefault;
   CursorShape sentShape_ = CursorShape::TerminalDefault;
+  std::string programTitle_;
   std::string titleSent_;
+  bool titleSaved_ = false;  // the terminal keeps the title it had, to be put back
   bool mouseReporting_ = false;
 };
 

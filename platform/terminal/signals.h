@@ -8,7 +8,7 @@ namespace platform {
 
 // Opens the wake pipe (once), empties it and forgets what was noted before.
 void PrepareSignals();
-// Puts the handlers in place (after curses, which puts its own) and unblocks the quit
+// Puts the handlers in place and unblocks the quit
 // signals; ReleaseSignals puts back what was there before.
 void CatchSignals();
 void ReleaseSignals();

@@ -18,6 +18,20 @@ int ViewportFollowingCursor(int top, int cursorRow, int screenRows, int windowRo
   return ClampViewportTop(top, screenRows, windowRows);
 }
 
+std::optional<int> ViewportTopOverBlankRows(const Viewport& view) {
+  const int hidden = view.screenRows - view.windowRows;
+  if (hidden <= 0) return 1;
+  if (view.blankAbove + view.blankBelow < hidden) return std::nullopt;
+  return 1 + std::max(0, hidden - view.blankBelow);
+}
+
+int ViewportTopForOutput(const Viewport& view, int cursorRow, bool cursorShown) {
+  if (const auto top = ViewportTopOverBlankRows(view)) {
+    if (!cursorShown || (cursorRow >= *top && cursorRow < *top + view.windowRows)) return *top;
+  }
+  return ViewportFollowingCursor(view.top, cursorRow, view.screenRows, view.windowRows);
+}
+
 int ViewportScrolledBy(int top, int rows, int screenRows, int windowRows) {
   return ClampViewportTop(top + rows, screenRows, windowRows);
 }
@@ -42,15 +56,22 @@ std::optional<Viewport> ScrollForInput(const Viewport& view, const TerminalInput
   return scrolled;
 }
 
-ViewportHint ViewportHintOf(int top, int screenRows, int windowRows) {
-  if (screenRows <= windowRows) return {};
-  return {top > 1, top + windowRows - 1 < screenRows};
+ViewportHint ViewportHintOf(const Viewport& view) {
+  if (view.screenRows <= view.windowRows) return {};
+  const int rowsBelow = view.screenRows - (view.top + view.windowRows - 1);
+  return {view.top - 1 > view.blankAbove, rowsBelow > view.blankBelow};
 }
 
-std::string ViewportTitle(int top, int screenRows, int windowRows) {
-  const ViewportHint hint = ViewportHintOf(top, screenRows, windowRows);
+bool Viewport::active() const {
+  const ViewportHint hint = ViewportHintOf(*this);
+  return hint.above || hint.below;
+}
+
+std::string ViewportTitle(const Viewport& view) {
+  const ViewportHint hint = ViewportHintOf(view);
   if (!hint.above && !hint.below) return {};
-  const int last = std::min(screenRows, top + windowRows - 1);
+  const int top = view.top, screenRows = view.screenRows;
+  const int last = std::min(screenRows, top + view.windowRows - 1);
   const char* keys = hint.above && hint.below ? "PgUp/PgDn" : hint.above ? "PgUp" : "PgDn";
   return "Rows " + std::to_string(top) + "-" + std::to_string(last) + " of " + std::to_string(screenRows) + ", " +
          keys + " for more";

@@ -1,6 +1,7 @@
-// Which rows of the screen a window shows when the screen (43 rows or more) is taller than
-// the window: the first row shown, kept so that the cursor stays in view, and moved by
-// PgUp/PgDn and the mouse wheel.
+// Which rows of the screen a window shows when the screen is taller than the window (a
+// 25-row screen in a 24-row window, a 43-row list in a 25-row one): the first row shown,
+// chosen so that only blank rows are left out where that can be, else so that the cursor
+// stays in view, and moved by PgUp/PgDn and the mouse wheel.
 #pragma once
 
 #include <optional>
@@ -17,8 +18,12 @@ struct Viewport {
   int top = 1;  // the first screen row shown
   int screenRows = 25;
   int windowRows = 25;
-  // Some rows of the screen are out of the window.
-  bool active() const { return screenRows > windowRows; }
+  // The rows at the screen's top and at its foot that show nothing (blank characters in
+  // any colour): left out of the window, they hide nothing.
+  int blankAbove = 0;
+  int blankBelow = 0;
+  // Rows that show something are out of the window.
+  bool active() const;
   bool operator==(const Viewport&) const = default;
 };
 
@@ -26,6 +31,12 @@ struct Viewport {
 int ClampViewportTop(int top, int screenRows, int windowRows);
 // The top row that shows `cursorRow`, moving as little as possible from `top`.
 int ViewportFollowingCursor(int top, int cursorRow, int screenRows, int windowRows);
+// The first top row that leaves out blank rows only, when there is one.
+std::optional<int> ViewportTopOverBlankRows(const Viewport& view);
+// Where the window goes when the program has written or moved the cursor: over blank rows
+// only where the shown cursor stays in view that way (a hidden one does not count), else
+// following the cursor.
+int ViewportTopForOutput(const Viewport& view, int cursorRow, bool cursorShown);
 // The top row after scrolling by `rows` (negative: towards the first row).
 int ViewportScrolledBy(int top, int rows, int screenRows, int windowRows);
 // The rows one PgUp/PgDn moves: a window less one row, so one row stays for orientation.
@@ -42,13 +53,14 @@ struct ViewportHint {
   bool below = false;
   bool operator==(const ViewportHint&) const = default;
 };
-ViewportHint ViewportHintOf(int top, int screenRows, int windowRows);
+ViewportHint ViewportHintOf(const Viewport& view);
 // The marker shown right of the screen's 80 columns on the window's first or last row.
 inline constexpr const wchar_t* kMoreAboveMarker = L"\u25B2 PgUp";
 inline constexpr const wchar_t* kMoreBelowMarker = L"\u25BC PgDn";
 inline constexpr const wchar_t* kMoreAboveAsciiMarker = L"^ PgUp";
 inline constexpr const wchar_t* kMoreBelowAsciiMarker = L"v PgDn";
-// The window title where there is no room beside the screen: "Rows 1-25 of 43, PgDn for more".
-std::string ViewportTitle(int top, int screenRows, int windowRows);
+// The window title where there is no room beside the screen: "Rows 1-25 of 43, PgDn for more";
+// empty when nothing is out of the window.
+std::string ViewportTitle(const Viewport& view);
 
 }  // namespace platform

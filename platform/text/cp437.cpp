@@ -106,4 +106,27 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   return out;
 }
 
+namespace {
+
+// The capitals of the letters from 0x80 to 0xA5 (Ç to Ñ), 0 for a byte that stays.
+constexpr std::uint8_t kCapitalsFrom0x80[] = {
+    0,   0x9A, 0x90, 'A', 0x8E, 'A', 0x8F, 0x80, 'E', 'E', 'E', 'I', 'I', 'I', 0,   0,   0,   0x92, 0,
+    'O', 0x99, 'O',  'U', 'U',  'Y', 0,    0,    0,   0,   0,   0,   0,   'A', 'I', 'O', 'U', 0xA5, 0,
+};
+
+std::uint8_t Cp437UpperOf(std::uint8_t ch) {
+  if (ch >= 'a' && ch <= 'z') return static_cast<std::uint8_t>(ch - 'a' + 'A');
+  if (ch >= 0x80 && ch - 0x80u < sizeof kCapitalsFrom0x80 && kCapitalsFrom0x80[ch - 0x80] != 0)
+    return kCapitalsFrom0x80[ch - 0x80];
+  return ch;
+}
+
+}  // namespace
+
+std::string Cp437Upper(std::string_view cp437) {
+  std::string upper(cp437);
+  for (char& c : upper) c = static_cast<char>(Cp437UpperOf(static_cast<std::uint8_t>(c)));
+  return upper;
+}
+
 }  // namespace platform

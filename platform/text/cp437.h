@@ -21,4 +21,9 @@ std::string Cp437TextOf(char32_t cp);
 std::string Utf8ToCp437(std::string_view utf8);
 std::string Cp437ToUtf8(std::string_view cp437);
 
+// CP437 text in capitals as stored names are kept: a to z and the accented letters that
+// CP437 has a capital of take it (é É, ä Ä, ñ Ñ), the other accented letters their
+// unaccented capital (â A, û U); every other byte, the Greek signs among them, stays.
+std::string Cp437Upper(std::string_view cp437);
+
 }  // namespace platform

@@ -13,4 +13,10 @@ namespace platform {
 // character there are dropped; characters go as Utf8ToCp437 takes them.
 std::string LocaleTextToCp437(std::string_view text);
 
+// CP437 text as a reader outside the program takes it (a page printed to a file), in the
+// character set LC_CTYPE names: UTF-8 in a UTF-8 or plain ASCII locale; elsewhere each
+// character the set has, the rest as an ASCII look-alike (╔ as +). Carriage return, line
+// feed and form feed stay control characters rather than the glyphs CP437 shows for them.
+std::string Cp437ToLocaleText(std::string_view cp437);
+
 }  // namespace platform

@@ -8,6 +8,7 @@ import shutil
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # the checkout stays as it was: no __pycache__ beside the tests
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pty_session import PtySession, fail  # noqa: E402
 from terminal_bytes import MENU, answer_course  # noqa: E402

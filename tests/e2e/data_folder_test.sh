@@ -11,6 +11,8 @@ e2e_prepare
 golf="$E2E_ROOT/golf"
 mkdir "$golf"
 e2e_start 80 25 env CARDLAN_DIR="$golf" "$cardlan" 1996.dat
+e2e_wait_for "Start a new game file? [y/N]"
+e2e_keys y
 e2e_wait_for "Cardlan v6.1"
 # The export only reads, so it runs while the program has the folder open.
 exported=$(CARDLAN_DIR="$golf" "$cardlan" --export games --format json 1996.DAT) || e2e_fail "export beside the open program failed"

@@ -52,7 +52,7 @@ owner_of() { stat -c %u "$1"; }
 as_root() { [ "$(id -u)" = 0 ]; }
 
 # start PROGRAM UMASK: the program run under the given umask, in the data folder.
-start() { e2e_start 80 25 sh -c "umask $2; exec $(printf '%q' "$1")"; }
+start() { e2e_start 80 25 sh -c "umask $2; exec$(e2e_quote "$1")"; }
 # delete_game N COUNT-AFTER: menu choice 6, game N, back at the menu.
 delete_game() {
   e2e_keys 6

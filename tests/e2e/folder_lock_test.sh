@@ -20,9 +20,9 @@ mkdir "$other"
 # second DIR PROGRAM ARGS...: runs PROGRAM in DIR in a second window of the terminal;
 # sets $second_status and $second_message (its standard error).
 second() {
-  local dir=$1 command="" arg i
+  local dir=$1 command i
   shift
-  for arg in "$@"; do command+=" $(printf '%q' "$arg")"; done
+  command=$(e2e_quote "$@")
   rm -f "$E2E_ROOT/second.status"
   _e2e_tmux new-window -d -t e2e -c "$dir" \
     "env LANG=C.UTF-8 $command 2>'$E2E_ROOT/second.err'; echo \$? >'$E2E_ROOT/second.status'"

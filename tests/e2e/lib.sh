@@ -17,6 +17,13 @@ e2e_require_tmux() {
 
 _e2e_tmux() { tmux -S "$E2E_SOCKET" "$@"; }
 
+# e2e_quote WORD...: the words quoted for any POSIX shell (the pane runs the user's login
+# shell, which may be a plain sh), each in single quotes with a blank before it.
+e2e_quote() {
+  local word
+  for word in "$@"; do printf " '%s'" "${word//\'/\'\\\'\'}"; done
+}
+
 # The terminal type inside tmux: tmux's own where the terminfo entry exists.
 _e2e_terminal_type() {
   local t
@@ -45,8 +52,8 @@ e2e_start() {
 set -g default-terminal "$(_e2e_terminal_type)"
 set -g status off
 CONF
-  local command="" arg
-  for arg in "$@"; do command+=" $(printf '%q' "$arg")"; done
+  local command
+  command=$(e2e_quote "$@")
   # The exit status lands in a file, so a journey can tell how the program ended; the
   # pane then stays alive, so what the program left on the terminal can still be read.
   LANG=C.UTF-8 LC_ALL=C.UTF-8 _e2e_tmux -u -f "$E2E_ROOT/tmux.conf" new-session -d -s e2e \
@@ -157,6 +164,18 @@ e2e_print_game() {
   e2e_keys p
 }
 
+# e2e_cursor shown|hidden [WHERE]: the terminal shows or hides its cursor (as tmux's
+# cursor_flag says), within 2 s.
+e2e_cursor() {
+  local want=1 i
+  [ "$1" = hidden ] && want=0
+  for ((i = 0; i < 20; i++)); do
+    if [ "$(_e2e_tmux display -p -t e2e '#{cursor_flag}')" = "$want" ]; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "the cursor is not $1${2:+ at \"$2\"}"
+}
+
 # e2e_save_pane FILE: the pane's text, one line a row, into FILE.
 e2e_save_pane() { e2e_capture >"$1"; }
 
@@ -165,15 +184,17 @@ e2e_save_pane() { e2e_capture >"$1"; }
 #   type TEXT     TEXT typed, nothing after it
 #   key NAME      one tmux key (Enter, Escape, Space, Down...)
 #   wait TEXT     waits until TEXT is on the pane
+#   cursor STATE  the cursor is shown or hidden (e2e_cursor)
 # Lets a journey generate its keys from the same table it checks the files against.
 e2e_drive() {
-  local verb arg
+  local verb arg waited=""
   while IFS=$'\t' read -r verb arg; do
     case "$verb" in
       answer) e2e_answer "$arg" ;;
       type) e2e_type "$arg" ;;
       key) e2e_keys "$arg" ;;
-      wait) e2e_wait_for "$arg" ;;
+      wait) e2e_wait_for "$arg"; waited=$arg ;;
+      cursor) e2e_cursor "$arg" "$waited" ;;
       "") ;;
       *) e2e_fail "unknown journey step \"$verb\"" ;;
     esac

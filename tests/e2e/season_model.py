@@ -421,7 +421,7 @@ def page(n):
          (55, "Greens in Reg .." + item(g["greens"])))
     line((2, "Greens Percent ." + item(pct(g["greens"], g["holes"])) + "%"), (30, "Total Putts ...." + item(g["putts"])),
          (55, picture("Putting Avg .... #.#", f32(g["putts"] / g["holes"]))))
-    line((2, "FairWays Hit ..." + item(g["fairways"])), (30, "FairWay Percent." + item(pct(g["fairways"], g["holes"])) + "%"),
+    line((2, "FairWays Hit ..." + item(g["fairways"])), (30, "FairWay Percent." + item(pct(g["fairways"], g["fairway_holes"])) + "%"),
          (55, "Sand Saves ....." + item(g["sand"])))
     line()
     line((30, "Course/Club Ratings"))
@@ -452,7 +452,8 @@ def page(n):
          (42, "SCORE for" + holes + "Holes:" + item(g["total"], True)))
     line((4, "Club/Course: " + g["course"].ljust(18)), (42, "NET SCORE for Game:" + item(g["net"], True)))
     line((25, "* * * * *   N O T E S   * * * * *"))
-    return "".join(l + "\r\n" for l in lines).encode("cp437") + b"\x0c"
+    # A page printed to a file is in the locale's character set: the journeys run in UTF-8.
+    return "".join(l + "\r\n" for l in lines).encode("utf-8") + b"\x0c"
 
 # --- checks ----------------------------------------------------------------------------------
 def compare(name, want, got):

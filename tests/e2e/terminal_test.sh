@@ -47,9 +47,9 @@ if e2e_capture | grep -qF "Cardlan"; then e2e_fail "the menu stayed on the termi
 e2e_stop
 
 # Too small a window: the notice, then the menu the moment the window is large enough.
-e2e_start 80 24 "$cardlan"
-e2e_wait_for "Please enlarge the window to 80x25"
-tmux -S "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25
+e2e_start 79 24 "$cardlan"
+e2e_wait_for "Please enlarge the window to 80x24"
+tmux -S "$E2E_SOCKET" resize-window -t e2e -x 80 -y 24
 e2e_wait_for "Cardlan v6.1"
 [ "$(e2e_text 4 35 12)" = "Cardlan v6.1" ] || e2e_fail "title misplaced after the resize"
 e2e_quit "quit after the resize"

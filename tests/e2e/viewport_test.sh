@@ -44,8 +44,9 @@ e2e_keys 1
 e2e_wait_for "Select a Course Number [1 - 50]"
 e2e_keys PPage PPage
 sleep 0.3
-[ "$(title)" = "Rows 1-25 of 43, PgDn for more" ] || e2e_fail "the window title is \"$(title)\" at the top"
+program="cardlan - CARD_LAN.DAT in $(cd "$E2E_DATA" && pwd -P)"
+[ "$(title)" = "$program - Rows 1-25 of 43, PgDn for more" ] || e2e_fail "the window title is \"$(title)\" at the top"
 e2e_keys NPage NPage
 sleep 0.3
-[ "$(title)" = "Rows 19-43 of 43, PgUp for more" ] || e2e_fail "the window title is \"$(title)\" at the foot"
+[ "$(title)" = "$program - Rows 19-43 of 43, PgUp for more" ] || e2e_fail "the window title is \"$(title)\" at the foot"
 echo "viewport journey passed"

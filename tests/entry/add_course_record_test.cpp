@@ -6,6 +6,7 @@
 
 #include "entry/add_course_record.h"
 #include "platform/keys.h"
+#include "platform/text/cp437.h"
 #include "store/bytes.h"
 #include "store/records.h"
 #include "support/comma_locale.h"
@@ -119,6 +120,12 @@ TEST_F(AddCourseRecordTest, TypedCourseLandsByteExactAfterATrailingPartialRecord
   EXPECT_EQ(picture(11, 2, 2), "│ ");  // the box edge is untouched
 }
 
+TEST_F(AddCourseRecordTest, NameKeepsItsAccentedCapitals) {
+  CourseTyping t;
+  t.name = {platform::Utf8ToCp437("château brûlé")};
+  EXPECT_EQ(saved(t).CourseName, store::Padded(platform::Utf8ToCp437("CHATEAU BRULÉ"), 18));
+}
+
 TEST_F(AddCourseRecordTest, FormShowsItsTextsColoursAndPlaces) {
   type(CourseTyping{});
   EXPECT_THROW(run(), platform::ScriptExhausted);
@@ -173,9 +180,10 @@ TEST_F(AddCourseRecordTest, LongAnswersStayInTheirRoomOnTheForm) {
   EXPECT_EQ(c.City, std::string(1, 'X') + std::string(17, 'x'));
   EXPECT_EQ(c.State, "NY");
   EXPECT_EQ(c.HolePar[8], 4);
-  EXPECT_EQ(text(5, 5, 36), "Course Name: " + paste.substr(0, 23));
-  EXPECT_EQ(text(5, 41, 27), "City: " + std::string(21, 'x'));
-  EXPECT_EQ(text(5, 68, 12), "State: nyxx\xB3");
+  // Typing stops at the width each answer is stored in.
+  EXPECT_EQ(text(5, 5, 36), "Course Name: " + paste.substr(0, 18) + "     ");
+  EXPECT_EQ(text(5, 41, 27), "City: " + std::string(18, 'x') + "   ");
+  EXPECT_EQ(text(5, 68, 12), "State: ny  \xB3");
   EXPECT_EQ(text(12, 56, 24), "Hole #9 - Par: 4       \xB3");                       // the refused answer is wiped
   EXPECT_EQ(text(21, 49, 31), "USGA Rating: " + std::string(14, '7') + "   \xB3");  // the room of "70.5 (Default)"
   EXPECT_EQ(text(6, 1, 4), std::string(1, ' ') + "\xB3  ");                         // the rows below are as drawn

@@ -4,9 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -15,6 +17,7 @@
 #include "export/json_writer.h"
 #include "export_fixture.h"
 #include "rules/summary_figures.h"
+#include "store/bytes.h"
 #include "support/scoped_environment.h"
 
 namespace {
@@ -195,6 +198,30 @@ TEST_F(ExportCommandTest, ReportParsesStrictlyShowsTextAsTextAndOpensInABrowser)
   if (chromium.empty()) GTEST_SKIP() << "chromium not installed: the report was not opened in a browser";
   auto browser = RunIn(folder_, check + " --browser " + chromium);
   EXPECT_EQ(browser.status, 0) << browser.err << browser.out;
+}
+
+// Control bytes in a game file's name and in a record's text: the name's become U+FFFD,
+// the record's their code page 437 glyphs; no output carries one raw.
+TEST_F(ExportCommandTest, ControlCharactersNeverLeaveRaw) {
+  store::GameRecord g = export_test::Game("OAK\x1b[2J", 18, 80, 70);
+  g.Partner = store::Padded("Bo\x07\x7f", 30);
+  export_test::WriteBytes(folder_ / "esc\x1b]0;x\x07.dat", export_test::FileOf({g}));
+  const std::string name = Quoted("esc\x1b]0;x\x07.dat");
+  const std::string fffd = "\xEF\xBF\xBD";
+  for (const std::string& args :
+       {"--export games " + name, "--export games --format json " + name, "--report - " + name}) {
+    auto run = cardlan(args);
+    EXPECT_EQ(run.status, 0) << args << ": " << run.err;
+    std::string out = run.out;
+    for (const char* rowEnd : {"\r\n", "\n"})
+      for (std::size_t at; (at = out.find(rowEnd)) != std::string::npos;) out.erase(at, std::strlen(rowEnd));
+    EXPECT_EQ(std::count_if(out.begin(), out.end(), [](char c) { return c == 0x7F || (c >= 0 && c < 0x20); }), 0)
+        << args;
+    if (args.find("--report") != std::string::npos) continue;
+    EXPECT_NE(run.out.find("esc" + fffd + "]0;x" + fffd + ".dat"), std::string::npos) << args;
+    EXPECT_NE(run.out.find("OAK\xE2\x86\x90[2J"), std::string::npos) << args;          // ←
+    EXPECT_NE(run.out.find("Bo\xE2\x80\xA2\xE2\x8C\x82"), std::string::npos) << args;  // • ⌂
+  }
 }
 
 TEST_F(ExportCommandTest, UnreadableFilesAreNamedAndTheOthersStillExported) {

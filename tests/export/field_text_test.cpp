@@ -58,10 +58,18 @@ TEST(RealTextTest, ShortestFormThatReadsBack) {
 
 TEST(CsvWriterTest, QuotesOnlyWhereNeededAndLeavesNoValueEmpty) {
   std::string out;
-  exporting::AppendCsvRow(out, {FieldValue{std::string("plain")}, FieldValue{std::string("a,b")},
-                                FieldValue{std::string("say \"hi\"")}, FieldValue{std::string("two\nlines")},
-                                FieldValue{exporting::NoValue{}}, FieldValue{std::int64_t{-3}}, FieldValue{2.5f}});
-  EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",,-3,2.5\r\n");
+  exporting::AppendCsvRow(
+      out, {FieldValue{std::string("plain")}, FieldValue{std::string("a,b")}, FieldValue{std::string("say \"hi\"")},
+            FieldValue{exporting::NoValue{}}, FieldValue{std::int64_t{-3}}, FieldValue{2.5f}});
+  EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",,-3,2.5\r\n");
+}
+
+TEST(CsvWriterTest, ControlCharactersNeverLeaveRaw) {
+  std::string out;
+  exporting::AppendCsvRow(out, {FieldValue{std::string("two\r\nlines")}, FieldValue{std::string("\x1b[2Jx,\x7f")},
+                                FieldValue{std::string("tab\there")}});
+  const std::string fffd = "\xEF\xBF\xBD";
+  EXPECT_EQ(out, "two" + fffd + fffd + "lines,\"" + fffd + "[2Jx," + fffd + "\",tab" + fffd + "here\r\n");
 }
 
 TEST(JsonWriterTest, EscapesAndWritesNull) {
@@ -72,16 +80,18 @@ TEST(JsonWriterTest, EscapesAndWritesNull) {
   EXPECT_EQ(out, "{\"a\":\"q\\\"\\\\\\u0001\",\"b\":null,\"c\":7,\"d\":1e+30}\n");
 }
 
-TEST(FileNameValueTest, InvalidUtf8BecomesTheReplacementCharacter) {
+TEST(FileNameValueTest, InvalidUtf8AndControlCharactersBecomeTheReplacementCharacter) {
   struct Case {
     std::string name, shown;
   } cases[] = {
       {"CARD_LAN.DAT", "CARD_LAN.DAT"},
       {"J\xC3\xBCrgen.dat", "J\xC3\xBCrgen.dat"},
-      {"J\x81rgen.dat", "J\xEF\xBF\xBDrgen.dat"},                // a CP437 name copied from DOS
-      {"\xC0\xAF.dat", "\xEF\xBF\xBD\xEF\xBF\xBD.dat"},          // an overlong slash
-      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
-      {"end\xE2\x82", "end\xEF\xBF\xBD\xEF\xBF\xBD"},            // cut short
+      {"J\x81rgen.dat", "J\xEF\xBF\xBDrgen.dat"},                          // a CP437 name copied from DOS
+      {"\xC0\xAF.dat", "\xEF\xBF\xBD\xEF\xBF\xBD.dat"},                    // an overlong slash
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},            // a surrogate
+      {"end\xE2\x82", "end\xEF\xBF\xBD\xEF\xBF\xBD"},                      // cut short
+      {"a\x1b]0;owned\x07.dat", "a\xEF\xBF\xBD]0;owned\xEF\xBF\xBD.dat"},  // a terminal's title set
+      {"del\x7f\n.dat", "del\xEF\xBF\xBD\xEF\xBF\xBD.dat"},
   };
   for (const auto& c : cases) EXPECT_EQ(std::get<std::string>(exporting::FileNameValue(c.name)), c.shown) << c.name;
 }

@@ -65,3 +65,11 @@ TEST(Cp437, TextOfOneCharacterIsNeverAControlByte) {
     }
   }
 }
+
+// Letters with a CP437 capital take it, the other accented letters their plain capital;
+// signs, digits and the Greek block stay.
+TEST(Cp437, UpperCaseKeepsTheCapitalsTheCodePageHas) {
+  const std::string lower = platform::Utf8ToCp437("château brûlé ñandú äöüçåæ ÿ íó 1-a/ß σ £");
+  EXPECT_EQ(platform::Cp437ToUtf8(platform::Cp437Upper(lower)), "CHATEAU BRULÉ ÑANDU ÄÖÜÇÅÆ Y IO 1-A/ß σ £");
+  EXPECT_EQ(platform::Cp437Upper(platform::Cp437Upper(lower)), platform::Cp437Upper(lower));
+}

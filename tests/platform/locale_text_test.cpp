@@ -29,4 +29,15 @@ TEST(LocaleText, AnIso88591LocaleReadsEachByteAsItsCharacter) {
   for (const auto& c : cases) EXPECT_EQ(platform::LocaleTextToCp437(c.text), c.cp437) << c.text;
 }
 
+// A printed page read back with cat: the box characters and accents in the locale's set,
+// the line ends and the form feed as themselves.
+TEST(LocaleText, APageIsWrittenInTheLocalesCharacterSet) {
+  const char* page = "\xC9\xCD\xBB caf\x82\r\n\x0C";
+  std::setlocale(LC_CTYPE, "C");
+  EXPECT_EQ(platform::Cp437ToLocaleText(page), "\u2554\u2550\u2557 caf\u00E9\r\n\x0C");
+  testing_support::Latin1CharacterType latin1;
+  if (!latin1.active()) GTEST_SKIP() << latin1.whyNot();
+  EXPECT_EQ(platform::Cp437ToLocaleText(page), "+=+ caf\xE9\r\n\x0C");
+}
+
 }  // namespace

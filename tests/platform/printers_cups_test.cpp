@@ -243,7 +243,7 @@ TEST_F(PrivateSpooler, PrintRecordSendsThePageAsUtf8) {
   platform::HeadlessConsole con;
   con.line("1").line("1").keys({'p'});
 
-  reports::PrintRecord(con, st, st.GameBuffer, st.GameList);
+  reports::PrintRecord(con, st, st.GameList);
 
   std::string expected = platform::QueueText(reports::PrintedPage(game, 1, "Pat Golfer"));
   std::string received = jobOutput(expected.size());

@@ -138,11 +138,13 @@ TEST_F(PrinterPortTest, ReadinessOfEachKind) {
   EXPECT_EQ(fileBytes("OLD.PRN"), std::vector<std::uint8_t>{'x'});
 }
 
-TEST_F(PrinterPortTest, PagesAreAppendedToAFileAsTheirBytes) {
+// A plain file is read with cat and less: UTF-8 in the tests' locale (plain ASCII).
+TEST_F(PrinterPortTest, PagesAreAppendedToAFileInTheLocalesCharacterSet) {
   port(1, "./PAGES.PRN");
   EXPECT_EQ(send(1, "\xC9\xCD\r\n\x0C"), std::nullopt);
   EXPECT_EQ(send(1, "B\x0C"), std::nullopt);
-  EXPECT_EQ(fileBytes("PAGES.PRN"), (std::vector<std::uint8_t>{0xC9, 0xCD, '\r', '\n', 0x0C, 'B', 0x0C}));
+  EXPECT_EQ(fileBytes("PAGES.PRN"),
+            (std::vector<std::uint8_t>{0xE2, 0x95, 0x94, 0xE2, 0x95, 0x90, '\r', '\n', 0x0C, 'B', 0x0C}));
 }
 
 TEST_F(PrinterPortTest, AFailedSendSaysWhyAndLeavesNoPartialPage) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -207,9 +208,10 @@ TEST_F(TerminalPainterTest, TheCursorShapeFollowsItsScanLines) {
     screen.setCursorShape(c.startLine, 7);
     const std::vector<std::string> calls = present();
     ASSERT_GE(calls.size(), 2u);
-    // After the update that shows the cursor.
-    EXPECT_EQ(calls[calls.size() - 2], "flush");
-    EXPECT_EQ(calls.back(), c.shape);
+    // Told after the cursor is shown, in the update that shows it.
+    EXPECT_EQ(calls[calls.size() - 2], c.shape);
+    EXPECT_EQ(calls.back(), "flush");
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "show cursor"), calls.end() - 2);
     EXPECT_FALSE(Has(present(), c.shape)) << "sent once";
     painter->leave();
   }
@@ -238,12 +240,15 @@ TEST_F(TerminalPainterTest, TheMouseIsReportedOnlyWhileThereIsSomethingToScroll)
   start({25, kColumns});
   EXPECT_FALSE(Has(present(), "mouse on"));
   screen.setRows(43);
+  EXPECT_FALSE(Has(present(), "mouse on")) << "the rows out of the window are blank";
+  numberRows();
   std::vector<std::string> calls = present();
   EXPECT_TRUE(Has(calls, "mouse on"));
   EXPECT_FALSE(Has(present(), "mouse on")) << "sent once";
   screen.setRows(25);
   EXPECT_TRUE(Has(present(), "mouse off"));
   screen.setRows(50);
+  numberRows();
   present();
   output->forgetCalls();
   painter->leave();
@@ -255,6 +260,7 @@ TEST_F(TerminalPainterTest, TheMouseIsReportedOnlyWhileThereIsSomethingToScroll)
 
 TEST_F(TerminalPainterTest, AWindowWiderThanTheScreenShowsMarkersBesideIt) {
   screen.setRows(43);
+  numberRows();
   start({25, 90});
   screen.locate(1, 1);
   present();
@@ -272,12 +278,97 @@ TEST_F(TerminalPainterTest, AWindowWiderThanTheScreenShowsMarkersBesideIt) {
 
 TEST_F(TerminalPainterTest, AWindowOfTheScreensWidthTellsTheRowsInItsTitle) {
   start({25, kColumns});
-  EXPECT_FALSE(Has(present(), "title "));
+  EXPECT_FALSE(Has(present(), "save title"));
   screen.setRows(43);
-  EXPECT_TRUE(Has(present(), "title Rows 1-25 of 43, PgDn for more"));
+  numberRows();
+  screen.locate(1, 1);
+  std::vector<std::string> calls = present();
+  EXPECT_TRUE(Has(calls, "save title"));
+  EXPECT_TRUE(Has(calls, "title Rows 1-25 of 43, PgDn for more"));
   EXPECT_FALSE(Has(present(), "title Rows 1-25 of 43, PgDn for more")) << "sent once";
   screen.setRows(25);
-  EXPECT_TRUE(Has(present(), "title "));
+  calls = present();
+  EXPECT_TRUE(Has(calls, "restore title")) << "nothing to say: the terminal's own title is back";
+  EXPECT_FALSE(
+      std::any_of(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("title"); }));
+}
+
+// The program's title stays; what the viewport says follows it. The terminal's own
+// title is saved before the first and put back at the end.
+TEST_F(TerminalPainterTest, TheProgramsTitleIsSentOnceAndTheOldOnePutBack) {
+  start({24, kColumns});
+  painter->setTitle("cardlan - CARD_LAN.DAT in ~/golf");
+  std::vector<std::string> calls = present();
+  const auto saved = std::find(calls.begin(), calls.end(), "save title");
+  const auto titled = std::find(calls.begin(), calls.end(), "title cardlan - CARD_LAN.DAT in ~/golf");
+  ASSERT_NE(titled, calls.end());
+  EXPECT_TRUE(saved < titled);
+  EXPECT_FALSE(Has(present(), "title cardlan - CARD_LAN.DAT in ~/golf")) << "sent once";
+  numberRows();  // no row blank: the window follows the cursor to row 25
+  EXPECT_TRUE(Has(present(), "title cardlan - CARD_LAN.DAT in ~/golf - Rows 2-25 of 25, PgUp for more"));
+  output->forgetCalls();
+  painter->leave();
+  EXPECT_TRUE(Has(output->calls(), "restore title"));
+  calls = present();  // taken over again after a stop
+  EXPECT_TRUE(Has(calls, "save title"));
+
+  start({25, kColumns}, TerminalAbilities{true, true, false, true});
+  painter->setTitle("cardlan - CARD_LAN.DAT in ~/golf");
+  calls = present();
+  EXPECT_FALSE(Has(calls, "save title"));
+  output->forgetCalls();
+  painter->leave();
+  EXPECT_TRUE(output->calls().empty());
+}
+
+// A 25-row screen in a window of 24: the row left out is a blank last row, else a blank
+// first row; else the window follows the cursor and the title says what is out of it.
+TEST_F(TerminalPainterTest, AWindowOneRowShortLeavesOutABlankRow) {
+  struct Case {
+    const char* what;
+    bool firstRowBlank;
+    bool lastRowBlank;
+    int cursorRow;
+    bool cursorShown;
+    int topShown;
+    const char* title;  // nullptr: no title sent
+  };
+  const Case cases[] = {
+      {"blank last row", false, true, 10, true, 1, nullptr},
+      {"both blank", true, true, 10, true, 1, nullptr},
+      {"blank first row", true, false, 10, true, 2, nullptr},
+      {"a prompt on the blank last row", false, true, 25, true, 2, "title Rows 2-25 of 25, PgUp for more"},
+      {"a hidden cursor on the blank last row", false, true, 25, false, 1, nullptr},
+      {"nothing blank, cursor at the top", false, false, 3, true, 1, "title Rows 1-24 of 25, PgDn for more"},
+      {"nothing blank, cursor at the foot", false, false, 25, false, 2, "title Rows 2-25 of 25, PgUp for more"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen.setRows(25);
+    for (int row = 2; row <= 24; ++row) writeLine(row);
+    if (!c.firstRowBlank) writeLine(1);
+    if (!c.lastRowBlank) writeLine(25);
+    screen.setColor(7, 1);  // a coloured blank is blank too
+    screen.locate(c.cursorRow, 1);
+    screen.showCursor(c.cursorShown);
+    start({24, kColumns});
+    const std::vector<std::string> calls = present();
+    EXPECT_EQ(output->rowsSent(), Rows(24));
+    for (int w = 0; w < 24; ++w) {
+      const int row = c.topShown + w;
+      const bool blank = (row == 1 && c.firstRowBlank) || (row == 25 && c.lastRowBlank);
+      if (blank) continue;
+      EXPECT_TRUE(windowRowShowsLine(w, row)) << "window row " << w << ": " << output->windowRow(w);
+    }
+    const bool titled =
+        std::any_of(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("title "); });
+    if (c.title == nullptr) {
+      EXPECT_FALSE(titled);
+    } else {
+      EXPECT_TRUE(Has(calls, c.title));
+    }
+    EXPECT_EQ(output->cursorRow(), c.cursorShown ? c.cursorRow - c.topShown : output->cursorRow());
+  }
 }
 
 TEST_F(TerminalPainterTest, ASmallWindowShowsANoticeUntilItIsLargeEnough) {
@@ -286,15 +377,54 @@ TEST_F(TerminalPainterTest, ASmallWindowShowsANoticeUntilItIsLargeEnough) {
   numberRows();
   std::vector<std::string> calls = present();
   EXPECT_TRUE(output->rowsSent().empty());
-  EXPECT_TRUE(Has(calls, "text 9 23 Please enlarge the window to 80x25"));
-  EXPECT_TRUE(Has(calls, "text 10 31 (it is 80x20 now)"));
+  EXPECT_TRUE(Has(calls, "text 8 23 Please enlarge the window to 80x24"));
+  EXPECT_TRUE(Has(calls, "text 9 31 (it is 80x20 now)"));
+  EXPECT_TRUE(Has(calls, "text 10 28 or press Ctrl+C to quit"));
   EXPECT_TRUE(Has(calls, "hide cursor"));
   calls = present();
   EXPECT_EQ(calls, std::vector<std::string>{"flush"}) << "the notice is drawn once";
-  painter->windowResized({25, kColumns});
+  painter->windowResized({24, kColumns});
   present();
-  EXPECT_EQ(output->rowsSent(), Rows(25));
-  EXPECT_TRUE(windowRowShowsLine(24, 25));
+  EXPECT_EQ(output->rowsSent(), Rows(24));
+  EXPECT_TRUE(windowRowShowsLine(23, 25)) << "the cursor on row 25 is followed";
+}
+
+// However small the window, the notice stays inside it and says how to leave while a
+// line of it fits.
+TEST_F(TerminalPainterTest, TheNoticeFitsEveryWindowSize) {
+  struct Case {
+    WindowSize window;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {{23, 80}, {"Please enlarge the window to 80x24", "(it is 80x23 now)", "or press Ctrl+C to quit"}},
+      {{4, 20}, {"Please enlarge the", "window to 80x24", "or press Ctrl+C to", "quit"}},
+      {{3, 20}, {"Needs 80x24", "Ctrl+C quits"}},
+      {{2, 40}, {"Please enlarge the window to 80x24", "or press Ctrl+C to quit"}},
+      {{2, 12}, {"Needs 80x24", "Ctrl+C quits"}},
+      {{1, 12}, {"Needs 80x24"}},
+      {{4, 6}, {"Needs", "80x24", "Ctrl+C", "quits"}},
+      {{1, 1}, {"N"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.window.cols) + "x" + std::to_string(c.window.rows));
+    output.emplace(c.window);
+    painter.emplace(*output, kEverything, c.window, screen);
+    std::vector<std::string> texts;
+    for (const std::string& call : present()) {
+      if (!call.starts_with("text ")) continue;
+      std::istringstream fields(call.substr(5));
+      int row = 0, col = 0;
+      std::string text;
+      fields >> row >> col;
+      std::getline(fields >> std::ws, text);
+      EXPECT_GE(row, 0);
+      EXPECT_LT(row, c.window.rows);
+      EXPECT_LE(col + static_cast<int>(text.size()), c.window.cols) << text;
+      texts.push_back(text);
+    }
+    EXPECT_EQ(texts, c.lines);
+  }
 }
 
 }  // namespace

@@ -46,16 +46,63 @@ TEST(TerminalViewport, ScrollingStopsAtBothEnds) {
 }
 
 TEST(TerminalViewport, HintSaysWhereRowsLieBeyondTheWindow) {
-  EXPECT_EQ(ViewportHintOf(1, 25, 25), (ViewportHint{false, false}));
-  EXPECT_EQ(ViewportHintOf(1, 43, 25), (ViewportHint{false, true}));
-  EXPECT_EQ(ViewportHintOf(10, 43, 25), (ViewportHint{true, true}));
-  EXPECT_EQ(ViewportHintOf(19, 43, 25), (ViewportHint{true, false}));
-  EXPECT_EQ(ViewportHintOf(1, 120, 40), (ViewportHint{false, true}));  // any height
-  EXPECT_EQ(ViewportHintOf(81, 120, 40), (ViewportHint{true, false}));
-  EXPECT_EQ(ViewportTitle(1, 43, 25), "Rows 1-25 of 43, PgDn for more");
-  EXPECT_EQ(ViewportTitle(10, 43, 25), "Rows 10-34 of 43, PgUp/PgDn for more");
-  EXPECT_EQ(ViewportTitle(19, 43, 25), "Rows 19-43 of 43, PgUp for more");
-  EXPECT_EQ(ViewportTitle(1, 25, 30), "");
+  struct Case {
+    Viewport view;
+    ViewportHint hint;
+    const char* title;
+  };
+  const Case cases[] = {
+      {{1, 25, 25}, {false, false}, ""},
+      {{1, 25, 30}, {false, false}, ""},
+      {{1, 43, 25}, {false, true}, "Rows 1-25 of 43, PgDn for more"},
+      {{10, 43, 25}, {true, true}, "Rows 10-34 of 43, PgUp/PgDn for more"},
+      {{19, 43, 25}, {true, false}, "Rows 19-43 of 43, PgUp for more"},
+      {{1, 120, 40}, {false, true}, "Rows 1-40 of 120, PgDn for more"},  // any height
+      {{81, 120, 40}, {true, false}, "Rows 81-120 of 120, PgUp for more"},
+      // Blank rows left out hide nothing.
+      {{1, 25, 24, 0, 1}, {false, false}, ""},
+      {{2, 25, 24, 1, 0}, {false, false}, ""},
+      {{1, 25, 24, 1, 0}, {false, true}, "Rows 1-24 of 25, PgDn for more"},
+      {{2, 25, 24, 0, 1}, {true, false}, "Rows 2-25 of 25, PgUp for more"},
+      {{1, 43, 25, 0, 17}, {false, true}, "Rows 1-25 of 43, PgDn for more"},
+      {{1, 43, 25, 0, 18}, {false, false}, ""},
+      {{5, 43, 25, 4, 14}, {false, false}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.view.top) + " of " + std::to_string(c.view.screenRows) + " in " +
+                 std::to_string(c.view.windowRows) + ", blank " + std::to_string(c.view.blankAbove) + "/" +
+                 std::to_string(c.view.blankBelow));
+    EXPECT_EQ(ViewportHintOf(c.view), c.hint);
+    EXPECT_EQ(ViewportTitle(c.view), c.title);
+    EXPECT_EQ(c.view.active(), c.hint.above || c.hint.below);
+  }
+}
+
+// After output: a window one row short leaves out the blank last row, else the blank
+// first one, else follows the cursor; a hidden cursor does not hold the window.
+TEST(TerminalViewport, OutputPutsTheWindowOverBlankRowsWhereTheShownCursorAllows) {
+  struct Case {
+    Viewport view;
+    int cursorRow;
+    bool cursorShown;
+    int top;
+  };
+  const Case cases[] = {
+      {{1, 25, 24, 0, 1}, 24, true, 1},   // the blank row 25 left out
+      {{1, 25, 24, 1, 1}, 24, true, 1},   // both blank: the last goes
+      {{1, 25, 24, 1, 0}, 12, true, 2},   // only the first row is blank
+      {{1, 25, 24, 0, 1}, 25, true, 2},   // a prompt on the blank last row: it is shown
+      {{1, 25, 24, 0, 1}, 25, false, 1},  // a hidden cursor there does not count
+      {{1, 25, 24, 0, 0}, 25, false, 2},  // nothing blank: the cursor is followed
+      {{2, 25, 24, 0, 0}, 1, true, 1},   {{2, 25, 24, 0, 0}, 12, true, 2},  // in view: the window stays
+      {{1, 43, 25, 0, 20}, 10, true, 1}, {{1, 43, 25, 0, 10}, 40, true, 16}, {{1, 25, 25, 0, 0}, 25, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.view.top) + " of " + std::to_string(c.view.screenRows) + " in " +
+                 std::to_string(c.view.windowRows) + ", blank " + std::to_string(c.view.blankAbove) + "/" +
+                 std::to_string(c.view.blankBelow) + ", cursor on " + std::to_string(c.cursorRow));
+    EXPECT_EQ(ViewportTopForOutput(c.view, c.cursorRow, c.cursorShown), c.top);
+  }
 }
 
 TEST(TerminalViewport, PgUpPgDnAndTheWheelMoveTheViewportOrGoToTheProgram) {
@@ -79,6 +126,8 @@ TEST(TerminalViewport, PgUpPgDnAndTheWheelMoveTheViewportOrGoToTheProgram) {
       {{1, 25, 25}, wheelDown, 1},  // the wheel is never the program's
       {{1, 25, 25}, pgDn, std::nullopt},
       {{1, 25, 25}, pgUp, std::nullopt},
+      {{1, 25, 24}, pgDn, 2},                   // a window one row short
+      {{1, 25, 24, 0, 1}, pgDn, std::nullopt},  // what it leaves out is blank
       {{1, 43, 25}, {TerminalInput::Key, 'a'}, std::nullopt},
       {{1, 43, 25}, {TerminalInput::Key, key::CtrlPgDn}, std::nullopt},
   };

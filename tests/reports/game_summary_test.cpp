@@ -30,11 +30,9 @@ class SummaryTest : public testing_support::DataFolderTest {
     shell.CourseCount = courseCount;
     store::PlayerRecord player;
     player.Index = index;
-    store::GameRecord buffer;
     con.keys({' '});
-    reports::GameSummary(con, shell, buffer, player);
+    reports::GameSummary(con, shell, player);
     EXPECT_EQ(con.keysLeft(), 0u);
-    EXPECT_EQ(buffer.TotalStrokes, games.back().TotalStrokes);  // read through the buffer
   }
   std::string row(int r) const { return picture(r); }
   int foreground(int r, int c) const { return platform::AttrForeground(attr(r, c)); }

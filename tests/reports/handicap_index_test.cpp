@@ -5,6 +5,7 @@
 
 #include "platform/keys.h"
 #include "platform/screen.h"
+#include "platform/text/cp437.h"
 #include "store/bytes.h"
 #include "support/headless_fixture.h"
 #include "toolkit/number_format.h"
@@ -101,7 +102,6 @@ TEST_F(HandicapTest, IndexFromTheLowScoreAndTheHomeCourseSavedOnSpace) {
   EXPECT_EQ(attr(23, 16), platform::MakeAttr(15, 4));
   EXPECT_EQ(platform::AttrBackground(attr(1, 1)), 2);
 
-  EXPECT_FLOAT_EQ(player.Index, 12.834540f);
   auto bytes = fileBytes("PLAYER.DAT");
   ASSERT_EQ(bytes.size(), 128u);
   EXPECT_FLOAT_EQ(store::GetFloat(bytes, 0), 12.834540f);
@@ -119,7 +119,7 @@ TEST_F(HandicapTest, EscLeavesThePlayerFileAsItWas) {
   con.keys({'Y'}).line("OAK HILL").keys({key::Esc});
   run();
   EXPECT_EQ(fileBytes("PLAYER.DAT"), std::vector<std::uint8_t>(oldBytes.begin(), oldBytes.end()));
-  EXPECT_FLOAT_EQ(player.Index, 12.834540f);  // shown, not kept
+  EXPECT_EQ(text(17, 5, 28), "Your Handicap Index is: 12.8");  // shown, not kept
 }
 
 // Below the minimum counts as 54 and above the maximum as 137, while the screen keeps
@@ -149,7 +149,7 @@ TEST_F(HandicapTest, LongAnswersStayInTheirColumn) {
   EXPECT_EQ(text(6, 40, 40), "2nd Score: " + std::string(28, '9') + "\xB3");
   EXPECT_EQ(text(8, 5, 35), "5th Score: " + std::string(24, '9'));
   EXPECT_EQ(text(8, 40, 30), "Are these correct  [Y/N/Quit] ");
-  EXPECT_EQ(text(13, 5, 75), "Name of Course to be used: " + std::string(47, 'x') + "\xB3");
+  EXPECT_EQ(text(13, 5, 75), "Name of Course to be used: " + std::string(18, 'x') + std::string(29, ' ') + "\xB3");
   EXPECT_EQ(text(16, 26, 29), "No matching Course Name found");
 }
 
@@ -169,14 +169,14 @@ TEST_F(HandicapTest, ConfirmationRepeatsAsksAgainOrQuits) {
   scores({"85", "90", "90", "90", "90"});
   con.keys({'y'}).line("OAK HILL").keys({key::Space});
   run();
-  EXPECT_FLOAT_EQ(player.Index, 12.834540f);
+  EXPECT_FLOAT_EQ(store::GetFloat(fileBytes("PLAYER.DAT"), 0), 12.834540f);
   EXPECT_EQ(text(6, 5, 13), "1st Score: 85");
 
   scores({"85", "90", "90", "90", "90"});
   con.keys({'q'});
-  player.Index = 4.5f;
+  const auto saved = fileBytes("PLAYER.DAT");
   run();
-  EXPECT_FLOAT_EQ(player.Index, 4.5f);
+  EXPECT_EQ(fileBytes("PLAYER.DAT"), saved);
 }
 
 TEST_F(HandicapTest, NamesMustMatchExactlyApartFromCaseAndOuterBlanks) {
@@ -190,6 +190,16 @@ TEST_F(HandicapTest, NamesMustMatchExactlyApartFromCaseAndOuterBlanks) {
     EXPECT_FLOAT_EQ(player.Index, 4.5f) << typed;
   }
   EXPECT_FALSE(fileExists("PLAYER.DAT"));
+}
+
+// The typed name is upper-cased as a course name is stored.
+TEST_F(HandicapTest, AnAccentedNameMatchesItsStoredCapitals) {
+  const std::string stored = platform::Utf8ToCp437("CHATEAU BRULÉ");
+  writeCourses({{stored.c_str(), 70.5f, 113}});
+  scores({"80", "90", "90", "90", "90"});
+  con.keys({'Y'}).line(platform::Utf8ToCp437("château brûlé")).keys({key::Esc});
+  run();
+  EXPECT_EQ(text(15, 5, 25), "USGA Course Rating: 70.5 ");
 }
 
 TEST_F(HandicapTest, AnEmptyCourseFileMatchesNothing) {

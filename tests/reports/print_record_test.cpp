@@ -8,9 +8,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/text/cp437.h"
 #include "platform/screen.h"
+#include "platform/text/cp437.h"
 #include "reports/game_fixture.h"
+#include "reports/game_view.h"
 #include "reports/print_record_page.h"
 #include "support/headless_fixture.h"
 #include "support/printer_stalls.h"
@@ -126,6 +127,15 @@ std::string GoldenPageFor(const std::string& name, const std::string& printed) {
   return GoldenPage(name);
 }
 
+// The golden page as a print to a file holds it in the tests' locale: its UTF-8 lines
+// ending in CR LF, then the form feed.
+std::string GoldenFilePage(const std::string& name) {
+  std::ifstream in(GoldenPath(name));
+  std::string page, line;
+  while (std::getline(in, line)) page += line + "\r\n";
+  return page + "\x0C";
+}
+
 std::vector<std::string> Lines(const std::string& page) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -152,7 +162,7 @@ TEST(PrintedPage, FiguresOfADamagedRecordAreShownInFull) {
   auto lines = Lines(reports::PrintedPage(g, 40000, "Pat Golfer"));
   EXPECT_EQ(lines[2], " Game Record # 40000");
   EXPECT_EQ(lines[14].substr(1, 25), "Greens Percent . 364078 %");
-  EXPECT_EQ(lines[15].substr(29, 25), "FairWay Percent. 364078 %");
+  EXPECT_EQ(lines[15].substr(29, 25), "FairWay Percent. 409588 %");
 }
 
 TEST(PrintedPage, EndsWithAFormFeedAndNoLineEnd) {
@@ -199,7 +209,7 @@ class PrintRecordTest : public testing_support::DataFolderTest {
           {static_cast<std::int16_t>(i + 1), games[i].GameDate, games[i].CourseName, games[i].TotalStrokes});
   }
   void run(int printerTimeLimitMs = platform::kPrinterTimeLimitMs) {
-    reports::PrintRecord(con, st, st.GameBuffer, st.GameList, printerTimeLimitMs);
+    reports::PrintRecord(con, st, st.GameList, printerTimeLimitMs);
   }
   // Runs until the key script has run out (at a box that waits for a key).
   void runUntilTheKeysRunOut(int printerTimeLimitMs = platform::kPrinterTimeLimitMs) {
@@ -222,11 +232,23 @@ TEST_F(PrintRecordTest, PrintsTheChosenGameToAFileDestination) {
   con.line("2").line("1").keys({'x', 'p'});
   run();
 
-  EXPECT_EQ(printed(), GoldenPage("front_nine_page.txt"));
+  EXPECT_EQ(printed(), GoldenFilePage("front_nine_page.txt"));
   EXPECT_EQ(text(9, 34, 14), "Compiling Data");
   EXPECT_EQ(attr(9, 34), MakeAttr(7, 4));
-  EXPECT_EQ(st.GameBuffer.BackPar, 0) << "the buffer's unplayed nine has its par cleared";
   EXPECT_EQ(con.keysLeft(), 0u);
+}
+
+// 7 fairways hit of 14 fairway holes (four par 3s): 50 on the screen and on paper, not
+// the 39 that 7 of all 18 holes would give.
+TEST_F(PrintRecordTest, ThePageShowsTheRecordViewsFairwayPercentage) {
+  store::GameRecord g = EighteenHoleGame();
+  g.Par3Holes = 4;
+  g.FairwayHoles = 14;
+  g.FairwaysHit = 7;
+  con.keys({' '});
+  reports::ShowGameRecord(con, g, 1, reports::ReviewHighlight::Course, "Pat Golfer");
+  EXPECT_EQ(text(17, 4, 20), "% FairWays Hit . 50%");
+  EXPECT_EQ(Lines(reports::PrintedPage(g, 1, "Pat Golfer"))[15].substr(29, 21), "FairWay Percent. 50 %");
 }
 
 TEST_F(PrintRecordTest, ListShowsCourseThenDate) {
@@ -274,7 +296,7 @@ TEST_F(PrintRecordTest, NotReadyShowsItsBoxThenAsksThePortAgain) {
   con.line("1").line("2").keys({'p'});
   con.keys({' '}).line("1").keys({'p'});
   run();
-  EXPECT_EQ(printed(), GoldenPage("eighteen_holes_page.txt")) << "printed on LPT1 after LPT2 was not ready";
+  EXPECT_EQ(printed(), GoldenFilePage("eighteen_holes_page.txt")) << "printed on LPT1 after LPT2 was not ready";
 }
 
 TEST_F(PrintRecordTest, NotReadyBox) {

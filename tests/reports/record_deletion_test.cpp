@@ -98,7 +98,6 @@ TEST_F(RecordDeletionTest, GameCompaction) {
 
     Bytes expected = c.unchanged ? onDisk : Pick(old, 256, c.kept);
     EXPECT_EQ(fileBytes("CARD_LAN.DAT"), expected);
-    EXPECT_EQ(st.GameCount, c.unchanged ? static_cast<int>(c.statuses.size()) : static_cast<int>(c.kept.size()));
     expectNoLeftovers();
   }
 }
@@ -118,7 +117,6 @@ TEST_F(RecordDeletionTest, CourseCompactionLeavesTheGamesAsTheyWere) {
     reports::DeleteCourseRecord(console, st);
 
     EXPECT_EQ(fileBytes("COURSE.DAT"), c.unchanged ? onDisk : Pick(old, 128, c.kept));
-    EXPECT_EQ(st.CourseCount, c.unchanged ? static_cast<int>(c.statuses.size()) : static_cast<int>(c.kept.size()));
     EXPECT_EQ(fileBytes("CARD_LAN.DAT"), games);
     expectNoLeftovers();
   }
@@ -229,7 +227,7 @@ void ExpectOldOrCompacted(const Bytes& data, const Bytes& old, std::size_t lengt
 struct KillCase {
   const char* file;
   std::size_t length;
-  void (*screen)(platform::Console&, store::ShellState&);
+  void (*screen)(platform::Console&, const store::ShellState&);
 };
 
 TEST_F(RecordDeletionTest, KilledAtAnyStepNeverLosesOrDuplicatesARecord) {
@@ -251,6 +249,9 @@ TEST_F(RecordDeletionTest, KilledAtAnyStepNeverLosesOrDuplicatesARecord) {
         try {
           k.screen(console, st);
         } catch (const platform::FileError&) {
+        } catch (const platform::ScriptExhausted&) {
+          // A failed rewrite waits for a key under the box that says so.
+          EXPECT_NE(console.screen().rowText(9).find("Nothing was deleted"), std::string_view::npos);
         }
         completed = !faulty.failed();
       }

@@ -93,7 +93,7 @@ class ReviewTest : public testing_support::DataFolderTest {
     for (int n = 1; n <= count; ++n) {
       auto g = reports_test::SampleGame();
       g.TotalStrokes = n <= 12 ? kScores[n - 1] : static_cast<float>(70 + n);
-      g.SandSaves = static_cast<std::int16_t>(n);  // tells the records apart
+      g.CourseHandicap = static_cast<std::int16_t>(n);  // tells the records apart on the card
       games.push_back(g);
       list.push_back(Entry(n, "OAK HILL", g.TotalStrokes));
     }
@@ -105,14 +105,17 @@ class ReviewTest : public testing_support::DataFolderTest {
   int foreground(int r, int c) const { return platform::AttrForeground(attr(r, c)); }
 
   std::vector<GameListEntry> list;
+  // The score card's handicap, which tells the records apart.
+  std::string cardHandicap() const { return text(3, 64, 14); }
+  static std::string handicapOf(int n) { return store::Padded("Handicap: " + std::to_string(n), 14); }
+
   store::ShellState shell;
-  store::GameRecord buffer;
 };
 
 TEST_F(ReviewTest, ScoreListShowsTheGamesLowestFirstInTwoColumns) {
   reports::SortGamesByScore(list);
   con.line("Q");
-  reports::ReviewByScore(con, shell, buffer, list);
+  reports::ReviewByScore(con, shell, list);
   EXPECT_EQ(con.screen().rows(), 25);
   const std::string bar = std::string(39, ' ') + "║";
   EXPECT_EQ(picture(1),
@@ -135,7 +138,7 @@ TEST_F(ReviewTest, ScoreListShowsTheGamesLowestFirstInTwoColumns) {
 TEST_F(ReviewTest, CourseListShowsNameAndDate) {
   reports::SortGamesByCourse(list);
   con.line("");
-  reports::ReviewByCourse(con, shell, buffer, list);
+  reports::ReviewByCourse(con, shell, list);
   EXPECT_EQ(row(1).substr(0, 39), "  [1]  OAK HILL          on 06/05/95   ");
   EXPECT_EQ(row(6).substr(40, 39), " [12]  OAK HILL          on 06/05/95   ");
 }
@@ -151,17 +154,15 @@ TEST_F(ReviewTest, AnswersChooseByRecordNumber) {
   for (const auto& c : cases) {
     auto sorted = list;
     reports::SortGamesByScore(sorted);
-    buffer = store::GameRecord{};
     con.line(c.typed);
     if (c.chosen > 0) con.keys({' ', ' '});
-    reports::ReviewByScore(con, shell, buffer, sorted);
+    reports::ReviewByScore(con, shell, sorted);
     EXPECT_EQ(con.keysLeft(), 0u) << c.typed;
     if (c.chosen == 0) {
-      EXPECT_EQ(buffer.SavedFlag, 0) << c.typed;  // nothing read
+      EXPECT_EQ(row(8).substr(0, 21), "Select a Game Number ") << c.typed;  // still the list
       continue;
     }
-    EXPECT_EQ(buffer.SandSaves, c.chosen) << c.typed;
-    EXPECT_EQ(buffer.TotalStrokes, kScores[c.chosen - 1]) << c.typed;
+    EXPECT_EQ(cardHandicap(), handicapOf(c.chosen)) << c.typed;
     std::string title = "Game Record #" + std::to_string(c.chosen);  // on the score card
     EXPECT_EQ(text(3, 41 - static_cast<int>(title.size() + 1) / 2, static_cast<int>(title.size())), title);
   }
@@ -175,9 +176,9 @@ TEST_F(ReviewTest, ChosenGameOpensOnTheViewWithTheReviewsHighlight) {
   for (auto c : {Case{true, 11, 5}, Case{false, 5, 11}}) {
     con.line("12");  // no key after it: the script ends on the view's wait
     if (c.byScore) {
-      EXPECT_THROW(reports::ReviewByScore(con, shell, buffer, list), platform::ScriptExhausted);
+      EXPECT_THROW(reports::ReviewByScore(con, shell, list), platform::ScriptExhausted);
     } else {
-      EXPECT_THROW(reports::ReviewByCourse(con, shell, buffer, list), platform::ScriptExhausted);
+      EXPECT_THROW(reports::ReviewByCourse(con, shell, list), platform::ScriptExhausted);
     }
     EXPECT_EQ(text(2, 29, 23), " Game Record Number 12 ");
     EXPECT_EQ(text(11, 4, 21), "Score .......... 105 ");
@@ -190,11 +191,11 @@ TEST_F(ReviewTest, ChosenGameOpensOnTheViewWithTheReviewsHighlight) {
 TEST_F(ReviewTest, NinetyGamesAllStayVisibleAndChoosable) {
   writeGames(90);
   con.line("90").keys({' ', ' '});
-  reports::ReviewByCourse(con, shell, buffer, list);
-  EXPECT_EQ(buffer.SandSaves, 90);
+  reports::ReviewByCourse(con, shell, list);
+  EXPECT_EQ(cardHandicap(), handicapOf(90));
   // The list as it was left is gone under the view; draw it again to look at it.
   con.line("Q");
-  reports::ReviewByCourse(con, shell, buffer, list);
+  reports::ReviewByCourse(con, shell, list);
   EXPECT_EQ(con.screen().rows(), 50);
   EXPECT_EQ(text(1, 1, 5), "  [1]");
   EXPECT_EQ(text(45, 41, 5), " [90]");
@@ -206,7 +207,7 @@ TEST_F(ReviewTest, NinetyGamesAllStayVisibleAndChoosable) {
 TEST_F(ReviewTest, TwoHundredGamesEachHaveTheirRow) {
   writeGames(200);
   con.line("Q");
-  reports::ReviewByCourse(con, shell, buffer, list);
+  reports::ReviewByCourse(con, shell, list);
   EXPECT_EQ(con.screen().rows(), 103);
   EXPECT_EQ(text(1, 1, 5), "  [1]");
   EXPECT_EQ(text(1, 41, 6), " [101]");
@@ -215,8 +216,8 @@ TEST_F(ReviewTest, TwoHundredGamesEachHaveTheirRow) {
   EXPECT_EQ(text(101, 40, 1), "\xCA");
   EXPECT_EQ(text(102, 1, 30), "Select a Game Number [1 - 200]");
   con.line("200").keys({' ', ' '});
-  reports::ReviewByCourse(con, shell, buffer, list);
-  EXPECT_EQ(buffer.SandSaves, static_cast<std::int16_t>(200));
+  reports::ReviewByCourse(con, shell, list);
+  EXPECT_EQ(cardHandicap(), handicapOf(200));
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ TEST_F(DataFilesTest, TrailingPartialGameRecordIsNotCounted) {
   EXPECT_EQ(s.GameList[0].Date, "06/05/1995");
   EXPECT_EQ(s.GameList[0].CourseName, "COURSE 1          ");
   EXPECT_EQ(s.GameList[0].Score, 71.0f);
-  EXPECT_EQ(s.GameBuffer.CourseName, "COURSE 1          ");
   EXPECT_EQ(s.EighteenHoleCount, 1);
 }
 
@@ -42,7 +41,7 @@ TEST_F(DataFilesTest, FilesBeyondNinetyRecordsAreReadWhole) {
   EXPECT_EQ(s.EighteenHoleCount, 60);
   ASSERT_EQ(s.GameList.size(), 95u);
   EXPECT_EQ(s.GameList[94].Number, 95);
-  EXPECT_EQ(s.GameBuffer.CourseName, "COURSE 95         ");
+  EXPECT_EQ(s.GameList[94].CourseName, "COURSE 95         ");
   EXPECT_EQ(s.CourseCount, 91);
 }
 
@@ -121,7 +120,7 @@ TEST_F(DataFilesTest, TheLargestFileIsCountedAndListedWhole) {
   ASSERT_EQ(s.GameList.size(), 32767u);
   EXPECT_EQ(s.GameList[32766].Number, 32767);
   EXPECT_EQ(s.GameList[32766].Score, 70.0f + 32767);
-  EXPECT_EQ(s.GameBuffer.CourseName, "COURSE 32767      ");
+  EXPECT_EQ(s.GameList[32766].CourseName, "COURSE 32767      ");
 }
 
 }  // namespace

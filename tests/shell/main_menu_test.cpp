@@ -11,6 +11,7 @@ using testing_support::Repeat;
 namespace {
 
 namespace key = platform::key;
+using enum shell::MenuChoice;
 using platform::MakeAttr;
 
 class MainMenuTest : public testing_support::DataFolderTest {
@@ -36,7 +37,7 @@ std::vector<int> HighlightedItems(const platform::Console& c) {
 
 TEST_F(MainMenuTest, DrawsTitleBoxesCountsDateClockAndItems) {
   con.keys({key::Enter});
-  ASSERT_EQ(shell::MainMenu(con, menuState()), 1);
+  ASSERT_EQ(shell::MainMenu(con, menuState()), shell::MenuChoice::AddGame);
   EXPECT_EQ(text(1, 1, 80), std::string(80, ' '));
   EXPECT_EQ(attr(1, 1), MakeAttr(7, 4));
   EXPECT_EQ(picture(2, 1, 80), Repeat("▓", 80));
@@ -73,24 +74,24 @@ TEST_F(MainMenuTest, CountsShowTheFileCounts) {
 TEST_F(MainMenuTest, KeysAndTheirChoices) {
   struct Case {
     std::vector<int> keys;
-    int choice;
+    shell::MenuChoice choice;
     int highlighted;  // the item under the bar when the menu returned
   };
   const Case cases[] = {
-      {{key::Enter}, 1, 1},
-      {{'1'}, 1, 1},
-      {{'7'}, 7, 1},
-      {{key::Down, key::Down, '4'}, 4, 3},
-      {{'p'}, 8, 1},
-      {{'P'}, 8, 1},
-      {{'h'}, 9, 1},
-      {{'H'}, 9, 1},
-      {{'q'}, 10, 1},
-      {{'Q'}, 10, 1},
-      {{key::Up, key::Enter}, 10, 10},
-      {{key::Up, key::Down, key::Enter}, 1, 1},
-      {{key::Down, key::Down, key::Enter}, 3, 3},
-      {{key::Up, key::Up, key::Enter}, 9, 9},
+      {{key::Enter}, AddGame, 1},
+      {{'1'}, AddGame, 1},
+      {{'7'}, DeleteCourse, 1},
+      {{key::Down, key::Down, '4'}, ReviewByScore, 3},
+      {{'p'}, Print, 1},
+      {{'P'}, Print, 1},
+      {{'h'}, Handicap, 1},
+      {{'H'}, Handicap, 1},
+      {{'q'}, Quit, 1},
+      {{'Q'}, Quit, 1},
+      {{key::Up, key::Enter}, Quit, 10},
+      {{key::Up, key::Down, key::Enter}, AddGame, 1},
+      {{key::Down, key::Down, key::Enter}, ReviewByCourse, 3},
+      {{key::Up, key::Up, key::Enter}, Handicap, 9},
   };
   for (const auto& c : cases) {
     platform::HeadlessConsole fresh;
@@ -103,12 +104,12 @@ TEST_F(MainMenuTest, KeysAndTheirChoices) {
 
 TEST_F(MainMenuTest, DownOnTheLastItemWrapsToTheFirst) {
   con.keys({key::Up, key::Down, key::Enter});
-  EXPECT_EQ(shell::MainMenu(con, menuState()), 1);
+  EXPECT_EQ(shell::MainMenu(con, menuState()), shell::MenuChoice::AddGame);
 }
 
 TEST_F(MainMenuTest, OtherKeysBeepAndChangeNothing) {
   con.keys({'8', '9', '0', key::Esc, 'x', key::Left, key::F1, key::Enter});
-  EXPECT_EQ(shell::MainMenu(con, menuState()), 1);
+  EXPECT_EQ(shell::MainMenu(con, menuState()), shell::MenuChoice::AddGame);
   EXPECT_EQ(con.beeps(), 7);
   EXPECT_EQ(HighlightedItems(con), std::vector<int>{1});
 }

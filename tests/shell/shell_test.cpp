@@ -2,15 +2,19 @@
 
 #include <filesystem>
 
+#include "platform/keys.h"
+#include "platform/run_refused.h"
 #include "shell/shell.h"
 #include "shell_files.h"
 #include "support/headless_fixture.h"
 #include "support/scoped_environment.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 
 using platform::MakeAttr;
 using platform::ScriptExhausted;
+namespace key = platform::key;
 using shell_test::CourseFileBytes;
 using shell_test::GameFileBytes;
 
@@ -222,12 +226,57 @@ TEST_F(RunCardlanTest, GameFileNamedOnTheCommandLineIsFoundWhateverItsCase) {
   EXPECT_FALSE(fileExists("OLD.DAT"));
 }
 
-TEST_F(RunCardlanTest, MissingGameFileIsCreatedInUpperCaseInItsFolder) {
+TEST_F(RunCardlanTest, MissingGameFileIsCreatedInUpperCaseInItsFolderOnceTheGolferSaysSo) {
   std::filesystem::create_directory(folder() / "season");
-  con.keys({'q'});
-  shell::RunCardlan(con, "season/new.dat");
+  con.keys({'y'});
+  runUntilScriptEnds("season/new.dat");
+  EXPECT_EQ(text(7, 4, 17), "Game Records: 0  ") << "the menu follows the answer";
   EXPECT_TRUE(fileExists("season/NEW.DAT"));
   EXPECT_FALSE(fileExists("CARD_LAN.DAT"));
+}
+
+// The question names the file and its folder; only y starts the file, anything else
+// ends the run with nothing created.
+TEST_F(RunCardlanTest, ANamedGameFileThatIsMissingIsStartedOnlyAfterAYes) {
+  const std::string here = std::filesystem::current_path().string();
+  con.keys({});
+  runUntilScriptEnds("card_lan.dta");
+  const std::vector<std::pair<int, std::string>> lines = {{8, "There is no game file"},
+                                                          {9, "CARD_LAN.DTA"},
+                                                          {10, "in the folder"},
+                                                          {11, toolkit::FitName(here, 60)},
+                                                          {13, "Start a new game file? [y/N]"}};
+  for (const auto& [row, line] : lines) EXPECT_EQ(text(row, column(line), static_cast<int>(line.size())), line);
+  EXPECT_EQ(attr(13, 40), MakeAttr(15, 4));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 0) << "nothing made before the answer";
+
+  for (int key : std::initializer_list<int>{'n', 'N', key::Enter, key::Esc, 'q', ' '}) {
+    SCOPED_TRACE(key);
+    con = platform::HeadlessConsole();
+    con.keys({key});
+    try {
+      shell::RunCardlan(con, "card_lan.dta");
+      ADD_FAILURE() << "the run went on";
+    } catch (const platform::RunRefused& e) {
+      EXPECT_EQ(std::string(e.what()), "no game file started: CARD_LAN.DTA does not exist in " + here);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 0);
+  }
+}
+
+TEST_F(RunCardlanTest, AGameFileThatExistsOrTheDefaultOneIsNotAskedFor) {
+  for (const char* commandLine : {"", "CARD_LAN.DAT"}) {
+    SCOPED_TRACE(commandLine);
+    con = platform::HeadlessConsole();
+    con.keys({});
+    runUntilScriptEnds(commandLine);
+    EXPECT_EQ(text(4, 35, 12), "Cardlan v6.1");
+  }
+  writeFile("season.dat", {});
+  con = platform::HeadlessConsole();
+  con.keys({});
+  runUntilScriptEnds("SEASON.DAT");  // found whatever its case
+  EXPECT_EQ(text(4, 35, 12), "Cardlan v6.1");
 }
 
 TEST_F(RunCardlanTest, CardlanDirHoldsTheDataFilesAndABareGameFileName) {
@@ -235,7 +284,7 @@ TEST_F(RunCardlanTest, CardlanDirHoldsTheDataFilesAndABareGameFileName) {
   writeFile("golf/course.dat", CourseFileBytes(3));
   testing_support::ScopedEnvironment env;
   env.set("CARDLAN_DIR", (folder() / "golf").string());
-  con.keys({'q'});
+  con.keys({'y', 'q'});
   shell::RunCardlan(con, "1996.dat");
   for (const char* name : {"golf/1996.DAT", "golf/PLAYER.DAT", "golf/course.dat"})
     EXPECT_TRUE(fileExists(name)) << name;

@@ -170,11 +170,36 @@ TEST_F(StartUpRefusalTest, AFolderInUseByAnotherRunIsRefusedNamingIt) {
     EXPECT_EQ(refusal("season/games.dat").rfind(here + "/season is in use by", 0), 0u);
   }
   con = platform::HeadlessConsole();
-  con.keys({'q'});
+  con.keys({'y', 'q'});
   EXPECT_EQ(shell::RunCardlan(con, "season/games.dat"), 0) << "the lock ends with the run that held it";
   con = platform::HeadlessConsole();
   con.keys({'q'});
   EXPECT_EQ(shell::RunCardlan(con, ""), 0);
+}
+
+TEST(WindowTitle, NamesTheGameFileAndItsFolderWithHomeAsATilde) {
+  struct Case {
+    const char* dataFolder;
+    const char* gameFile;
+    const char* home;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"/home/ann/golf", "CARD_LAN.DAT", "/home/ann", "cardlan - CARD_LAN.DAT in ~/golf"},
+      {"/home/ann", "CARD_LAN.DAT", "/home/ann", "cardlan - CARD_LAN.DAT in ~"},
+      {"/home/ann", "CARD_LAN.DAT", "/home/ann/", "cardlan - CARD_LAN.DAT in ~"},
+      {"/home/anne/golf", "CARD_LAN.DAT", "/home/ann", "cardlan - CARD_LAN.DAT in /home/anne/golf"},
+      {"/srv/golf", "/home/ann/1996.DAT", "/home/ann", "cardlan - 1996.DAT in ~"},
+      {"/srv/golf", "/srv/golf/../old/X.DAT", "/home/ann", "cardlan - X.DAT in /srv/old"},
+      {"/srv/golf", "CARD_LAN.DAT", "", "cardlan - CARD_LAN.DAT in /srv/golf"},
+      {"/srv/golf", "CARD_LAN.DAT", "/", "cardlan - CARD_LAN.DAT in /srv/golf"},
+  };
+  for (const Case& c : cases) {
+    store::ShellState state;
+    state.DataFolder = c.dataFolder;
+    state.GameFilePath = std::filesystem::path(c.dataFolder) / c.gameFile;
+    EXPECT_EQ(shell::WindowTitleOf(state, c.home), c.title) << c.dataFolder << " " << c.gameFile << " " << c.home;
+  }
 }
 
 TEST_F(StartUpRefusalTest, AFileOfMoreThan32767RecordsIsRefusedNamingItsSize) {

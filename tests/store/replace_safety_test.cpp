@@ -18,9 +18,9 @@
 #include "platform/files/file_error.h"
 #include "platform/keys.h"
 #include "reports/handicap_index.h"
+#include "reports/record_deletion.h"
 #include "shell/data_files.h"
 #include "store/player_file.h"
-#include "reports/record_deletion.h"
 #include "support/faulty_file_system.h"
 #include "support/outside_folder_fixture.h"
 #include "support/planting_file_system.h"
@@ -140,7 +140,7 @@ TEST_F(ReplaceSafetyTest, ALinkUnderTheWorkingNameIsNeverWrittenThrough) {
 
 // A link planted under the working name in the instant before the working file is made
 // (another user racing the program): the file is not made through it, the replace fails
-// and the data file is left as it was.
+// (its box waits for a key) and the data file is left as it was.
 TEST_F(ReplaceSafetyTest, ALinkPlantedJustBeforeTheWorkingFileIsMadeStopsTheReplace) {
   const Bytes precious(300, 0x42);
   for (const Replacement& r : kReplacements) {
@@ -152,8 +152,9 @@ TEST_F(ReplaceSafetyTest, ALinkPlantedJustBeforeTheWorkingFileIsMadeStopsTheRepl
     testing_support::PlantingFileSystem planting(folder() / r.workName, victim);
     {
       testing_support::ScopedFileSystem use(planting);
-      EXPECT_THROW(run(r), platform::FileError);
+      EXPECT_THROW(run(r), platform::ScriptExhausted);
     }
+    EXPECT_TRUE(onScreen("File exists"));
     EXPECT_TRUE(planting.planted());
     EXPECT_EQ(BytesAt(victim), precious) << "the outside file was written";
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / r.dataFile)));

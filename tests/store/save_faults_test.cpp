@@ -1,8 +1,11 @@
 // Every screen that saves, with a failure injected at each file operation in turn: alone,
 // staying down from there (a kill), and as a torn write before a kill. After a restart no
-// record is lost, duplicated or half-written, and the failure reached the caller.
+// record is lost, duplicated or half-written, and the failure was reported: on the screen
+// in a box when it hit the save, else by ending the run. A save that failed can be tried
+// again at once, with everything typed kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -15,10 +18,10 @@
 #include "platform/files/file_error.h"
 #include "platform/keys.h"
 #include "reports/handicap_index.h"
+#include "reports/record_deletion.h"
 #include "shell/data_files.h"
 #include "shell/shell.h"
 #include "store/player_file.h"
-#include "reports/record_deletion.h"
 #include "store/records.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
@@ -213,6 +216,9 @@ TEST_F(SaveFaultsTest, AFailureAtAnyStepOfASaveIsReportedAndLosesNoRecord) {
           } catch (const platform::FileError& e) {
             reported = true;
             EXPECT_FALSE(e.file().empty()) << what;
+          } catch (const platform::ScriptExhausted&) {
+            // The screen waits for a key under the box that names the failure.
+            reported = onScreen("injected failure at");
           }
         }
         EXPECT_TRUE(faulty.failed()) << what;
@@ -254,9 +260,10 @@ TEST_F(SaveFaultsTest, LeftoverPlayerWorkingFileIsDiscardedAtStartUp) {
 }
 
 // The whole program: a course added, a game added and the index saved in one run, with a
-// failure at each file operation in turn. The run ends by throwing the FileError (which
-// the front end reports with exit status 1), and a second run shows whole records.
-TEST_F(SaveFaultsTest, TheWholeProgramEndsWithTheFailureAndRestartsConsistent) {
+// failure at each file operation in turn. The run ends with the FileError (which the front
+// end reports with exit status 1), stops at the box that names it, or goes on with the keys
+// typed after it; a second run shows whole records.
+TEST_F(SaveFaultsTest, TheWholeProgramRestartsConsistentAfterAFailureAnywhere) {
   const Files before = {{"COURSE.DAT", shell_test::CourseFileBytes(1)},
                         {"CARD_LAN.DAT", shell_test::GameFileBytes(5)},
                         {"PLAYER.DAT", Of(OldPlayer())}};
@@ -292,7 +299,13 @@ TEST_F(SaveFaultsTest, TheWholeProgramEndsWithTheFailureAndRestartsConsistent) {
       {
         ScopedFileSystem use(faulty);
         faulty.failAt(n, mode.stayDown, mode.torn);
-        EXPECT_THROW(shell::RunCardlan(con, ""), platform::FileError) << what;
+        try {
+          // The keys typed after a failure answer its box and the save question.
+          shell::RunCardlan(con, "");
+        } catch (const platform::FileError&) {
+        } catch (const platform::ScriptExhausted&) {
+          // At a failure's box, or at a question the keys after it led to.
+        }
       }
       expectBeforeOrSaved(before, saved, what);
       restartAndCheck(what);
@@ -301,6 +314,60 @@ TEST_F(SaveFaultsTest, TheWholeProgramEndsWithTheFailureAndRestartsConsistent) {
     }
   }
   ReportSurvived(faultsSurvived);
+}
+
+// The save fails once: the box names the file and the reason, a key brings back the save
+// question over the screen as it was, and then Space saves what was typed (the files end
+// as a save without a failure leaves them) or Esc leaves the files as they were.
+TEST_F(SaveFaultsTest, AFailedSaveShowsWhyAndCanBeTriedAgainOrLeft) {
+  for (const SaveScreen& screen : SaveScreens()) {
+    if (std::string(screen.name).starts_with("deleting")) continue;
+    layOut(screen.before);
+    screen.keys(con);
+    store::ShellState state = this->state();
+    shell::RereadDataFiles(state);
+    {
+      ScopedFileSystem use(faulty);
+      faulty.failAt(0);
+      screen.run(con, state);
+    }
+    const Files saved = dataFiles();
+    const auto& steps = faulty.log();
+    const auto firstWrite = std::find_if(steps.begin(), steps.end(), [](const std::string& step) {
+      return step.starts_with("write") || step.starts_with("create");
+    });
+    ASSERT_NE(firstWrite, steps.end()) << screen.name;
+    const int failing = static_cast<int>(firstWrite - steps.begin()) + 1;
+
+    struct Then {
+      std::initializer_list<int> keys;
+      const char* what;
+      bool saves;
+    };
+    for (const Then& then : {Then{{}, "the box", false}, Then{{'x', key::Space}, "Space again", true},
+                             Then{{'x', 'n', key::Enter, key::Esc}, "Esc", false}}) {
+      std::string what = std::string(screen.name) + ", " + then.what;
+      layOut(screen.before);
+      screen.keys(con);
+      con.keys(then.keys);
+      store::ShellState state = this->state();
+      shell::RereadDataFiles(state);
+      ScopedFileSystem use(faulty);
+      faulty.failAt(failing, false);
+      if (then.keys.size() == 0) {
+        EXPECT_THROW(screen.run(con, state), platform::ScriptExhausted) << what;
+        EXPECT_TRUE(onScreen("Nothing was saved: this file could not be written")) << what;
+        EXPECT_TRUE(onScreen("injected failure at " + steps[static_cast<std::size_t>(failing - 1)])) << what;
+        EXPECT_TRUE(onScreen("[ Hit any Key to return to the save question ]")) << what;
+        EXPECT_EQ(dataFiles(), screen.before) << what;
+        continue;
+      }
+      screen.run(con, state);
+      EXPECT_EQ(con.keysLeft(), 0u) << what;
+      EXPECT_FALSE(onScreen("Nothing was saved")) << what << ": the box stayed";
+      EXPECT_EQ(dataFiles(), then.saves ? saved : screen.before) << what;
+    }
+  }
 }
 
 }  // namespace

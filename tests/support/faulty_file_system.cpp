@@ -71,6 +71,13 @@ std::unique_ptr<platform::OpenFile> FaultyFileSystem::open(const std::filesystem
   return std::make_unique<FaultyFile>(*this, real_.open(path, create), path);
 }
 
+std::unique_ptr<platform::OpenFile> FaultyFileSystem::openForReading(const std::filesystem::path& path) {
+  step("open for reading", path);
+  auto real = real_.openForReading(path);
+  if (!real) return nullptr;
+  return std::make_unique<FaultyFile>(*this, std::move(real), path);
+}
+
 bool FaultyFileSystem::exists(const std::filesystem::path& path) {
   step("exists", path);
   return real_.exists(path);
@@ -115,6 +122,16 @@ std::optional<std::filesystem::path> FaultyFileSystem::readLink(const std::files
 std::optional<platform::FileAttributes> FaultyFileSystem::attributes(const std::filesystem::path& path) {
   step("attributes", path);
   return real_.attributes(path);
+}
+
+std::optional<platform::FileIdentity> FaultyFileSystem::identity(const std::filesystem::path& path) {
+  step("identity", path);
+  return real_.identity(path);
+}
+
+bool FaultyFileSystem::writable(const std::filesystem::path& path) {
+  step("writable", path);
+  return real_.writable(path);
 }
 
 }  // namespace testing_support

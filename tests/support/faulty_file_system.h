@@ -30,6 +30,7 @@ class FaultyFileSystem : public platform::FileSystem {
   bool tearsLatest() const { return tornWrite_ && operations() == failAt_; }
 
   std::unique_ptr<platform::OpenFile> open(const std::filesystem::path& path, bool create) override;
+  std::unique_ptr<platform::OpenFile> openForReading(const std::filesystem::path& path) override;
   bool exists(const std::filesystem::path& path) override;
   std::vector<std::string> list(const std::filesystem::path& folder) override;
   void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
@@ -39,6 +40,8 @@ class FaultyFileSystem : public platform::FileSystem {
   bool removeEntry(const std::filesystem::path& path) override;
   std::optional<std::filesystem::path> readLink(const std::filesystem::path& path) override;
   std::optional<platform::FileAttributes> attributes(const std::filesystem::path& path) override;
+  std::optional<platform::FileIdentity> identity(const std::filesystem::path& path) override;
+  bool writable(const std::filesystem::path& path) override;
 
   // Counts one operation and throws when it is the one to fail (used by the open files).
   void step(const std::string& what, const std::filesystem::path& path);

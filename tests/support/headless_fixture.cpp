@@ -35,6 +35,12 @@ std::string DataFolderTest::text(int row, int col, int length) const {
       con.screen().rowText(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(length)));
 }
 
+bool DataFolderTest::onScreen(const std::string& wanted) const {
+  for (int row = 1; row <= con.screen().rows(); ++row)
+    if (con.screen().rowText(row).find(wanted) != std::string_view::npos) return true;
+  return false;
+}
+
 std::string DataFolderTest::picture(int row, int col, int length) const {
   return ScreenPicture(con.screen(), row, col, length);
 }

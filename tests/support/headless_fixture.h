@@ -27,6 +27,8 @@ class DataFolderTest : public ::testing::Test {
 
   // Characters of screen row `row` from column `col`, `length` long.
   std::string text(int row, int col, int length) const;
+  // Whether some row of the screen holds the (CP437) text.
+  bool onScreen(const std::string& wanted) const;
   // The same cells as UTF-8, to compare with a picture of the screen ("╔═══╗").
   std::string picture(int row, int col = 1, int length = 80) const;
   std::uint8_t attr(int row, int col) const { return con.screen().cell(row, col).attr; }

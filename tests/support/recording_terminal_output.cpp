@@ -77,6 +77,10 @@ void RecordingTerminalOutput::setMouseReporting(bool on) { calls_.push_back(on ?
 
 void RecordingTerminalOutput::setTitle(const std::string& title) { calls_.push_back("title " + title); }
 
+void RecordingTerminalOutput::saveTitle() { calls_.push_back("save title"); }
+
+void RecordingTerminalOutput::restoreTitle() { calls_.push_back("restore title"); }
+
 void RecordingTerminalOutput::flush() { calls_.push_back("flush"); }
 
 }  // namespace testing_support

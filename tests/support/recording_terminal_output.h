@@ -33,6 +33,8 @@ class RecordingTerminalOutput : public platform::TerminalOutput {
   void setCursorShape(platform::CursorShape shape) override;
   void setMouseReporting(bool on) override;
   void setTitle(const std::string& title) override;
+  void saveTitle() override;
+  void restoreTitle() override;
   void flush() override;
 
  private:

@@ -97,18 +97,19 @@ TEST(ReadLine, CursorFollowsTheEdits) {
   }
 }
 
+// Every character beyond the room or the stored width beeps and is not taken.
 TEST(ReadLine, EchoStaysInItsRoomAndWhatIsBeyondIsNotTaken) {
   struct Case {
     const char* what;
     int startCol, lastColumn;
     std::size_t typed;
     std::size_t taken;
+    int maxLength = 255;
   };
   const Case cases[] = {
-      {"up to the row's end", 70, platform::kColumns, 30, 11},
-      {"up to the next prompt", 18, 40, 5000, 23},
-      {"a line that fits is taken whole", 18, 40, 23, 23},
-      {"no room at all", 41, 40, 3, 0},
+      {"up to the row's end", 70, platform::kColumns, 30, 11}, {"up to the next prompt", 18, 40, 5000, 23},
+      {"a line that fits is taken whole", 18, 40, 23, 23},     {"no room at all", 41, 40, 3, 0},
+      {"up to the stored width", 18, 40, 20, 18, 18},
   };
   for (const auto& c : cases) {
     HeadlessConsole con;
@@ -121,7 +122,8 @@ TEST(ReadLine, EchoStaysInItsRoomAndWhatIsBeyondIsNotTaken) {
     for (std::size_t i = 0; i < c.typed; ++i) typed.push_back(static_cast<char>('a' + i % 26));
     s.locate(24, c.startCol);
     con.line(typed);
-    EXPECT_EQ(toolkit::ReadLine(con, 255, c.lastColumn), typed.substr(0, c.taken)) << c.what;
+    EXPECT_EQ(toolkit::ReadLine(con, c.maxLength, c.lastColumn), typed.substr(0, c.taken)) << c.what;
+    EXPECT_EQ(con.beeps(), static_cast<int>(c.typed - c.taken)) << c.what;
     EXPECT_EQ(s.rowText(24).substr(static_cast<std::size_t>(c.startCol - 1), c.taken), typed.substr(0, c.taken))
         << c.what;
     int after = c.startCol + static_cast<int>(c.taken);

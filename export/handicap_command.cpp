@@ -1,0 +1,67 @@
+#include <unistd.h>
+
+#include <string>
+
+#include "export/data_files.h"
+#include "export/export.h"
+#include "export/field_values.h"
+#include "export/handicap_listing.h"
+#include "export/handicap_rounds.h"
+#include "export/output.h"
+#include "platform/files/file_error.h"
+#include "store/bytes.h"
+#include "store/game_file_name.h"
+
+namespace exporting {
+
+namespace {
+
+enum class Format { Text, Json };
+
+Format FormatOf(const platform::CommandLine& line) {
+  const std::string format = line.value("--format").value_or("text");
+  if (format == "text") return Format::Text;
+  if (format == "json") return Format::Json;
+  throw platform::UsageError("--format: unknown format '" + format + "' for --handicap (text or json)");
+}
+
+std::string CourseNameText(const store::GameRecord& game) {
+  return store::TrimRight(std::get<std::string>(TextValue(game.CourseName)));
+}
+
+}  // namespace
+
+int RunHandicap(const platform::CommandLine& line) {
+  const Format format = FormatOf(line);
+  std::vector<std::string> typed = line.operands;
+  if (typed.empty()) typed.emplace_back(store::kDefaultGameFile);
+  int status = platform::kExitSuccess;
+  HandicapListing listing;
+  std::vector<store::CourseRecord> courses;
+  try {
+    courses = CoursesForLookup();
+  } catch (const platform::FileError& e) {
+    ComplainAbout(e);
+    status = platform::kExitFailure;
+  }
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const auto path = FoundDataFile(typed[i]);
+    listing.fileNames.push_back(std::get<std::string>(FileNameValue(path.filename().string())));
+    const std::size_t before = listing.courseNames.size();
+    try {
+      AppendRounds(path, static_cast<int>(i), courses, listing.rounds,
+                   [&](const rules::Round&, const store::GameRecord& game) {
+                     listing.courseNames.push_back(CourseNameText(game));
+                   });
+    } catch (const platform::FileError& e) {
+      listing.courseNames.resize(before);
+      ComplainAbout(e);
+      status = platform::kExitFailure;
+    }
+  }
+  listing.history = rules::ComputeHandicapHistory(listing.rounds);
+  const std::string out = format == Format::Json ? HandicapJson(listing) : HandicapText(listing);
+  return WriteToStandardOutput(out) ? status : platform::kExitFailure;
+}
+
+}  // namespace exporting

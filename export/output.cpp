@@ -1,0 +1,31 @@
+#include "export/output.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/command_line.h"
+
+namespace exporting {
+
+void Complain(const std::string& message) { platform::Complain("cardlan", message); }
+
+void ComplainAbout(const platform::FileError& error) { Complain(error.file() + ": " + error.reason()); }
+
+bool WriteAll(int fd, std::string_view text, const std::string& name) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      Complain(name + ": " + std::strerror(errno));
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool WriteToStandardOutput(std::string_view text) { return WriteAll(STDOUT_FILENO, text, "standard output"); }
+
+}  // namespace exporting

@@ -1,0 +1,669 @@
+#include "platform/terminal/frame_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "platform/terminal/glyphs.h"
+#include "platform/text/cp437.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kShapeBlock = 2;  // terminfo Ss arguments
+constexpr int kShapeUnderline = 4;
+// Wheel reports only (button events, in the SGR form where the terminal has it).
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
+// Rewriting more cells than this is never cheaper than a move.
+constexpr int kMostRewritten = 8;
+
+bool IsBlank(const ShownCell& c) { return c.ch == U' ' && !c.lineDrawing; }
+
+// The vt100 letter of a line-drawing character (as acsc keys them).
+char LetterOf(LineGlyph g) {
+  switch (g) {
+    case LineGlyph::HLine: return 'q';
+    case LineGlyph::VLine: return 'x';
+    case LineGlyph::UlCorner: return 'l';
+    case LineGlyph::UrCorner: return 'k';
+    case LineGlyph::LlCorner: return 'm';
+    case LineGlyph::LrCorner: return 'j';
+    case LineGlyph::LTee: return 't';
+    case LineGlyph::RTee: return 'u';
+    case LineGlyph::TTee: return 'w';
+    case LineGlyph::BTee: return 'v';
+    case LineGlyph::Plus: return 'n';
+    case LineGlyph::Board: return 'a';
+    case LineGlyph::Block: return '0';
+    case LineGlyph::UArrow: return '-';
+    case LineGlyph::DArrow: return '.';
+    case LineGlyph::LArrow: return ',';
+    case LineGlyph::RArrow: return '+';
+    case LineGlyph::Bullet: return '~';
+    case LineGlyph::Diamond: return '`';
+    case LineGlyph::Degree: return 'f';
+    case LineGlyph::PlusMinus: return 'g';
+    case LineGlyph::LessEqual: return 'y';
+    case LineGlyph::GreaterEqual: return 'z';
+    case LineGlyph::Pi: return '{';
+    case LineGlyph::Sterling: return '}';
+    case LineGlyph::None: break;
+  }
+  return 0;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// A string of `count` copies of `unit`, or nothing when there is no unit.
+std::string Repeated(const std::string& unit, int count) {
+  if (unit.empty() || count <= 0) return {};
+  std::string out;
+  out.reserve(unit.size() * static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) out += unit;
+  return out;
+}
+
+// Keeps the shorter of the best way so far and `candidate`.
+void KeepShorter(std::string& best, bool& found, std::string candidate) {
+  if (!found || candidate.size() < best.size()) {
+    best = std::move(candidate);
+    found = true;
+  }
+}
+
+// "ESC [ digits and semicolons m": a graphics rendition that can be joined to another.
+bool IsPlainSgr(std::string_view s) {
+  if (s.size() < 3 || s[0] != '\x1b' || s[1] != '[' || s.back() != 'm') return false;
+  return std::all_of(s.begin() + 2, s.end() - 1, [](char c) { return (c >= '0' && c <= '9') || c == ';'; });
+}
+
+}  // namespace
+
+bool LooksSame(const ShownCell& a, const ShownCell& b) {
+  if (IsBlank(a) && IsBlank(b) && a.pen.reverse == b.pen.reverse) {
+    return a.pen.reverse ? a.pen.fg == b.pen.fg : a.pen.bg == b.pen.bg;
+  }
+  return a == b;
+}
+
+Pen PenOf(std::uint8_t attr, ColorMode mode) {
+  const CellStyle style = StyleOf(attr, mode);
+  Pen pen;
+  pen.bold = style.bold;
+  pen.reverse = style.reverse;
+  pen.blink = style.blink;
+  if (mode != ColorMode::Mono) {
+    const PairColors colors = ColorsOfPair(style.pair, mode);
+    pen.fg = colors.fg;
+    pen.bg = colors.bg;
+  }
+  return pen;
+}
+
+FrameWriter::FrameWriter(TerminalCapabilities capabilities, ColorMode mode, CharacterSet charset, WindowSize window,
+                         Sink sink)
+    : caps_(std::move(capabilities)), mode_(mode), charset_(std::move(charset)), sink_(std::move(sink)) {
+  title_ = TitleControlFor(caps_.name, caps_.hs ? caps_.tsl : std::string(), caps_.hs ? caps_.fsl : std::string());
+  const std::string probe = Parameterised(caps_.rep, 'X', 2);
+  if (probe.size() > 1 && probe[0] == 'X') repeatSuffix_ = caps_.rep;
+  setUpGlyphs();
+  resize(window);
+}
+
+void FrameWriter::setUpGlyphs() {
+  for (std::size_t i = 0; i + 1 < caps_.acsc.size(); i += 2) {
+    const auto letter = static_cast<unsigned char>(caps_.acsc[i]);
+    if (letter < lineDrawingBytes_.size()) lineDrawingBytes_[letter] = std::string(1, caps_.acsc[i + 1]);
+  }
+  for (std::size_t ch = 0; ch < glyphs_.size(); ++ch) {
+    const auto byte = static_cast<std::uint8_t>(ch);
+    ShownCell& g = glyphs_[ch];
+    g.ch = Cp437ToUnicode(byte);
+    if (charset_.utf8 || charset_.shows(g.ch)) continue;
+    const char letter = LetterOf(LineGlyphOf(byte));
+    if (letter != 0 && !caps_.smacs.empty() && !lineDrawingBytes_[static_cast<unsigned char>(letter)].empty()) {
+      g.ch = static_cast<char32_t>(letter);
+      g.lineDrawing = true;
+    } else {
+      g.ch = ShownGlyphOf(byte, charset_.shows);
+    }
+  }
+}
+
+ShownCell FrameWriter::shownCell(Cell cell) const {
+  ShownCell shown = glyphs_[cell.ch];
+  shown.pen = PenOf(cell.attr, mode_);
+  // An attribute the terminal cannot show is left out, as it would be on the terminal.
+  if (caps_.bold.empty()) shown.pen.bold = false;
+  if (caps_.rev.empty()) shown.pen.reverse = false;
+  if (caps_.blink.empty()) shown.pen.blink = false;
+  return shown;
+}
+
+const ShownCell& FrameWriter::heldCell(int row, int col) const { return held_[index(row, col)]; }
+
+void FrameWriter::enter() {
+  entering_ = caps_.smcup + caps_.enacs;
+  heldKnown_ = false;
+  penKnown_ = false;
+  lineDrawingOn_ = -1;
+  cursorShown_ = -1;
+  place_ = Place::Unknown;
+}
+
+void FrameWriter::leave() {
+  out_.clear();
+  openSgr_ = std::string::npos;
+  out_ += before_;
+  out_ += after_;
+  before_.clear();
+  after_.clear();
+  out_ += caps_.sgr0;
+  if (lineDrawingOn_ != 0) out_ += caps_.rmacs;
+  out_ += caps_.cnorm;
+  out_ += Parameterised(caps_.cup, window_.rows - 1, 0);
+  out_ += caps_.rmcup;
+  sink_(out_);
+  out_.clear();
+  enter();
+  entering_.clear();
+}
+
+void FrameWriter::resize(WindowSize window) {
+  window_ = {std::max(1, window.rows), std::max(1, window.cols)};
+  const auto cells = static_cast<std::size_t>(window_.rows * window_.cols);
+  wanted_.assign(cells, ShownCell{});
+  held_.assign(cells, ShownCell{});
+  cupCache_.clear();
+  heldKnown_ = false;
+  place_ = Place::Unknown;
+}
+
+void FrameWriter::beep() {
+  if (!caps_.bel.empty()) sink_(caps_.bel);
+}
+
+void FrameWriter::clear() { std::fill(wanted_.begin(), wanted_.end(), ShownCell{}); }
+
+void FrameWriter::writeCells(int row, int col, std::span<const Cell> cells) {
+  if (row < 0 || row >= window_.rows) return;
+  for (std::size_t i = 0; i < cells.size() && col + static_cast<int>(i) < window_.cols; ++i) {
+    // Runs of one cell are common (fills, lines): the mapping is made once for them.
+    ShownCell& cell = wanted(row, col + static_cast<int>(i));
+    cell = i > 0 && cells[i] == cells[i - 1] ? wanted(row, col + static_cast<int>(i) - 1) : shownCell(cells[i]);
+  }
+}
+
+void FrameWriter::writeText(int row, int col, std::wstring_view text) {
+  if (row < 0 || row >= window_.rows) return;
+  for (std::size_t i = 0; i < text.size() && col + static_cast<int>(i) < window_.cols; ++i) {
+    const auto cp = static_cast<char32_t>(text[i]);
+    const bool shown = charset_.utf8 || charset_.shows(cp);
+    wanted(row, col + static_cast<int>(i)) = ShownCell{shown ? cp : U'?', false, Pen{}};
+  }
+}
+
+void FrameWriter::clearToRowEnd(int row, int col) {
+  if (row < 0 || row >= window_.rows) return;
+  for (int c = std::max(0, col); c < window_.cols; ++c) wanted(row, c) = ShownCell{};
+}
+
+void FrameWriter::moveCursor(int row, int col) {
+  wantRow_ = std::clamp(row, 0, window_.rows - 1);
+  wantCol_ = std::clamp(col, 0, window_.cols - 1);
+}
+
+void FrameWriter::showCursor(bool visible) { wantShown_ = visible; }
+
+void FrameWriter::setCursorShape(CursorShape shape) {
+  if (shape == CursorShape::TerminalDefault) {
+    after_ += caps_.se;
+  } else if (!caps_.ss.empty()) {
+    after_ += Parameterised(caps_.ss, shape == CursorShape::Block ? kShapeBlock : kShapeUnderline);
+  }
+}
+
+void FrameWriter::setMouseReporting(bool on) { before_ += on ? kMouseOn : kMouseOff; }
+
+void FrameWriter::setTitle(const std::string& title) {
+  if (title_.start.empty()) return;
+  after_ += title_.start + TitleSafeText(title) + title_.end;
+}
+
+void FrameWriter::saveTitle() {
+  if (title_.stack) after_ += kSaveTitle;
+}
+
+void FrameWriter::restoreTitle() {
+  if (title_.stack) {
+    after_ += kRestoreTitle;
+  } else {
+    setTitle("");
+  }
+}
+
+void FrameWriter::flush() {
+  out_.clear();
+  openSgr_ = std::string::npos;
+  out_ += entering_;
+  out_ += before_;
+  entering_.clear();
+  before_.clear();
+  // Hidden before the drawing, shown after it: the cursor is not seen running about.
+  const bool canHide = !caps_.civis.empty();
+  if (!wantShown_ && canHide && cursorShown_ != 0) {
+    out_ += caps_.civis;
+    cursorShown_ = 0;
+  }
+  if (!heldKnown_) clearAll();
+  const int blankFrom = blankRowsStart();
+  for (int row = 0; row < blankFrom; ++row) paintRow(row);
+  if (blankFrom < window_.rows) eraseToScreenEnd(blankFrom);
+  if (wantShown_ || !canHide) moveTo(wantRow_, wantCol_);
+  if (wantShown_ && cursorShown_ != 1) {
+    out_ += caps_.cnorm;
+    cursorShown_ = 1;
+  }
+  out_ += after_;
+  after_.clear();
+  if (!out_.empty()) sink_(out_);
+}
+
+// Everything erased, in the background most of the frame's blanks have where erasing
+// takes the background colour.
+void FrameWriter::clearAll() {
+  Pen pen;
+  if (caps_.bce) {
+    std::array<int, 17> blanks{};
+    for (const ShownCell& c : wanted_) {
+      if (IsBlank(c) && !c.pen.reverse) ++blanks[static_cast<std::size_t>(c.pen.bg + 1)];
+    }
+    pen.bg = static_cast<std::int16_t>(std::max_element(blanks.begin(), blanks.end()) - blanks.begin() - 1);
+  }
+  penKnown_ = false;
+  setPen(pen);
+  out_ += caps_.clear;
+  std::fill(held_.begin(), held_.end(), ShownCell{U' ', false, pen_});
+  heldKnown_ = true;
+  place_ = Place::Known;
+  row_ = 0;
+  col_ = 0;
+}
+
+// The first of the rows at the window's end that want blanks of one look that erasing
+// gives, when erasing them pays; the window's rows when there are none.
+int FrameWriter::blankRowsStart() {
+  if (caps_.ed.empty()) return window_.rows;
+  const ShownCell& last = wanted(window_.rows - 1, window_.cols - 1);
+  if (!IsBlank(last) || last.pen.reverse || (!caps_.bce && last.pen.bg != -1)) return window_.rows;
+  const auto sameBlank = [&](const ShownCell& c) { return IsBlank(c) && !c.pen.reverse && c.pen.bg == last.pen.bg; };
+  int row = window_.rows;
+  int differing = 0;
+  while (row > 0) {
+    const auto begin = wanted_.begin() + static_cast<std::ptrdiff_t>(index(row - 1, 0));
+    if (!std::all_of(begin, begin + window_.cols, sameBlank)) break;
+    --row;
+    for (int c = 0; c < window_.cols; ++c) differing += LooksSame(held(row, c), wanted(row, c)) ? 0 : 1;
+  }
+  // A row or more of changes: ed (and a move) costs less than erasing each row.
+  return differing > window_.cols ? row : window_.rows;
+}
+
+void FrameWriter::eraseToScreenEnd(int row) {
+  moveTo(row, 0);
+  setErasePen(wanted(row, 0).pen.bg);
+  out_ += caps_.ed;
+  for (auto c = wanted_.begin() + static_cast<std::ptrdiff_t>(index(row, 0)); c != wanted_.end(); ++c) {
+    held_[static_cast<std::size_t>(c - wanted_.begin())] = ShownCell{U' ', false, pen_};
+  }
+}
+
+void FrameWriter::paintRow(int row) {
+  int tail = -1;  // where the row's blank end starts, found when first needed
+  for (int col = 0; col < window_.cols;) {
+    if (LooksSame(held(row, col), wanted(row, col))) {
+      ++col;
+      continue;
+    }
+    if (tail < 0) tail = blankTailStart(row);
+    if (col >= tail && erasePays(row, col, tail)) {
+      eraseToRowEnd(row, col);
+      return;
+    }
+    col = writeFrom(row, col);
+  }
+}
+
+// The first column from which the row wants blanks of one look that erasing can give.
+int FrameWriter::blankTailStart(int row) {
+  const ShownCell& last = wanted(row, window_.cols - 1);
+  if (!IsBlank(last) || last.pen.reverse || (!caps_.bce && last.pen.bg != -1) || caps_.el.empty()) {
+    return window_.cols;
+  }
+  int col = window_.cols - 1;
+  while (col > 0 && IsBlank(wanted(row, col - 1)) && !wanted(row, col - 1).pen.reverse &&
+         wanted(row, col - 1).pen.bg == last.pen.bg) {
+    --col;
+  }
+  return col;
+}
+
+bool FrameWriter::erasePays(int row, int col, int tail) {
+  (void)tail;
+  int differing = 0;
+  for (int c = col; c < window_.cols; ++c) differing += LooksSame(held(row, c), wanted(row, c)) ? 0 : 1;
+  const bool penFits = penKnown_ && pen_.bg == wanted(row, col).pen.bg && !pen_.reverse;
+  return differing > static_cast<int>(caps_.el.size()) + (penFits ? 0 : 5);
+}
+
+void FrameWriter::eraseToRowEnd(int row, int col) {
+  moveTo(row, col);
+  setErasePen(wanted(row, col).pen.bg);
+  out_ += caps_.el;
+  for (int c = col; c < window_.cols; ++c) held(row, c) = ShownCell{U' ', false, pen_};
+}
+
+// Writes the cell at `col` (with the cells after it that a repeat draws at once); the
+// column after what was written.
+int FrameWriter::writeFrom(int row, int col) {
+  const bool lastRow = row == window_.rows - 1;
+  const bool scrollsAtEnd = caps_.am && !caps_.xenl;
+  if (lastRow && col == window_.cols - 1 && scrollsAtEnd) {
+    writeBottomRightCell();
+    return window_.cols;
+  }
+  moveTo(row, col);
+  const ShownCell cell = wanted(row, col);
+  usePenFor(cell);
+  const int run = repeatableRun(row, col);
+  if (run >= 2) {
+    const std::string& suffix = cached(repCache_, repeatSuffix_, run);
+    const std::string glyph = glyphBytes(cell);
+    if (!suffix.empty() && glyph.size() + suffix.size() < glyph.size() * static_cast<std::size_t>(run)) {
+      out_ += glyph;
+      out_ += suffix;
+      for (int c = col; c < col + run; ++c) held(row, c) = ShownCell{cell.ch, cell.lineDrawing, pen_};
+      advanceAfterWrite(run);
+      return col + run;
+    }
+  }
+  put(cell, row, col);
+  return col + 1;
+}
+
+// On a terminal that scrolls as soon as the last cell is written, the last cell is written
+// one to the left and pushed into place by inserting the cell before it.
+void FrameWriter::writeBottomRightCell() {
+  const int row = window_.rows - 1;
+  const int col = window_.cols - 1;
+  const std::string insert = !caps_.ich1.empty() ? caps_.ich1 : Parameterised(caps_.ich, 1);
+  if (col == 0 || insert.empty() || caps_.cub1.empty()) return;  // left as it is: a scroll would be worse
+  moveTo(row, col - 1);
+  const ShownCell last = wanted(row, col);
+  usePenFor(last);
+  out_ += glyphBytes(last);
+  held(row, col) = ShownCell{last.ch, last.lineDrawing, pen_};
+  out_ += caps_.cub1;
+  out_ += insert;
+  const ShownCell before = wanted(row, col - 1);
+  usePenFor(before);
+  out_ += glyphBytes(before);
+  held(row, col - 1) = ShownCell{before.ch, before.lineDrawing, pen_};
+  place_ = Place::Known;
+  col_ = col;
+}
+
+// How many cells from `col` on want the same as it, up to the last of them that the
+// terminal does not show yet, where a repeat may draw them.
+int FrameWriter::repeatableRun(int row, int col) {
+  if (repeatSuffix_.empty()) return 1;
+  int end = window_.cols;
+  if (row == window_.rows - 1 && caps_.am && !caps_.xenl) --end;
+  const ShownCell& first = wanted(row, col);
+  int last = col;
+  for (int c = col + 1; c < end && wanted(row, c) == first; ++c) {
+    if (!LooksSame(held(row, c), first)) last = c;
+  }
+  return last - col + 1;
+}
+
+void FrameWriter::put(const ShownCell& cell, int row, int col) {
+  out_ += glyphBytes(cell);
+  held(row, col) = ShownCell{cell.ch, cell.lineDrawing, pen_};
+  advanceAfterWrite(1);
+}
+
+void FrameWriter::advanceAfterWrite(int count) {
+  col_ += count;
+  if (col_ < window_.cols) return;
+  if (!caps_.am) {
+    place_ = Place::Unknown;
+  } else if (caps_.xenl) {
+    place_ = Place::AtRightEdge;
+    col_ = window_.cols - 1;
+  } else if (row_ < window_.rows - 1) {
+    ++row_;
+    col_ = 0;
+  } else {
+    place_ = Place::Unknown;
+  }
+}
+
+void FrameWriter::usePenFor(const ShownCell& cell) {
+  Pen target = cell.pen;
+  // A blank needs only its background: the pen keeps its other attributes.
+  if (IsBlank(cell) && !target.reverse && penKnown_ && !pen_.reverse) {
+    target = pen_;
+    target.bg = cell.pen.bg;
+  }
+  setPen(target);
+  setLineDrawing(cell.lineDrawing);
+}
+
+// Erasing takes the background (where it takes any): the other attributes stay as they are
+// unless reversed, as a reversed blank would show the foreground.
+void FrameWriter::setErasePen(std::int16_t bg) {
+  Pen pen = penKnown_ && !pen_.reverse ? pen_ : Pen{};
+  pen.bg = bg;
+  setPen(pen);
+}
+
+void FrameWriter::setLineDrawing(bool on) {
+  if (lineDrawingOn_ == (on ? 1 : 0)) return;
+  if (!on && lineDrawingOn_ < 0 && caps_.rmacs.empty()) return;
+  out_ += on ? caps_.smacs : caps_.rmacs;
+  openSgr_ = std::string::npos;
+  lineDrawingOn_ = on ? 1 : 0;
+}
+
+// The attributes changed from those the terminal draws with: a reset only where one must go.
+void FrameWriter::setPen(Pen target) {
+  if (penKnown_ && pen_ == target) return;
+  Pen from = pen_;
+  const bool turnsOff =
+      (from.bold && !target.bold) || (from.reverse && !target.reverse) || (from.blink && !target.blink);
+  const bool colourToDefault = (from.fg >= 0 && target.fg < 0) || (from.bg >= 0 && target.bg < 0);
+  openSgr_ = std::string::npos;
+  if (!penKnown_ || turnsOff || (colourToDefault && caps_.op.empty())) {
+    appendPiece(caps_.sgr0);
+    from = Pen{};
+    // The reset of most terminals also leaves the line-drawing set.
+    if (!caps_.rmacs.empty() && caps_.sgr0.find(caps_.rmacs) != std::string::npos) {
+      lineDrawingOn_ = 0;
+    } else if (!caps_.rmacs.empty()) {
+      lineDrawingOn_ = -1;
+    }
+  } else if (colourToDefault) {
+    appendPiece(caps_.op);
+    from.fg = -1;
+    from.bg = -1;
+  }
+  if (target.bold && !from.bold) appendPiece(caps_.bold);
+  if (target.reverse && !from.reverse) appendPiece(caps_.rev);
+  if (target.blink && !from.blink) appendPiece(caps_.blink);
+  if (target.fg >= 0 && target.fg != from.fg) appendPiece(cached(setafCache_, caps_.setaf, target.fg));
+  if (target.bg >= 0 && target.bg != from.bg) appendPiece(cached(setabCache_, caps_.setab, target.bg));
+  openSgr_ = std::string::npos;
+  pen_ = target;
+  penKnown_ = true;
+}
+
+// A graphics rendition right after another is joined to it ("ESC[1m ESC[31m" as
+// "ESC[1;31m"), as every terminal that takes these forms reads them alike.
+void FrameWriter::appendPiece(std::string_view piece) {
+  if (piece.empty()) return;
+  const std::size_t sgrStart = piece.rfind("\x1b[");
+  const bool endsInSgr = sgrStart != std::string_view::npos && IsPlainSgr(piece.substr(sgrStart));
+  if (endsInSgr && sgrStart == 0 && openSgr_ != std::string::npos) {
+    out_.back() = ';';
+    out_.append(piece.substr(2));
+    return;
+  }
+  out_ += piece;
+  openSgr_ = endsInSgr ? out_.size() - (piece.size() - sgrStart) : std::string::npos;
+}
+
+void FrameWriter::moveTo(int row, int col) {
+  if (place_ == Place::Known && row_ == row && col_ == col) return;
+  // A terminal that cannot move with attributes on is moved with them off.
+  if (!caps_.msgr && penKnown_ && !(pen_ == Pen{})) setPen(Pen{});
+  out_ += cheapestMove(row, col);
+  openSgr_ = std::string::npos;
+  place_ = Place::Known;
+  row_ = row;
+  col_ = col;
+}
+
+std::string FrameWriter::cheapestMove(int row, int col) {
+  std::string best;
+  bool found = false;
+  // cup, kept for each place once made.
+  if (cupCache_.empty()) cupCache_.resize(static_cast<std::size_t>(window_.rows * window_.cols));
+  std::string& cup = cupCache_[index(row, col)];
+  if (cup.empty()) cup = Parameterised(caps_.cup, row, col);
+  KeepShorter(best, found, cup);
+  if (!caps_.home.empty()) {
+    KeepShorter(best, found, caps_.home + vertical(0, row) + horizontal(row, 0, col));
+  }
+  if (place_ == Place::Unknown) return best;
+  if (place_ == Place::Known) {
+    // Down first: on the same row the cells between may be rewritten.
+    const std::string v = vertical(row_, row);
+    if (row_ == row || !v.empty()) {
+      const std::string h = horizontal(row, col_, col);
+      if (col_ == col || !h.empty()) KeepShorter(best, found, v + h);
+    }
+  }
+  // From the row's start: the only way from the right edge but cup.
+  if (!caps_.cr.empty()) {
+    const std::string v = vertical(row_, row);
+    if (row_ == row || !v.empty()) {
+      const std::string h = horizontal(row, 0, col);
+      if (col == 0 || !h.empty()) KeepShorter(best, found, caps_.cr + v + h);
+    }
+  }
+  return best;
+}
+
+// The cheapest way from row `from` to row `to` in the same column; empty when the same row
+// or no way.
+std::string FrameWriter::vertical(int from, int to) {
+  if (from == to) return {};
+  std::string best;
+  bool found = false;
+  const int n = std::abs(to - from);
+  if (to > from) {
+    if (!caps_.cud1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cud1, n));
+    if (!caps_.cud.empty()) KeepShorter(best, found, cached(cudCache_, caps_.cud, n));
+  } else {
+    if (!caps_.cuu1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cuu1, n));
+    if (!caps_.cuu.empty()) KeepShorter(best, found, cached(cuuCache_, caps_.cuu, n));
+  }
+  if (!caps_.vpa.empty()) KeepShorter(best, found, cached(vpaCache_, caps_.vpa, to));
+  return best;
+}
+
+// The cheapest way from column `from` to column `to` on `row`; empty when the same column
+// or no way.
+std::string FrameWriter::horizontal(int row, int from, int to) {
+  if (from == to) return {};
+  std::string best;
+  bool found = false;
+  const int n = std::abs(to - from);
+  if (to > from) {
+    if (!caps_.cuf1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cuf1, n));
+    if (!caps_.cuf.empty()) KeepShorter(best, found, cached(cufCache_, caps_.cuf, n));
+    if (n <= kMostRewritten) {
+      std::string again = rewritten(row, from, to);
+      if (!again.empty()) KeepShorter(best, found, std::move(again));
+    }
+  } else {
+    if (!caps_.cub1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cub1, n));
+    if (!caps_.cub.empty()) KeepShorter(best, found, cached(cubCache_, caps_.cub, n));
+  }
+  if (!caps_.hpa.empty()) KeepShorter(best, found, cached(hpaCache_, caps_.hpa, to));
+  return best;
+}
+
+// The cells from `from` to before `to` as the terminal holds them, when they are what the
+// frame wants and the current pen and character set draw them alike; else empty.
+std::string FrameWriter::rewritten(int row, int from, int to) {
+  if (!heldKnown_ || !penKnown_) return {};
+  std::string bytes;
+  for (int c = from; c < to; ++c) {
+    const ShownCell& h = held(row, c);
+    const ShownCell again{h.ch, h.lineDrawing, pen_};
+    if (!LooksSame(again, wanted(row, c)) || !LooksSame(h, again)) return {};
+    if (h.lineDrawing != (lineDrawingOn_ == 1) || (lineDrawingOn_ < 0 && !caps_.rmacs.empty())) return {};
+    bytes += glyphBytes(h);
+  }
+  return bytes;
+}
+
+std::string FrameWriter::glyphBytes(const ShownCell& cell) const {
+  if (cell.lineDrawing) return lineDrawingBytes_[static_cast<unsigned char>(cell.ch) & 0x7F];
+  std::string bytes;
+  if (charset_.utf8) {
+    AppendUtf8(bytes, cell.ch);
+  } else {
+    bytes = charset_.encode(cell.ch);
+  }
+  return bytes;
+}
+
+const std::string& FrameWriter::cached(std::vector<std::string>& cache, const std::string& capability, int p1) {
+  static const std::string kNone;
+  if (capability.empty() || p1 < 0) return kNone;
+  const auto i = static_cast<std::size_t>(p1);
+  if (i >= cache.size()) cache.resize(std::max<std::size_t>(i + 1, 16));
+  if (cache[i].empty()) {
+    if (&cache == &repCache_) {
+      // rep takes the character too: what follows it repeats the character just written.
+      const std::string full = Parameterised(capability, 'X', p1);
+      cache[i] = full.size() > 1 && full[0] == 'X' ? full.substr(1) : std::string();
+    } else {
+      cache[i] = Parameterised(capability, p1);
+    }
+  }
+  return cache[i];
+}
+
+}  // namespace platform

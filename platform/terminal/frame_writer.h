@@ -1,0 +1,164 @@
+// The terminal's cells kept here as the terminal holds them, so that each frame sends only
+// what changed: the cheapest cursor motion the terminal type offers (relative moves, cr and
+// newline, rewriting a few cells it already shows, `cup` otherwise), repeats where it has
+// `rep`, erasing with the background colour where it has `bce`, attribute changes as
+// differences from the attributes the terminal is drawing with, and no reset between two
+// frames. A frame is one block of bytes handed to the sink; what reaches the terminal is
+// known from the terminfo entry alone, so a terminal emulation can check it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal/colors.h"
+#include "platform/terminal/output.h"
+#include "platform/terminal/terminfo.h"
+#include "platform/terminal/window_title.h"
+
+namespace platform {
+
+// The attributes a terminal draws with; the colours as setaf and setab number them.
+struct Pen {
+  std::int16_t fg = -1;  // -1: the terminal's own colour
+  std::int16_t bg = -1;
+  bool bold = false;
+  bool reverse = false;
+  bool blink = false;
+  bool operator==(const Pen&) const = default;
+};
+
+// What a cell of the terminal shows.
+struct ShownCell {
+  char32_t ch = U' ';  // with lineDrawing: the vt100 letter of the line-drawing character
+  bool lineDrawing = false;
+  Pen pen;
+  bool operator==(const ShownCell&) const = default;
+};
+
+// Two cells the eye cannot tell apart: a blank shows only its background (or, reversed,
+// its foreground).
+bool LooksSame(const ShownCell& a, const ShownCell& b);
+
+// The pen of a PC attribute on a terminal of `mode`.
+Pen PenOf(std::uint8_t attr, ColorMode mode);
+
+// The character set the terminal is written in.
+struct CharacterSet {
+  bool utf8 = true;
+  // For another set: whether it has a character, and its bytes.
+  std::function<bool(char32_t)> shows;
+  std::function<std::string(char32_t)> encode;
+};
+
+class FrameWriter : public TerminalOutput {
+ public:
+  using Sink = std::function<void(std::string_view bytes)>;
+
+  FrameWriter(TerminalCapabilities capabilities, ColorMode mode, CharacterSet charset, WindowSize window, Sink sink);
+
+  const TerminalCapabilities& capabilities() const { return caps_; }
+  ColorMode colorMode() const { return mode_; }
+  WindowSize windowSize() const { return window_; }
+  // How a code-page-437 character is drawn on this terminal.
+  ShownCell shownCell(Cell cell) const;
+  // The cell as the terminal now holds it (row and column from 0).
+  const ShownCell& heldCell(int row, int col) const;
+
+  // The next frame starts with taking the terminal (its own screen, the line-drawing set)
+  // and draws everything anew.
+  void enter();
+  // Sends at once what gives the terminal back: attributes reset, cursor shown at the
+  // bottom left, the terminal's own screen.
+  void leave();
+  // The window has a new size: everything is drawn anew.
+  void resize(WindowSize window);
+  // Sends the bell at once.
+  void beep();
+
+  void clear() override;
+  void writeCells(int row, int col, std::span<const Cell> cells) override;
+  void writeText(int row, int col, std::wstring_view text) override;
+  void clearToRowEnd(int row, int col) override;
+  void moveCursor(int row, int col) override;
+  void showCursor(bool visible) override;
+  void setCursorShape(CursorShape shape) override;
+  void setMouseReporting(bool on) override;
+  void setTitle(const std::string& title) override;
+  void saveTitle() override;
+  void restoreTitle() override;
+  void flush() override;
+  // Whether the window title can be set.
+  bool hasTitle() const { return !title_.start.empty(); }
+
+ private:
+  enum class Place { Known, AtRightEdge, Unknown };  // AtRightEdge: waiting to wrap
+
+  ShownCell& wanted(int row, int col) { return wanted_[index(row, col)]; }
+  ShownCell& held(int row, int col) { return held_[index(row, col)]; }
+  std::size_t index(int row, int col) const { return static_cast<std::size_t>(row * window_.cols + col); }
+  void setUpGlyphs();
+  void clearAll();
+  int blankRowsStart();
+  void eraseToScreenEnd(int row);
+  void paintRow(int row);
+  int blankTailStart(int row);
+  bool erasePays(int row, int col, int tail);
+  void eraseToRowEnd(int row, int col);
+  int writeFrom(int row, int col);
+  void writeBottomRightCell();
+  int repeatableRun(int row, int col);
+  void put(const ShownCell& cell, int row, int col);
+  void advanceAfterWrite(int count);
+  void usePenFor(const ShownCell& cell);
+  void setPen(Pen target);
+  void setErasePen(std::int16_t bg);
+  void appendPiece(std::string_view piece);
+  void setLineDrawing(bool on);
+  void moveTo(int row, int col);
+  std::string cheapestMove(int row, int col);
+  std::string vertical(int from, int to);
+  std::string horizontal(int row, int from, int to);
+  std::string rewritten(int row, int from, int to);
+  std::string glyphBytes(const ShownCell& cell) const;
+  const std::string& cached(std::vector<std::string>& cache, const std::string& capability, int p1);
+
+  TerminalCapabilities caps_;
+  ColorMode mode_;
+  CharacterSet charset_;
+  TitleControl title_;
+  WindowSize window_;
+  Sink sink_;
+  std::array<ShownCell, 256> glyphs_{};
+  std::array<std::string, 128> lineDrawingBytes_{};  // the terminal's byte of each vt100 letter
+  std::string repeatSuffix_;                         // rep without its character, "" without rep
+
+  std::vector<ShownCell> wanted_;
+  std::vector<ShownCell> held_;
+  bool heldKnown_ = false;
+  std::string out_;
+  std::string entering_;                     // sent before the next frame
+  std::string before_;                       // sent before the next frame's cells
+  std::string after_;                        // ... and after them
+  std::size_t openSgr_ = std::string::npos;  // where in out_ a graphics rendition can still take more
+
+  Place place_ = Place::Unknown;
+  int row_ = 0;
+  int col_ = 0;
+  Pen pen_;
+  bool penKnown_ = false;
+  int lineDrawingOn_ = -1;  // -1: not known
+  int cursorShown_ = -1;    // -1: not known
+  bool wantShown_ = true;
+  int wantRow_ = 0;
+  int wantCol_ = 0;
+
+  std::vector<std::string> cupCache_, cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_,
+      setabCache_, repCache_;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// The stored game date (free text, typed at a "MM/DD/YY" prompt) read as a calendar date.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rules {
+
+struct CalendarDate {
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;    // 1 to the month's last day
+
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+// Month, day and year joined by "/" (or "-" or "."), blanks (and zero bytes) around the
+// text ignored; the year has two digits (69-99 are 1969-1999, 00-68 are 2000-2068) or
+// four. Anything else, and a day the month does not have, does not read.
+std::optional<CalendarDate> ReadGameDate(std::string_view text);
+
+// "YYYY-MM-DD".
+std::string IsoText(const CalendarDate& date);
+
+// Days since 1970-01-01 (negative before it), so that dates order and subtract as numbers.
+std::int32_t DayNumber(const CalendarDate& date);
+
+}  // namespace rules

@@ -1,0 +1,23 @@
+// The cells of rows of the screen, so what was written over them (an answer's echo, a box)
+// can be undone.
+#pragma once
+
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace toolkit {
+
+class RowsSnapshot {
+ public:
+  RowsSnapshot(const platform::Screen& s, int firstRow, int rowCount);
+  // Rewrites the cells that changed since; the colour to write in is kept.
+  void restore(platform::Screen& s) const;
+
+ private:
+  int first_;
+  int last_;
+  std::vector<platform::Cell> cells_;
+};
+
+}  // namespace toolkit
