@@ -164,6 +164,8 @@ void WriteSeasonReport(const SeasonReportData& data, const PageSink& sink) {
 
 std::string SeasonReportHtml(const SeasonReportData& data) {
   std::string page;
+  // About a kilobyte a round (its marks in five charts), so that the page grows in place.
+  page.reserve(64 * 1024 + data.rounds.size() * 1024);
   WriteSeasonReport(data, [&page](std::string_view piece) { page += piece; });
   return page;
 }
