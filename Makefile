@@ -9,20 +9,26 @@ ARGS ?=
 
 BUILD_DIR := build
 TEST_DIR := build-test
+DEB_BUILD_DIR ?= build-deb
+DEB_OUT_DIR ?= .
 DATA_DIR := golf
 
 # Needed to build and run; the test and benchmark lists add what only they use (tmux for
 # the journeys, a print spooler of the tests' own for printing to a queue, SQLite and a
-# browser to read the export and the report back).
+# browser to read the export and the report back, zsh to try its completion).
 # lld lays out the release build's start-up code together (without it the build links,
 # only larger in memory).
 BUILD_PACKAGES := cmake g++ make ninja-build lld libncurses-dev libgtest-dev libcups2-dev
-TEST_PACKAGES := tmux procps python3 cups-daemon cups-client cups-core-drivers sqlite3 chromium locales
+TEST_PACKAGES := tmux procps python3 zsh cups-daemon cups-client cups-core-drivers sqlite3 chromium locales
 BENCH_PACKAGES := dialog python3
+# dpkg-shlibdeps (in dpkg-dev) finds the package's dependencies; lintian checks it.
+DEB_PACKAGES := dpkg-dev lintian
+# debootstrap makes the Debian 12 system the package test installs into.
+PACKAGE_TEST_PACKAGES := debootstrap
 
 GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
 
-.PHONY: run test bench start-order fuzz install uninstall build deps-build deps-test deps-bench clean
+.PHONY: run test test-package bench start-order fuzz install uninstall deb build deps-build deps-test deps-bench deps-deb deps-package-test clean
 
 run: build
 	mkdir -p $(DATA_DIR)
@@ -31,7 +37,13 @@ run: build
 test: deps-test
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARDLAN_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) -LE package
+
+# The Debian package built, installed into a Debian 12 chroot, used and removed (root,
+# minutes); outside make test.
+test-package: deps-test deps-package-test
+	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARDLAN_SANITIZE=ON
+	cd $(TEST_DIR) && ctest --output-on-failure -L package
 
 # The release build (static C++ runtime and curses) against dialog and the floor, and the
 # export of 30 season files, every figure beside its target; then the main loop on the
@@ -61,25 +73,30 @@ build: deps-build
 	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCARDLAN_SANITIZE=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target cardlan hoplet
 
+# The uninstall removes what the last install put in place, and the folders it created
+# when they are left empty.
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
-	printf '%s' "$(DESTDIR)" > $(BUILD_DIR)/install_destdir
+	DESTDIR="$(DESTDIR)" packaging/tracked_install.sh install $(BUILD_DIR) "$(PREFIX)"
 
-# Removes what the last install put in place: CMake lists it in install_manifest.txt
-# without the DESTDIR, which the install kept beside it.
 uninstall:
-	@if [ ! -f $(BUILD_DIR)/install_manifest.txt ]; then \
-	  echo "nothing to uninstall: $(BUILD_DIR)/install_manifest.txt not found (run make install first)"; \
-	else \
-	  destdir=$$(cat $(BUILD_DIR)/install_destdir 2>/dev/null || true); \
-	  while IFS= read -r file || [ -n "$$file" ]; do \
-	    echo "removing $$destdir$$file"; rm -f -- "$$destdir$$file"; \
-	  done < $(BUILD_DIR)/install_manifest.txt; \
-	  rm -f $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/install_destdir; \
-	fi
+	@packaging/tracked_install.sh uninstall $(BUILD_DIR)
+
+# The Debian package, cardlan_VERSION_ARCH.deb here, from a release build that links the
+# system's shared libraries (so their security updates reach it) and is hardened with
+# Debian's build flags; lintian must find no error.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+deb: deps-deb
+	cmake -S . -B $(DEB_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCARDLAN_SANITIZE=OFF \
+	  -DCARDLAN_STATIC_RUNTIME=OFF -DCARDLAN_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_C_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
+	cmake --build $(DEB_BUILD_DIR) -j $(JOBS) --target cardlan hoplet
+	deb=$$(packaging/make_deb.sh $(DEB_BUILD_DIR) $(DEB_OUT_DIR)) && echo "built $$deb" && \
+	  lintian --fail-on error "$$deb"
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(DEB_BUILD_DIR)
 
 deps-build:
 	@$(call install_missing,$(BUILD_PACKAGES))
@@ -89,6 +106,12 @@ deps-test:
 
 deps-bench:
 	@$(call install_missing,$(BUILD_PACKAGES) $(BENCH_PACKAGES))
+
+deps-deb:
+	@$(call install_missing,$(BUILD_PACKAGES) $(DEB_PACKAGES))
+
+deps-package-test:
+	@$(call install_missing,$(DEB_PACKAGES) $(PACKAGE_TEST_PACKAGES))
 
 # install_missing PACKAGES: apt-get installs the missing ones as root; anyone else gets the
 # command to run, and the make stops. Elsewhere than on Debian it only names them.

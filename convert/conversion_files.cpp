@@ -33,7 +33,7 @@ ConversionFiles ConversionFilesFor(std::string_view commandLine) {
   f.gameWork = Found(f.game.parent_path() / store::kConverterGameWorkName);
   f.backup = Found(store::kConverterBackupName);
   f.backupWork = Found(store::kConverterGameWorkName);
-  f.player = Found("PLAYER.DAT");
+  f.player = Found(store::kPlayerFileName);
   f.playerWork = Found(store::kConverterPlayerWorkName);
   f.playerOld = Found(store::kConverterPlayerOldName);
   return f;

@@ -6,11 +6,10 @@
 #include <span>
 #include <vector>
 
+#include "convert/v5_game_fields.h"
 #include "store/records.h"
 
 namespace convert {
-
-inline constexpr std::size_t kV5GameLength = 256;
 
 // The statistics a version 5 record does not hold. Records of 9 or 18 holes get fixed
 // typical values; any other record keeps those of the record converted before it.

@@ -36,7 +36,8 @@ RecordsOf<store::CourseRecord> ReadCourseFile(const std::filesystem::path& path)
 
 void RefuseOtherDataFiles(const std::filesystem::path& path) {
   std::string name = platform::UpperName(path.filename().string());
-  if (name == "COURSE.DAT" || name == "PLAYER.DAT") throw platform::FileError(path.string(), "not a game file");
+  if (name == store::kCourseFileName || name == store::kPlayerFileName)
+    throw platform::FileError(path.string(), "not a game file");
 }
 
 store::PlayerRecord ReadPlayerRecord(const std::filesystem::path& path) {

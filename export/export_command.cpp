@@ -126,7 +126,7 @@ void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::p
 int Export(const ExportRequest& r) {
   std::vector<std::filesystem::path> files;
   if (r.what == What::Courses)
-    files.push_back(FoundDataFile("COURSE.DAT"));
+    files.push_back(FoundDataFile(store::kCourseFileName));
   else
     for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
   int status = 0;
@@ -155,7 +155,7 @@ int Report(const ReportRequest& r, std::string golferName) {
   int status = 0;
   try {
     data.courses = CoursesForLookup();
-    data.recordedIndex = ReadPlayerRecord(FoundDataFile("PLAYER.DAT")).Index;
+    data.recordedIndex = ReadPlayerRecord(FoundDataFile(store::kPlayerFileName)).Index;
   } catch (const platform::FileError& e) {
     ComplainAbout(e);
     status = kExitFailure;

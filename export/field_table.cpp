@@ -1,6 +1,8 @@
 #include "export/field_table.h"
 
+#include <algorithm>
 #include <functional>
+#include <span>
 
 #include "export/iso_date.h"
 
@@ -17,95 +19,63 @@ struct Field {
 template <class Record>
 using Fields = std::vector<Field<Record>>;
 
-FieldValue Whole(std::int64_t v) { return v; }
+// A stored value as exported: whole numbers, reals and texts as the record holds them.
+FieldValue Exported(std::int16_t v) { return std::int64_t{v}; }
+FieldValue Exported(float v) { return RealValue(v); }
+FieldValue Exported(const std::string& v) { return TextValue(v); }
+
+// A column the export adds to the stored ones, after the column it follows.
+template <class Record>
+struct AddedField {
+  std::string_view after;
+  std::string_view name;
+  FieldValue (*value)(const Record&);
+};
+
+using store::CourseRecord;
+using store::GameRecord;
 
 // Read from the date as exported (zero bytes of its padding are blanks there, as on the
 // screens), so a date shown in one column is never missing from the other.
-FieldValue IsoDateValue(const std::string& stored) {
-  auto iso = IsoDate(std::get<std::string>(TextValue(stored)));
+FieldValue IsoDateValue(const GameRecord& game) {
+  auto iso = IsoDate(std::get<std::string>(TextValue(game.GameDate)));
   if (!iso) return NoValue{};
   return *iso;
 }
 
-using store::GameRecord;
+constexpr AddedField<GameRecord> kAddedGameFields[] = {
+    {"game_date", "game_date_iso", IsoDateValue},
+};
 
-// In record order, the holes where the record keeps them.
-Fields<GameRecord> MakeGameFields() {
-  Fields<GameRecord> f = {
-      {"player_index", [](const GameRecord& g) { return RealValue(g.PlayerIndex); }},
-      {"greens_in_reg", [](const GameRecord& g) { return Whole(g.GreensInReg); }},
-      {"total_putts", [](const GameRecord& g) { return Whole(g.TotalPutts); }},
-      {"par3_holes", [](const GameRecord& g) { return Whole(g.Par3Holes); }},
-      {"fairway_holes", [](const GameRecord& g) { return Whole(g.FairwayHoles); }},
-      {"fairways_hit", [](const GameRecord& g) { return Whole(g.FairwaysHit); }},
-      {"sand_saves", [](const GameRecord& g) { return Whole(g.SandSaves); }},
-      {"game_date", [](const GameRecord& g) { return TextValue(g.GameDate); }},
-      {"game_date_iso", [](const GameRecord& g) { return IsoDateValue(g.GameDate); }},
-      {"course_name", [](const GameRecord& g) { return TextValue(g.CourseName); }},
-      {"city", [](const GameRecord& g) { return TextValue(g.City); }},
-      {"state", [](const GameRecord& g) { return TextValue(g.State); }},
-      {"partner", [](const GameRecord& g) { return TextValue(g.Partner); }},
-      {"green_fee", [](const GameRecord& g) { return RealValue(g.GreenFee); }},
-      {"cart_fee", [](const GameRecord& g) { return RealValue(g.CartFee); }},
-      {"nines_code", [](const GameRecord& g) { return TextValue(g.NinesCode); }},
-      {"holes_played", [](const GameRecord& g) { return RealValue(g.HolesPlayed); }},
-      {"total_strokes", [](const GameRecord& g) { return RealValue(g.TotalStrokes); }},
-      {"holes_in_one", [](const GameRecord& g) { return Whole(g.HolesInOne); }},
-      {"double_eagles", [](const GameRecord& g) { return Whole(g.DoubleEagles); }},
-      {"eagles", [](const GameRecord& g) { return Whole(g.Eagles); }},
-      {"birdies", [](const GameRecord& g) { return Whole(g.Birdies); }},
-      {"pars", [](const GameRecord& g) { return Whole(g.Pars); }},
-      {"bogeys", [](const GameRecord& g) { return Whole(g.Bogeys); }},
-      {"double_bogeys", [](const GameRecord& g) { return Whole(g.DoubleBogeys); }},
-      {"triple_bogeys", [](const GameRecord& g) { return Whole(g.TripleBogeys); }},
-      {"others", [](const GameRecord& g) { return Whole(g.Others); }},
-      {"strokes_per_hole", [](const GameRecord& g) { return RealValue(g.StrokesPerHole); }},
-      {"rate_greens", [](const GameRecord& g) { return Whole(g.RateGreens); }},
-      {"rate_fairways", [](const GameRecord& g) { return Whole(g.RateFairways); }},
-      {"rate_layout", [](const GameRecord& g) { return Whole(g.RateLayout); }},
-      {"rate_facilities", [](const GameRecord& g) { return Whole(g.RateFacilities); }},
-      {"rate_personnel", [](const GameRecord& g) { return Whole(g.RatePersonnel); }},
-      {"rate_overall", [](const GameRecord& g) { return Whole(g.RateOverall); }},
+// Every stored value in the order of its bytes (the holes where the record keeps them),
+// each followed by the added columns that follow it.
+template <class Record, std::size_t N>
+Fields<Record> ExportedFields(const std::array<store::Field<Record>, N>& table,
+                              std::span<const AddedField<Record>> added) {
+  struct Placed {
+    std::size_t offset;
+    Field<Record> field;
   };
-  for (std::size_t h = 0; h < 18; ++h) {
-    std::string hole = "hole_" + std::to_string(h + 1);
-    f.push_back({hole + "_par", [h](const GameRecord& g) { return Whole(g.Holes[h].Par); }});
-    f.push_back({hole + "_strokes", [h](const GameRecord& g) { return Whole(g.Holes[h].Strokes); }});
+  std::vector<Placed> stored;
+  for (const auto& row : table) {
+    if (row.type == store::StoredType::Unread) continue;
+    for (std::size_t repeat = 0; repeat < row.repeats; ++repeat) {
+      auto value = [&row, repeat](const Record& r) {
+        FieldValue v;
+        store::WithMember(r, row, repeat, [&](const auto& member) { v = Exported(member); });
+        return v;
+      };
+      stored.push_back({row.offsetOf(repeat), {store::ValueName(row, repeat), value}});
+    }
   }
-  Fields<GameRecord> tail = {
-      {"front_par", [](const GameRecord& g) { return Whole(g.FrontPar); }},
-      {"front_strokes", [](const GameRecord& g) { return Whole(g.FrontStrokes); }},
-      {"back_par", [](const GameRecord& g) { return Whole(g.BackPar); }},
-      {"back_strokes", [](const GameRecord& g) { return Whole(g.BackStrokes); }},
-      {"par_played", [](const GameRecord& g) { return Whole(g.ParPlayed); }},
-      {"net_score", [](const GameRecord& g) { return RealValue(g.NetScore); }},
-      {"net_per_hole", [](const GameRecord& g) { return RealValue(g.NetPerHole); }},
-      {"course_handicap", [](const GameRecord& g) { return Whole(g.CourseHandicap); }},
-      {"writer_tag", [](const GameRecord& g) { return TextValue(g.WriterTag); }},
-      {"saved_flag", [](const GameRecord& g) { return Whole(g.SavedFlag); }},
-  };
-  f.insert(f.end(), tail.begin(), tail.end());
-  return f;
-}
-
-using store::CourseRecord;
-
-Fields<CourseRecord> MakeCourseFields() {
-  Fields<CourseRecord> f = {
-      {"course_name", [](const CourseRecord& c) { return TextValue(c.CourseName); }},
-      {"city", [](const CourseRecord& c) { return TextValue(c.City); }},
-      {"state", [](const CourseRecord& c) { return TextValue(c.State); }},
-      {"course_par", [](const CourseRecord& c) { return Whole(c.CoursePar); }},
-      {"rating", [](const CourseRecord& c) { return RealValue(c.Rating); }},
-      {"slope", [](const CourseRecord& c) { return RealValue(c.Slope); }},
-      {"front_par", [](const CourseRecord& c) { return Whole(c.FrontPar); }},
-      {"back_par", [](const CourseRecord& c) { return Whole(c.BackPar); }},
-  };
-  for (std::size_t h = 0; h < 18; ++h)
-    f.push_back({"hole_" + std::to_string(h + 1) + "_par", [h](const CourseRecord& c) { return Whole(c.HolePar[h]); }});
-  f.push_back({"writer_tag", [](const CourseRecord& c) { return TextValue(c.WriterTag); }});
-  f.push_back({"saved_flag", [](const CourseRecord& c) { return Whole(c.SavedFlag); }});
-  return f;
+  std::ranges::stable_sort(stored, {}, &Placed::offset);
+  Fields<Record> fields;
+  for (auto& placed : stored) {
+    fields.push_back(std::move(placed.field));
+    for (const auto& extra : added)
+      if (extra.after == fields.back().name) fields.push_back({std::string(extra.name), extra.value});
+  }
+  return fields;
 }
 
 template <class Record>
@@ -126,12 +96,12 @@ std::vector<FieldValue> RowOf(const Fields<Record>& fields, std::string_view sou
 }
 
 const Fields<GameRecord>& GameFields() {
-  static const Fields<GameRecord> fields = MakeGameFields();
+  static const Fields<GameRecord> fields = ExportedFields<GameRecord>(store::kGameFields, kAddedGameFields);
   return fields;
 }
 
 const Fields<CourseRecord>& CourseFields() {
-  static const Fields<CourseRecord> fields = MakeCourseFields();
+  static const Fields<CourseRecord> fields = ExportedFields<CourseRecord>(store::kCourseFields, {});
   return fields;
 }
 

@@ -1,5 +1,6 @@
 // The columns of the export, shared by the CSV and the JSON writers: every field of a
-// game or course record, under a stable snake_case name, after the source file's name and
+// game or course record under its name in the record's table (store/records.h), in the
+// order of its bytes, with the columns the export adds, after the source file's name and
 // the record number.
 #pragma once
 

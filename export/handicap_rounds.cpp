@@ -5,12 +5,13 @@
 #include "export/data_files.h"
 #include "export/record_stream.h"
 #include "platform/files/file_error.h"
+#include "store/data_folder_names.h"
 
 namespace exporting {
 
 std::vector<store::CourseRecord> CoursesForLookup() {
   try {
-    return ReadCourseFile(FoundDataFile("COURSE.DAT")).records;
+    return ReadCourseFile(FoundDataFile(store::kCourseFileName)).records;
   } catch (const platform::FileError& e) {
     if (e.error() != ENOENT) throw;
     return {};

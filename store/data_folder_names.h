@@ -9,4 +9,8 @@ namespace store {
 inline constexpr const char* kDataFolderSetting = "CARDLAN_DIR";
 inline constexpr std::string_view kDataFolderPrograms = "cardlan or hoplet";
 
+// The data files beside the game files.
+inline constexpr const char* kCourseFileName = "COURSE.DAT";
+inline constexpr const char* kPlayerFileName = "PLAYER.DAT";
+
 }  // namespace store

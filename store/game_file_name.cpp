@@ -7,6 +7,7 @@
 #include "platform/files/data_path.h"
 #include "platform/text/locale_text.h"
 #include "store/bytes.h"
+#include "store/data_folder_names.h"
 #include "store/working_file_names.h"
 
 namespace store {
@@ -15,8 +16,8 @@ namespace {
 
 // The data files beside the game file and every name a rewrite, a deletion or a
 // conversion writes to, renames to or deletes.
-constexpr std::string_view kOwnFileNames[] = {"COURSE.DAT",
-                                              "PLAYER.DAT",
+constexpr std::string_view kOwnFileNames[] = {kCourseFileName,
+                                              kPlayerFileName,
                                               kGameDeletionWorkName,
                                               kCourseDeletionWorkName,
                                               kPlayerSaveWorkName,
@@ -82,7 +83,7 @@ std::optional<std::string> GameFileRefusal(const GameFile& gameFile, const std::
   if (!ec && IsOwnFileName(target)) return NotAGameFile(gameFile, "it leads to " + target.string() + ": " + ownFile);
   struct stat game {};
   if (::stat(found.c_str(), &game) != 0) return std::nullopt;
-  for (const char* data : {"COURSE.DAT", "PLAYER.DAT"}) {
+  for (const char* data : {kCourseFileName, kPlayerFileName}) {
     struct stat st {};
     const std::filesystem::path other = platform::ResolveDataFile(dataFolder / data);
     if (::stat(other.c_str(), &st) == 0 && SameFile(st, game))

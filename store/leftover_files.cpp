@@ -5,6 +5,7 @@
 
 #include "platform/files/data_path.h"
 #include "platform/files/file_system.h"
+#include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 #include "store/working_file_names.h"
 
@@ -22,7 +23,7 @@ struct Backup {
   std::string_view restoresTo;
 };
 constexpr Backup kBackups[] = {{kOldGameDeletionBackupName, kDefaultGameFile},
-                               {kOldCourseDeletionBackupName, "COURSE.DAT"}};
+                               {kOldCourseDeletionBackupName, kCourseFileName}};
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -81,7 +82,7 @@ void DiscardEntriesNamed(const std::filesystem::path& path) {
 }
 
 bool PlayerFileIsWhole(const std::filesystem::path& folder) {
-  const std::filesystem::path player = platform::ResolveDataFile(folder / "PLAYER.DAT");
+  const std::filesystem::path player = platform::ResolveDataFile(folder / kPlayerFileName);
   std::error_code ec;
   const auto size = std::filesystem::file_size(player, ec);
   return !ec && platform::Files().exists(player) && size >= kOldestPlayerRecordLength;

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "store/record_field.h"
+
 namespace store {
 
 using Bytes128 = std::array<std::uint8_t, 128>;
@@ -61,11 +63,6 @@ struct PlayerRecord {
   static PlayerRecord Decode(std::span<const std::uint8_t> bytes);
 };
 
-struct HoleScore {
-  std::int16_t Par = 0;
-  std::int16_t Strokes = 0;
-};
-
 struct GameRecord {
   static constexpr std::size_t kLength = 256;
   float PlayerIndex = 0;
@@ -116,6 +113,80 @@ struct GameRecord {
   Bytes256 Encode() const;
   static GameRecord Decode(std::span<const std::uint8_t> bytes);
 };
+
+// The layouts, one field a row in the order of their bytes. A new field is a member above
+// and a row here; its export column follows from the row.
+inline constexpr auto kCourseFields = std::to_array<Field<CourseRecord>>({
+    TextField("course_name", 0, kCourseNameWidth, &CourseRecord::CourseName),
+    TextField("city", 18, kCityWidth, &CourseRecord::City),
+    TextField("state", 36, kStateWidth, &CourseRecord::State),
+    Int16Field("course_par", 38, &CourseRecord::CoursePar),
+    RealField("rating", 40, &CourseRecord::Rating),
+    RealField("slope", 44, &CourseRecord::Slope),
+    Int16Field("front_par", 48, &CourseRecord::FrontPar),
+    Int16Field("back_par", 50, &CourseRecord::BackPar),
+    HoleField("hole_#_par", 52, 2, &CourseRecord::HolePar),
+    TextField("writer_tag", 88, kCourseWriterTagWidth, &CourseRecord::WriterTag),
+    Int16Field("saved_flag", 126, &CourseRecord::SavedFlag),
+});
+
+inline constexpr auto kPlayerFields = std::to_array<Field<PlayerRecord>>({
+    RealField("index", 0, &PlayerRecord::Index),
+    TextField("player_name", 4, kPlayerNameWidth, &PlayerRecord::PlayerName),
+    Int16Field("index_saved", 126, &PlayerRecord::IndexSaved),
+});
+
+inline constexpr auto kGameFields = std::to_array<Field<GameRecord>>({
+    RealField("player_index", 0, &GameRecord::PlayerIndex),
+    Int16Field("greens_in_reg", 4, &GameRecord::GreensInReg),
+    Int16Field("total_putts", 6, &GameRecord::TotalPutts),
+    Int16Field("par3_holes", 8, &GameRecord::Par3Holes),
+    Int16Field("fairway_holes", 10, &GameRecord::FairwayHoles),
+    Int16Field("fairways_hit", 12, &GameRecord::FairwaysHit),
+    Int16Field("sand_saves", 14, &GameRecord::SandSaves),
+    TextField("game_date", 16, kGameDateWidth, &GameRecord::GameDate),
+    TextField("course_name", 26, kCourseNameWidth, &GameRecord::CourseName),
+    TextField("city", 44, kCityWidth, &GameRecord::City),
+    TextField("state", 62, kStateWidth, &GameRecord::State),
+    TextField("partner", 64, kPartnerWidth, &GameRecord::Partner),
+    RealField("green_fee", 94, &GameRecord::GreenFee),
+    RealField("cart_fee", 98, &GameRecord::CartFee),
+    TextField("nines_code", 102, kNinesCodeWidth, &GameRecord::NinesCode),
+    RealField("holes_played", 107, &GameRecord::HolesPlayed),
+    RealField("total_strokes", 111, &GameRecord::TotalStrokes),
+    Int16Field("holes_in_one", 115, &GameRecord::HolesInOne),
+    Int16Field("double_eagles", 117, &GameRecord::DoubleEagles),
+    Int16Field("eagles", 119, &GameRecord::Eagles),
+    Int16Field("birdies", 121, &GameRecord::Birdies),
+    Int16Field("pars", 123, &GameRecord::Pars),
+    Int16Field("bogeys", 125, &GameRecord::Bogeys),
+    Int16Field("double_bogeys", 127, &GameRecord::DoubleBogeys),
+    Int16Field("triple_bogeys", 129, &GameRecord::TripleBogeys),
+    Int16Field("others", 131, &GameRecord::Others),
+    RealField("strokes_per_hole", 133, &GameRecord::StrokesPerHole),
+    Int16Field("rate_greens", 137, &GameRecord::RateGreens),
+    Int16Field("rate_fairways", 139, &GameRecord::RateFairways),
+    Int16Field("rate_layout", 141, &GameRecord::RateLayout),
+    Int16Field("rate_facilities", 143, &GameRecord::RateFacilities),
+    Int16Field("rate_personnel", 145, &GameRecord::RatePersonnel),
+    Int16Field("rate_overall", 147, &GameRecord::RateOverall),
+    HoleField("hole_#_par", 149, 4, HolePart<GameRecord>{&GameRecord::Holes, &HoleScore::Par}),
+    HoleField("hole_#_strokes", 151, 4, HolePart<GameRecord>{&GameRecord::Holes, &HoleScore::Strokes}),
+    Int16Field("front_par", 221, &GameRecord::FrontPar),
+    Int16Field("front_strokes", 223, &GameRecord::FrontStrokes),
+    Int16Field("back_par", 225, &GameRecord::BackPar),
+    Int16Field("back_strokes", 227, &GameRecord::BackStrokes),
+    Int16Field("par_played", 229, &GameRecord::ParPlayed),
+    RealField("net_score", 231, &GameRecord::NetScore),
+    RealField("net_per_hole", 235, &GameRecord::NetPerHole),
+    Int16Field("course_handicap", 239, &GameRecord::CourseHandicap),
+    TextField("writer_tag", 241, kGameWriterTagWidth, &GameRecord::WriterTag),
+    Int16Field("saved_flag", 254, &GameRecord::SavedFlag),
+});
+
+static_assert(FirstUntiledByte<CourseRecord>(kCourseFields, CourseRecord::kLength) == CourseRecord::kLength);
+static_assert(FirstUntiledByte<PlayerRecord>(kPlayerFields, PlayerRecord::kLength) == PlayerRecord::kLength);
+static_assert(FirstUntiledByte<GameRecord>(kGameFields, GameRecord::kLength) == GameRecord::kLength);
 
 // A game as the reviews, deletion and printout list it.
 struct GameListEntry {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "store/data_folder_names.h"
 #include "store/records.h"
 
 namespace store {
@@ -32,8 +33,8 @@ struct ShellState {
   std::string SelectHint;
   bool DataReadOnly = false;  // settled at start-up: the records can be looked at, not changed
 
-  std::filesystem::path CourseFilePath() const { return DataFolder / "COURSE.DAT"; }
-  std::filesystem::path PlayerFilePath() const { return DataFolder / "PLAYER.DAT"; }
+  std::filesystem::path CourseFilePath() const { return DataFolder / kCourseFileName; }
+  std::filesystem::path PlayerFilePath() const { return DataFolder / kPlayerFileName; }
   // Why nothing can be saved in this run, or nothing when the files can be written.
   std::optional<std::string> SaveRefusal() const {
     if (!DataReadOnly) return std::nullopt;

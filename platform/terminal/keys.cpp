@@ -18,7 +18,9 @@ constexpr std::uint8_t kSubstitute = 0x1A;
 constexpr std::uint8_t kDelete = 0x7F;
 constexpr int kCtrlC = 3;
 constexpr int kCtrlZ = 26;
-constexpr std::size_t kLongestKept = 32;  // parameter bytes kept; a longer sequence is unknown anyway
+// The parameter bytes of the longest sequence read: no key has more, so a longer one is
+// dropped whole at its final byte.
+constexpr std::size_t kLongestKept = 32;
 
 // xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8).
 struct Modifiers {
@@ -32,81 +34,84 @@ Modifiers ModifiersOf(int parameter) {
   return {(bits & 1) != 0, (bits & (2 | 8)) != 0, (bits & 4) != 0};
 }
 
-int FunctionKey(int n) {  // n = 1..12
-  return n <= 10 ? key::F1 - (n - 1) : key::F11 - (n - 11);
+// The Linux console's F1 to F5: ESC [ [ A to E.
+constexpr int kLinuxConsoleFunctionKeys[] = {key::F1, key::F2, key::F3, key::F4, key::F5};
+
+// The PC's code for a key held with Shift, Ctrl or Alt; 0 where it has none (then Shift
+// and Ctrl give the key itself, as a Shift+arrow is an arrow on the PC too, and Alt gives
+// AltOther).
+struct ModifiedKey {
+  int key;
+  int shift;
+  int ctrl;
+  int alt;
+};
+constexpr ModifiedKey kModifiedKeys[] = {
+    {key::F1, key::ShiftF1, key::CtrlF1, key::AltF1},
+    {key::F2, key::ShiftF2, key::CtrlF2, key::AltF2},
+    {key::F3, key::ShiftF3, key::CtrlF3, key::AltF3},
+    {key::F4, key::ShiftF4, key::CtrlF4, key::AltF4},
+    {key::F5, key::ShiftF5, key::CtrlF5, key::AltF5},
+    {key::F6, key::ShiftF6, key::CtrlF6, key::AltF6},
+    {key::F7, key::ShiftF7, key::CtrlF7, key::AltF7},
+    {key::F8, key::ShiftF8, key::CtrlF8, key::AltF8},
+    {key::F9, key::ShiftF9, key::CtrlF9, key::AltF9},
+    {key::F10, key::ShiftF10, key::CtrlF10, key::AltF10},
+    {key::F11, key::ShiftF11, key::CtrlF11, key::AltF11},
+    {key::F12, key::ShiftF12, key::CtrlF12, key::AltF12},
+    {key::Home, 0, key::CtrlHome, key::AltHome},
+    {key::Up, 0, key::CtrlUp, key::AltUp},
+    {key::PgUp, 0, key::CtrlPgUp, key::AltPgUp},
+    {key::Left, 0, key::CtrlLeft, key::AltLeft},
+    {key::Right, 0, key::CtrlRight, key::AltRight},
+    {key::End, 0, key::CtrlEnd, key::AltEnd},
+    {key::Down, 0, key::CtrlDown, key::AltDown},
+    {key::PgDn, 0, key::CtrlPgDn, key::AltPgDn},
+    {key::Ins, 0, key::CtrlIns, key::AltIns},
+    {key::Del, 0, key::CtrlDel, key::AltDel},
+    {key::Backspace, 0, 0, key::AltBackspace},
+    {key::Enter, 0, 0, key::AltEnter},
+    {key::Tab, 0, 0, key::AltTab},
+};
+
+const ModifiedKey* ModifiedFormsOf(int k) {
+  for (const ModifiedKey& forms : kModifiedKeys) {
+    if (forms.key == k) return &forms;
+  }
+  return nullptr;
 }
 
-int FunctionNumber(int k) {
-  if (k <= key::F1 && k > key::F1 - 10) return key::F1 - k + 1;
-  if (k == key::F11 || k == key::F12) return key::F11 - k + 11;
-  return 0;
-}
+// The rows of the PC keyboard that Alt gives codes to: minus the scan code of the row's
+// first key, one less for each key after it (the digit row has Alt codes of its own).
+struct KeyboardRow {
+  const char* keys;
+  int firstScanCode;
+};
+constexpr KeyboardRow kKeyboardRows[] = {
+    {"1234567890-=", 120}, {"qwertyuiop[]", 16}, {"asdfghjkl;'`", 30}, {"\\", 43}, {"zxcvbnm,./", 44},
+};
 
 // The PC's code for an extended key held with Ctrl (or Shift), the key itself where it has
-// none (a Shift+arrow is an arrow on the PC too).
+// none.
 int WithCtrlOrShift(int k, const Modifiers& m) {
-  if (const int f = FunctionNumber(k)) {
-    if (m.ctrl) return f <= 10 ? key::CtrlF1 - (f - 1) : -137 - (f - 11);
-    if (m.shift) return f <= 10 ? key::ShiftF1 - (f - 1) : -135 - (f - 11);
-    return k;
-  }
-  if (!m.ctrl) return k;
-  switch (k) {
-    case key::Left: return key::CtrlLeft;
-    case key::Right: return key::CtrlRight;
-    case key::Up: return key::CtrlUp;
-    case key::Down: return key::CtrlDown;
-    case key::Home: return key::CtrlHome;
-    case key::End: return key::CtrlEnd;
-    case key::PgUp: return key::CtrlPgUp;
-    case key::PgDn: return key::CtrlPgDn;
-    case key::Ins: return key::CtrlIns;
-    case key::Del: return key::CtrlDel;
-    default: return k;
-  }
+  const ModifiedKey* forms = ModifiedFormsOf(k);
+  if (forms == nullptr) return k;
+  if (m.ctrl) return forms->ctrl != 0 ? forms->ctrl : k;
+  if (m.shift) return forms->shift != 0 ? forms->shift : k;
+  return k;
 }
 
 // The PC's code for a key held with Alt: the scan codes of the letter, digit and
-// punctuation keys and of the extended keys; AltOther for the rest.
+// punctuation keys and the Alt forms of the extended keys; AltOther for the rest.
 int WithAlt(int k) {
-  static constexpr char kRows[][11] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-  static constexpr int kRowScan[] = {16, 30, 44};
   if (k >= 'A' && k <= 'Z') k += 'a' - 'A';
-  for (int row = 0; row < 3; ++row) {
-    for (int i = 0; kRows[row][i] != '\0'; ++i) {
-      if (kRows[row][i] == k) return -(kRowScan[row] + i);
+  for (const KeyboardRow& row : kKeyboardRows) {
+    for (int i = 0; row.keys[i] != '\0'; ++i) {
+      if (row.keys[i] == k) return -(row.firstScanCode + i);
     }
   }
-  if (k >= '1' && k <= '9') return -(120 + k - '1');
-  if (const int f = FunctionNumber(k)) return f <= 10 ? key::AltF1 - (f - 1) : -139 - (f - 11);
-  switch (k) {
-    case '0': return -129;
-    case '-': return -130;
-    case '=': return -131;
-    case '[': return -26;
-    case ']': return -27;
-    case ';': return -39;
-    case '\'': return -40;
-    case '`': return -41;
-    case '\\': return -43;
-    case ',': return -51;
-    case '.': return -52;
-    case '/': return -53;
-    case key::Backspace: return -14;
-    case key::Enter: return -28;
-    case key::Tab: return -165;
-    case key::Home: return -151;
-    case key::Up: return -152;
-    case key::PgUp: return -153;
-    case key::Left: return -155;
-    case key::Right: return -157;
-    case key::End: return -159;
-    case key::Down: return -160;
-    case key::PgDn: return -161;
-    case key::Ins: return -162;
-    case key::Del: return -163;
-    default: return key::AltOther;
-  }
+  const ModifiedKey* forms = ModifiedFormsOf(k);
+  return forms != nullptr && forms->alt != 0 ? forms->alt : key::AltOther;
 }
 
 std::vector<int> Parameters(std::string_view text) {
@@ -122,28 +127,25 @@ std::vector<int> Parameters(std::string_view text) {
   }
 }
 
-// The key of `CSI n ~` (VT220 and xterm), 0 for an unknown n.
+// The keys of `CSI n ~` (VT220 and xterm). The Linux console and rxvt send Shift+F3 to
+// Shift+F10 as F13 to F20 (their Shift+F1 and Shift+F2 are F11 and F12).
+struct TildeKeyCode {
+  int number;
+  int key;
+};
+constexpr TildeKeyCode kTildeKeys[] = {
+    {1, key::Home},     {2, key::Ins},      {3, key::Del},       {4, key::End},      {5, key::PgUp},
+    {6, key::PgDn},     {7, key::Home},     {8, key::End},       {11, key::F1},      {12, key::F2},
+    {13, key::F3},      {14, key::F4},      {15, key::F5},       {17, key::F6},      {18, key::F7},
+    {19, key::F8},      {20, key::F9},      {21, key::F10},      {23, key::F11},     {24, key::F12},
+    {25, key::ShiftF3}, {26, key::ShiftF4}, {28, key::ShiftF5},  {29, key::ShiftF6}, {31, key::ShiftF7},
+    {32, key::ShiftF8}, {33, key::ShiftF9}, {34, key::ShiftF10},
+};
+
+// The key of `CSI n ~`, 0 for an unknown n.
 int TildeKey(int n) {
-  switch (n) {
-    case 1:
-    case 7: return key::Home;
-    case 2: return key::Ins;
-    case 3: return key::Del;
-    case 4:
-    case 8: return key::End;
-    case 5: return key::PgUp;
-    case 6: return key::PgDn;
-    case 23: return key::F11;
-    case 24: return key::F12;
-    default: break;
-  }
-  if (n >= 11 && n <= 15) return FunctionKey(n - 10);
-  if (n >= 17 && n <= 21) return FunctionKey(n - 11);
-  // The Linux console and rxvt send Shift+F3 to Shift+F10 as F13 to F20 (their Shift+F1
-  // and Shift+F2 are F11 and F12).
-  static constexpr int kF13ToF20[] = {25, 26, 28, 29, 31, 32, 33, 34};
-  for (int i = 0; i < 8; ++i) {
-    if (kF13ToF20[i] == n) return key::ShiftF1 - (i + 2);
+  for (const TildeKeyCode& code : kTildeKeys) {
+    if (code.number == n) return code.key;
   }
   return 0;
 }
@@ -158,9 +160,9 @@ int LetterKey(char final) {
     case 'H': return key::Home;
     case 'F': return key::End;
     case 'P': return key::F1;
-    case 'Q': return FunctionKey(2);
-    case 'R': return FunctionKey(3);
-    case 'S': return FunctionKey(4);
+    case 'Q': return key::F2;
+    case 'R': return key::F3;
+    case 'S': return key::F4;
     default: return 0;
   }
 }
@@ -207,7 +209,7 @@ void KeyDecoder::feed(std::uint8_t byte, std::int64_t nowMs) {
     case State::Ss3: ss3(byte); break;
     case State::LinuxFunction:
       reset();
-      if (byte >= 'A' && byte <= 'E') emitKey(FunctionKey(byte - 'A' + 1));
+      if (byte >= 'A' && byte <= 'E') emitKey(kLinuxConsoleFunctionKeys[byte - 'A']);
       break;
     case State::X10Mouse:
       sequence_.push_back(static_cast<char>(byte));
@@ -295,7 +297,7 @@ void KeyDecoder::csi(std::uint8_t byte) {
   } else if (byte == '$' && !sequence_.empty() && sequence_.find_first_not_of("0123456789") == std::string::npos) {
     finishCsi('$');  // rxvt's Shift form of `CSI n ~`; elsewhere '$' is an intermediate byte
   } else if (IsParameterOrIntermediate(byte)) {
-    if (sequence_.size() < kLongestKept) sequence_.push_back(static_cast<char>(byte));
+    keepSequenceByte(byte);
   } else if (IsFinal(byte)) {
     finishCsi(static_cast<char>(byte));
   } else {
@@ -305,10 +307,19 @@ void KeyDecoder::csi(std::uint8_t byte) {
   }
 }
 
+void KeyDecoder::keepSequenceByte(std::uint8_t byte) {
+  if (sequence_.size() < kLongestKept)
+    sequence_.push_back(static_cast<char>(byte));
+  else
+    overlong_ = true;
+}
+
 void KeyDecoder::finishCsi(char final) {
   const std::string params = sequence_;
   const bool alt = alt_;
+  const bool overlong = overlong_;
   reset();
+  if (overlong) return;
   if (!params.empty() && params[0] == '<') {
     if (final == 'M' || final == 'm') finishMouse(Parameters(params.substr(1))[0], final == 'M');
     return;
@@ -344,7 +355,7 @@ void KeyDecoder::finishCsi(char final) {
 
 void KeyDecoder::ss3(std::uint8_t byte) {
   if (byte >= '0' && byte <= '9') {
-    if (sequence_.size() < kLongestKept) sequence_.push_back(static_cast<char>(byte));
+    keepSequenceByte(byte);
     return;
   }
   if (!IsFinal(byte)) {
@@ -354,7 +365,9 @@ void KeyDecoder::ss3(std::uint8_t byte) {
   }
   const Modifiers m = ModifiersOf(sequence_.empty() ? 1 : Parameters(sequence_)[0]);
   const bool alt = alt_;
+  const bool overlong = overlong_;
   reset();
+  if (overlong) return;
   int k = LetterKey(static_cast<char>(byte));
   if (byte == 'M') k = key::Enter;                                     // keypad Enter
   if (byte == 'X') k = '=';                                            // keypad =
@@ -395,9 +408,11 @@ void KeyDecoder::text(char32_t cp) {
 
 void KeyDecoder::finishMouse(int button, bool press) {
   constexpr int kModifierAndMotionBits = 4 | 8 | 16 | 32;
+  constexpr int kWheelUpButton = 64;
+  constexpr int kWheelDownButton = 65;
   const int b = button & ~kModifierAndMotionBits;
-  if (press && b == 64) emit({TerminalInput::WheelUp, 0});
-  if (press && b == 65) emit({TerminalInput::WheelDown, 0});
+  if (press && b == kWheelUpButton) emit({TerminalInput::WheelUp, 0});
+  if (press && b == kWheelDownButton) emit({TerminalInput::WheelDown, 0});
 }
 
 void KeyDecoder::emitKey(int k) {

@@ -1,10 +1,9 @@
 // The bytes a terminal sends, turned into the PC's key codes (platform/keys.h) and the few
 // events the front end handles itself. Escape sequences are read whole: a known one is its
 // key, an unknown one (any CSI or SS3 sequence, OSC/DCS strings, paste markers, mouse
-// reports other than the wheel) is ignored whole, and Esc followed by a key is that key
-// with Alt. Only an Esc that nothing follows within the escape delay is Esc. Typed text
-// is decoded in the terminal's character set and becomes CP437 (transliterated where
-// CP437 has no such character).
+// reports other than the wheel, a sequence longer than any key's) is ignored whole, and Esc followed by a key is that
+// key with Alt. Only an Esc that nothing follows within the escape delay is Esc. Typed text is decoded in the
+// terminal's character set and becomes CP437 (transliterated where CP437 has no such character).
 #pragma once
 
 #include <array>
@@ -59,18 +58,21 @@ class KeyDecoder {
   void control(std::uint8_t byte);
   void emit(TerminalInput input);
   void emitKey(int key);
+  void keepSequenceByte(std::uint8_t byte);
   void finishCsi(char final);
   void finishMouse(int button, bool press);
   void reset() {
     state_ = State::Ground;
     alt_ = false;
+    overlong_ = false;
     sequence_.clear();
   }
 
   TypedCharset charset_;
   State state_ = State::Ground;
-  bool alt_ = false;      // an Esc came before the key being read
-  std::string sequence_;  // parameter and intermediate bytes read so far
+  bool alt_ = false;       // an Esc came before the key being read
+  std::string sequence_;   // parameter and intermediate bytes read so far
+  bool overlong_ = false;  // more of them came than any key has: the sequence makes no key
   char32_t utf8Char_ = 0;
   int utf8Left_ = 0;
   std::int64_t lastByteMs_ = 0;

@@ -136,3 +136,15 @@ TEST(ConvertPlayerRecord, KeepsTheIndexAndMarksTheRecordSaved) {
 
 }  // namespace
 }  // namespace convert
+
+namespace {
+
+TEST(V5GameFields, TileTheVersion5RecordWithTheUnreadBytesNamed) {
+  EXPECT_EQ(store::FirstUntiledByte<store::GameRecord>(convert::kV5GameFields, 256), 256u);
+  std::size_t unread = 0;
+  for (const auto& field : convert::kV5GameFields)
+    if (field.type == store::StoredType::Unread) unread += field.width;
+  EXPECT_EQ(unread, 4u + 2u + 21u + 4u);  // bytes 0-3, 135-136, 221-241 and 250-253
+}
+
+}  // namespace

@@ -61,14 +61,7 @@ delete_game() {
   e2e_wait_for "Game Records: $2 "
 }
 save_index() {
-  e2e_keys h
-  e2e_wait_for "1st Score:"
-  e2e_answer 90 95 88 85 100
-  e2e_wait_for "Are these correct"
-  e2e_type y
-  e2e_wait_for "Name of Course to be used:"
-  e2e_answer "oak ridge"
-  e2e_wait_for "<== This is your new Handicap Index"
+  e2e_handicap_result "oak ridge"
   e2e_keys Space
   e2e_wait_for "Course Records: 1"
 }

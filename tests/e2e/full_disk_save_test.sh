@@ -10,37 +10,15 @@ cardlan=$(realpath "$1")
 
 e2e_prepare
 data=$E2E_DATA
-if ! mount -t tmpfs -o size=64k tmpfs "$data" 2>/dev/null; then
+if ! e2e_mount_tmpfs "$data" 64k; then
   echo "cannot mount a small file system here: journey skipped"
   exit 77
 fi
-# The pane's processes may still have the folder open for a moment after the session ends.
-unmount() {
-  e2e_close
-  for _ in 1 2 3 4 5 6 7 8 9 10; do umount "$data" 2>/dev/null && break; sleep 0.2; done
-  e2e_stop
-}
-trap unmount EXIT
 # 16 games fill exactly one page of the file system, so the next one needs a new page.
-python3 - "$data" <<'PY'
-import struct, sys, pathlib
-folder = pathlib.Path(sys.argv[1])
-def text(s, n): return s.ljust(n)[:n].encode()
-games = b""
-for n in range(16):
-    g = bytearray(256)
-    g[16:26] = text("06/%02d/95" % (n + 1), 10)
-    g[26:44] = text("OAK RIDGE", 18)
-    g[107:115] = struct.pack("<ff", 18.0, 80.0 + n)
-    g[254:256] = struct.pack("<h", 1)
-    games += bytes(g)
-(folder / "CARD_LAN.DAT").write_bytes(games)
-course = (text("OAK RIDGE", 18) + text("Springfield", 18) + text("IL", 2) + struct.pack("<h", 72)
-          + struct.pack("<ff", 71.5, 125.0) + struct.pack("<hh", 36, 36) + struct.pack("<h", 4) * 18
-          + text("", 38) + struct.pack("<h", 1))
-(folder / "COURSE.DAT").write_bytes(course)
-(folder / "PLAYER.DAT").write_bytes(struct.pack("<f", 13.6) + b" " * 122 + b"\x01\x00")
-PY
+files=$(realpath "$(dirname "$0")")/data_files.py
+python3 "$files" games "$data/CARD_LAN.DAT" 16
+python3 "$files" course "$data/COURSE.DAT"
+python3 "$files" player "$data/PLAYER.DAT"
 old_games=$(sha256sum <"$data/CARD_LAN.DAT")
 head -c 1000000 /dev/zero >"$data/filler" 2>/dev/null || true
 

@@ -6,6 +6,7 @@
 E2E_ROOT=""
 E2E_DATA=""
 E2E_SOCKET=""
+E2E_MOUNTS=()
 
 # Skips the journey (CTest's skip status) when tmux is missing.
 e2e_require_tmux() {
@@ -61,9 +62,28 @@ CONF
     "env -u NO_COLOR LANG=C.UTF-8 LC_ALL=C.UTF-8 CARDLAN_GOLFER='Test Golfer' $command; echo \$? >'$E2E_ROOT/status'; exec sleep 3600"
 }
 
+# e2e_mount_tmpfs FOLDER SIZE: a file system of SIZE (64k, 1m) on FOLDER, taken down when
+# the journey ends; fails where mounting is not allowed.
+e2e_mount_tmpfs() {
+  mount -t tmpfs -o "size=$2" tmpfs "$1" 2>/dev/null || return 1
+  E2E_MOUNTS+=("$1")
+}
+
+# e2e_unmount FOLDER: takes down a mount of e2e_mount_tmpfs (the pane's processes may hold
+# the folder a moment after the session ends).
+e2e_unmount() {
+  local i
+  for ((i = 0; i < 20; i++)); do umount "$1" 2>/dev/null && break; sleep 0.1; done
+  local kept=() m
+  for m in "${E2E_MOUNTS[@]}"; do [ "$m" = "$1" ] || kept+=("$m"); done
+  E2E_MOUNTS=("${kept[@]}")
+}
+
 # Stops the session and removes the folder (run on exit).
 e2e_stop() {
   if [ -n "$E2E_SOCKET" ]; then _e2e_tmux kill-server >/dev/null 2>&1 || true; fi
+  local m
+  for m in "${E2E_MOUNTS[@]}"; do e2e_unmount "$m"; done
   # The pane's shell may still be writing its status file as the server goes down.
   if [ -n "$E2E_ROOT" ]; then rm -rf "$E2E_ROOT" 2>/dev/null || { sleep 0.3; rm -rf "$E2E_ROOT" || true; }; fi
   E2E_SOCKET=""
@@ -174,6 +194,19 @@ e2e_cursor() {
     sleep 0.1
   done
   e2e_fail "the cursor is not $1${2:+ at \"$2\"}"
+}
+
+# e2e_handicap_result COURSE: from the menu, the handicap screen with the scores 90, 95,
+# 88, 85 and 100 on COURSE, up to its result and save question.
+e2e_handicap_result() {
+  e2e_keys h
+  e2e_wait_for "1st Score:"
+  e2e_answer 90 95 88 85 100
+  e2e_wait_for "Are these correct"
+  e2e_type y
+  e2e_wait_for "Name of Course to be used:"
+  e2e_answer "$1"
+  e2e_wait_for "<== This is your new Handicap Index"
 }
 
 # e2e_save_pane FILE: the pane's text, one line a row, into FILE.

@@ -10,28 +10,11 @@ cardlan=$(realpath "$1")
 
 e2e_prepare
 data=$E2E_DATA
-python3 - "$data" <<'PY'
-import struct, sys, pathlib
-folder = pathlib.Path(sys.argv[1])
-def text(s, n): return s.ljust(n)[:n].encode()
-def games(count):
-    out = b""
-    for n in range(count):
-        g = bytearray(256)
-        g[16:26] = text("06/0%d/95" % (n + 1), 10)
-        g[26:44] = text("COURSE %d" % (n + 1), 18)
-        g[107:115] = struct.pack("<ff", 18.0, 80.0 + n)
-        g[254:256] = struct.pack("<h", 1)
-        out += bytes(g)
-    return out
-(folder / "CARD_LAN.DAT").write_bytes(games(3))
-(folder / "1995.DAT").write_bytes(games(2))
-course = (text("OAK RIDGE", 18) + text("Springfield", 18) + text("IL", 2) + struct.pack("<h", 72)
-          + struct.pack("<ff", 71.5, 125.0) + struct.pack("<hh", 36, 36) + struct.pack("<h", 4) * 18
-          + text("", 38) + struct.pack("<h", 1))
-(folder / "COURSE.DAT").write_bytes(course)
-(folder / "PLAYER.DAT").write_bytes(struct.pack("<f", 4.5) + text("Old Golfer", 122) + struct.pack("<h", 1))
-PY
+files=$(realpath "$(dirname "$0")")/data_files.py
+python3 "$files" games "$data/CARD_LAN.DAT" 3
+python3 "$files" games "$data/1995.DAT" 2 90
+python3 "$files" course "$data/COURSE.DAT"
+python3 "$files" player "$data/PLAYER.DAT"
 ln -s PLAYER.DAT "$data/player.lnk"
 ln "$data/CARD_LAN.DAT" "$data/page.prn"
 snapshot() { (cd "$data" && ls -l --time-style=+ | sed 1d && sha256sum CARD_LAN.DAT 1995.DAT COURSE.DAT PLAYER.DAT); }

@@ -13,25 +13,11 @@ cardlan=$(realpath "$1")
 e2e_prepare
 data=$E2E_DATA
 make_season() {
-  python3 - "$1" <<'PY'
-import struct, sys, pathlib
-folder = pathlib.Path(sys.argv[1])
-def text(s, n): return s.ljust(n)[:n].encode()
-games = b""
-for n in range(6):
-    g = bytearray(256)
-    g[16:26] = text("06/%02d/95" % (n + 1), 10)
-    g[26:44] = text("OAK RIDGE", 18)
-    g[107:115] = struct.pack("<ff", 18.0, 85.0 + n)
-    g[254:256] = struct.pack("<h", 1)
-    games += bytes(g)
-(folder / "CARD_LAN.DAT").write_bytes(games)
-course = (text("OAK RIDGE", 18) + text("Springfield", 18) + text("IL", 2) + struct.pack("<h", 72)
-          + struct.pack("<ff", 71.5, 125.0) + struct.pack("<hh", 36, 36) + struct.pack("<h", 4) * 18
-          + text("", 38) + struct.pack("<h", 1))
-(folder / "COURSE.DAT").write_bytes(course)
-(folder / "PLAYER.DAT").write_bytes(struct.pack("<f", 13.6) + text("Old Golfer", 122) + struct.pack("<h", 1))
-PY
+  local files
+  files=$(realpath "$(dirname "$0")")/data_files.py
+  python3 "$files" games "$1/CARD_LAN.DAT" 6 85
+  python3 "$files" course "$1/COURSE.DAT"
+  python3 "$files" player "$1/PLAYER.DAT"
 }
 snapshot() { (cd "$data" && ls -lA --time-style=+%s.%N | sed 1d && sha256sum ./*.DAT); }
 
@@ -74,14 +60,7 @@ browse() {
   e2e_wait_for "Game Records: 6 "
   grep -q "Game Record # 4" "$page" || e2e_fail "$who: the page was not printed"
 
-  e2e_keys h
-  e2e_wait_for "1st Score:"
-  e2e_answer 90 95 88 85 100
-  e2e_wait_for "Are these correct"
-  e2e_type y
-  e2e_wait_for "Name of Course to be used:"
-  e2e_answer "oak ridge"
-  e2e_wait_for "<== This is your new Handicap Index"
+  e2e_handicap_result "oak ridge"
   e2e_keys Space
   e2e_wait_for "The data files are read-only: nothing can be saved"
   e2e_keys x
@@ -98,19 +77,11 @@ browse() {
 }
 
 # --- a file system mounted read-only ----------------------------------------------------
-if mount -t tmpfs -o size=1m tmpfs "$data" 2>/dev/null; then
-  unmount() {
-    e2e_close
-    for _ in 1 2 3 4 5 6 7 8 9 10; do umount "$data" 2>/dev/null && break; sleep 0.2; done
-    e2e_stop
-  }
-  trap unmount EXIT
+if e2e_mount_tmpfs "$data" 1m; then
   make_season "$data"
   mount -o remount,ro "$data"
   browse "read-only mount" "$E2E_ROOT/page.prn" "$cardlan"
-  e2e_close
-  for _ in 1 2 3 4 5 6 7 8 9 10; do umount "$data" 2>/dev/null && break; sleep 0.2; done
-  trap e2e_stop EXIT
+  e2e_unmount "$data"
 else
   echo "cannot mount a file system here: the read-only mount is skipped"
 fi

@@ -9,24 +9,10 @@ cardlan=$(realpath "$1")
 
 e2e_prepare
 data=$E2E_DATA
-python3 - "$data" <<'PY'
-import struct, sys, pathlib
-folder = pathlib.Path(sys.argv[1])
-def text(s, n): return s.ljust(n)[:n].encode()
-def games(count, first):
-    out = b""
-    for n in range(count):
-        g = bytearray(256)
-        g[16:26] = text("06/0%d/95" % (n + 1), 10)
-        g[26:44] = text("COURSE %d" % (first + n), 18)
-        g[107:115] = struct.pack("<ff", 18.0, 80.0 + n)
-        g[254:256] = struct.pack("<h", 1)
-        out += bytes(g)
-    return out
-(folder / "CARD_LAN.DAT").write_bytes(games(3, 1))
-(folder / "1995.DAT").write_bytes(games(2, 7))
-(folder / "notes.txt").write_bytes(b"kept notes\n")
-PY
+files=$(realpath "$(dirname "$0")")/data_files.py
+python3 "$files" games "$data/CARD_LAN.DAT" 3
+python3 "$files" games "$data/1995.DAT" 2 90
+printf 'kept notes\n' >"$data/notes.txt"
 cd "$data"
 snapshot() { sha256sum CARD_LAN.DAT 1995.DAT notes.txt; }
 before=$(snapshot)
@@ -66,11 +52,10 @@ grep -q '</html>' pages/real.html || e2e_fail "the page the link leads to was no
 # A full disk: the older page stays as it was, and no working file is left.
 full=$E2E_ROOT/full
 mkdir "$full"
-if ! mount -t tmpfs -o size=128k tmpfs "$full" 2>/dev/null; then
+if ! e2e_mount_tmpfs "$full" 128k; then
   echo "cannot mount a small file system here: the full-disk case is skipped"
   exit 0
 fi
-trap 'umount "$full" 2>/dev/null || true; e2e_stop' EXIT
 printf '<html>older page</html>\n' >"$full/season.html"
 head -c 200000 /dev/zero >"$full/filler" 2>/dev/null || true
 status=0

@@ -30,7 +30,7 @@ ALLOWED = {
 # Folders of the project that are no layer: nothing in a layer may include them.
 ABOVE_ALL = {"apps", "tests", "fuzz", "bench"}
 # Folders that hold no C++ sources of the program.
-NOT_SOURCES = {"man"}
+NOT_SOURCES = {"man", "packaging"}
 
 SOURCE_SUFFIXES = {".cpp", ".cc", ".c", ".h", ".hpp", ".inc"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')

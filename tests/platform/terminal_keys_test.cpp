@@ -71,6 +71,12 @@ TEST(KeyDecoder, KnownSequencesAreTheirKeys) {
       {"\x1b[34~", {key::ShiftF1 - 9}},
       {"\x1b[1;2P", {key::ShiftF1}},
       {"\x1b[15;5~", {key::CtrlF1 - 4}},
+      {"\x1b[23;5~", {key::CtrlF11}},
+      {"\x1b[24;6~", {key::CtrlF12}},  // Ctrl+Shift: the Ctrl form
+      {"\x1b[24;2~", {key::ShiftF12}},
+      {"\x1b[1;5H", {key::CtrlHome}},
+      {"\x1b[3;5~", {key::CtrlDel}},
+      {"\x1b[1;2H", {key::Home}},  // Shift+Home: the PC has no code of its own
       {"\x1bOM", {key::Enter}},
       {"\x1bOq", {'1'}},  // keypad in application mode
       {"\x7f", {key::Backspace}},
@@ -96,7 +102,17 @@ TEST(KeyDecoder, EscFollowedByAKeyIsThatKeyWithAlt) {
       {"\x1b"
        "1",
        {-120}},
-      {"\x1b[1;3A", {-152}},              // Alt+Up
+      {"\x1b[1;3A", {-152}},  // Alt+Up
+      {"\x1b[24;3~", {key::AltF12}},
+      {"\x1b[6;3~", {key::AltPgDn}},
+      {"\x1b\t", {key::AltTab}},
+      {"\x1b"
+       "0",
+       {-129}},  // Alt+0 and the keys after it on the digit row
+      {"\x1b=", {-131}},
+      {"\x1b;", {-39}},
+      {"\x1b\\", {-43}},
+      {"\x1b/", {-53}},
       {"\x1b\x1b[A", {-152}},             // Alt+Up as rxvt sends it
       {"\x1b\x1b", {key::AltOther}},      // Alt+Esc
       {"\x1b\xc3\xa9", {key::AltOther}},  // Alt+é
@@ -126,6 +142,22 @@ TEST(KeyDecoder, UnknownSequencesAreIgnoredWhole) {
   // What follows an unknown sequence is read as usual.
   EXPECT_EQ(Keys("\x1b[200~ab\x1b[201~\r"), (std::vector<int>{'a', 'b', key::Enter}));
   EXPECT_EQ(Keys("\x1b]0;x\x07q"), std::vector<int>{'q'});
+}
+
+// No key has more parameter bytes than 32: a longer sequence is dropped whole, however
+// its first bytes would read, and what follows it is read as usual.
+TEST(KeyDecoder, OverlongSequencesAreDroppedWhole) {
+  std::string home = "\x1b[1";
+  while (home.size() < 43) home += ";1";
+  home += "~";
+  ASSERT_EQ(home.size(), 44u);
+  EXPECT_TRUE(Decode(home).empty());
+  EXPECT_EQ(Keys(home + "a"), std::vector<int>{'a'});
+  EXPECT_TRUE(Decode("\x1bO" + std::string(40, '1') + "A").empty());
+  // At the limit, still a key.
+  const std::string longest = "\x1b[" + std::string(29, '0') + "1;5D";
+  EXPECT_EQ(Keys(longest), std::vector<int>{key::CtrlLeft});
+  EXPECT_TRUE(Decode("\x1b[0" + longest.substr(2)).empty());
 }
 
 using Inputs = std::vector<TerminalInput>;

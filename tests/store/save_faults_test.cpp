@@ -83,6 +83,8 @@ void TypeIndex(platform::HeadlessConsole& con) {
   con.line("course 1").keys({key::Space});
 }
 
+struct SaveScreen;
+
 class SaveFaultsTest : public testing_support::DataFolderTest {
  protected:
   void layOut(const Files& files) {
@@ -123,6 +125,10 @@ class SaveFaultsTest : public testing_support::DataFolderTest {
       EXPECT_TRUE(kRecordLengths.count(name)) << what << ": " << name << " left behind";
     }
   }
+
+  // The screen run without failures over its files laid out anew: the files as saved,
+  // and the operations it made in faulty's log.
+  Files savedWithoutFailure(const SaveScreen& screen);
 
   FaultyFileSystem faulty;
 };
@@ -175,6 +181,19 @@ std::vector<SaveScreen> SaveScreens() {
   };
 }
 
+Files SaveFaultsTest::savedWithoutFailure(const SaveScreen& screen) {
+  layOut(screen.before);
+  screen.keys(con);
+  store::ShellState state = this->state();
+  shell::RereadDataFiles(state);
+  {
+    ScopedFileSystem use(faulty);
+    faulty.failAt(0);
+    screen.run(con, state);
+  }
+  return dataFiles();
+}
+
 // Reports how many injected faults a test came through (for the record of the runs).
 void ReportSurvived(int count) {
   ::testing::Test::RecordProperty("faults_survived", count);
@@ -185,17 +204,8 @@ TEST_F(SaveFaultsTest, AFailureAtAnyStepOfASaveIsReportedAndLosesNoRecord) {
   int faultsSurvived = 0;
   for (const SaveScreen& screen : SaveScreens()) {
     // The run without failures gives the operations to fail and the files as saved.
-    layOut(screen.before);
-    screen.keys(con);
-    store::ShellState state = this->state();
-    shell::RereadDataFiles(state);
-    {
-      ScopedFileSystem use(faulty);
-      faulty.failAt(0);
-      screen.run(con, state);
-    }
+    const Files saved = savedWithoutFailure(screen);
     ASSERT_EQ(con.keysLeft(), 0u) << screen.name;
-    const Files saved = dataFiles();
     ASSERT_NE(saved, screen.before) << screen.name << " saved nothing";
     const std::vector<std::string> steps = faulty.log();
 
@@ -322,16 +332,7 @@ TEST_F(SaveFaultsTest, TheWholeProgramRestartsConsistentAfterAFailureAnywhere) {
 TEST_F(SaveFaultsTest, AFailedSaveShowsWhyAndCanBeTriedAgainOrLeft) {
   for (const SaveScreen& screen : SaveScreens()) {
     if (std::string(screen.name).starts_with("deleting")) continue;
-    layOut(screen.before);
-    screen.keys(con);
-    store::ShellState state = this->state();
-    shell::RereadDataFiles(state);
-    {
-      ScopedFileSystem use(faulty);
-      faulty.failAt(0);
-      screen.run(con, state);
-    }
-    const Files saved = dataFiles();
+    const Files saved = savedWithoutFailure(screen);
     const auto& steps = faulty.log();
     const auto firstWrite = std::find_if(steps.begin(), steps.end(), [](const std::string& step) {
       return step.starts_with("write") || step.starts_with("create");
