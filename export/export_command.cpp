@@ -29,6 +29,7 @@
 #include "platform/files/file_error.h"
 #include "platform/text/cp437.h"
 #include "platform/text/locale_text.h"
+#include "store/data_file_check.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
 
@@ -109,15 +110,22 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
   return r;
 }
 
+// A damaged file is named on standard error and then read as it is.
+void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged) {
+  if (damaged) Complain(store::DamageLine(*damaged));
+}
+
 // Every record of one file, in the request's format, a record at a time.
 void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::path& path, DayInFileOrder& days) {
   const std::string name = path.filename().string();
   if (r.what == What::Games) {
     RefuseOtherDataFiles(path);
+    ComplainIfDamaged(store::CheckGameFile(path));
     ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
       if (ChoiceTakes(r.choice, days, game)) out.add(GameRow(name, number, game));
     });
   } else {
+    ComplainIfDamaged(store::CheckCourseFile(path));
     ForEachRecord<store::CourseRecord>(
         path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
   }
@@ -154,6 +162,7 @@ int Report(const ReportRequest& r, std::string golferName) {
   data.choice = r.choice;
   int status = 0;
   try {
+    ComplainIfDamaged(store::CheckCourseFile(FoundDataFile(store::kCourseFileName)));
     data.courses = CoursesForLookup();
     data.recordedIndex = ReadPlayerRecord(FoundDataFile(store::kPlayerFileName)).Index;
   } catch (const platform::FileError& e) {
@@ -166,6 +175,8 @@ int Report(const ReportRequest& r, std::string golferName) {
     files.gameFiles.push_back(path);
     const std::size_t before = data.details.size();
     try {
+      RefuseOtherDataFiles(path);
+      ComplainIfDamaged(store::CheckGameFile(path));
       AppendRounds(
           path, static_cast<int>(data.fileNames.size()), data.courses, data.rounds,
           [&data](const rules::Round&, const store::GameRecord& game) { data.details.push_back(DetailsOf(game)); });

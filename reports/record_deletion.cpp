@@ -1,10 +1,13 @@
 #include "reports/record_deletion.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/colours.h"
 #include "store/record_deletion_files.h"
 #include "store/record_file.h"
+#include "toolkit/number_format.h"
 #include "toolkit/save_question.h"
 #include "toolkit/selection_list.h"
 #include "toolkit/toolkit.h"
@@ -28,6 +31,12 @@ std::vector<toolkit::ListEntry> GameEntries(const store::DeletionFiles& files) {
   return entries;
 }
 
+// The chosen game as its list entry shows it, with its strokes.
+std::string GameShown(const store::DeletionFiles& files, const toolkit::ListEntry& entry) {
+  float strokes = store::RecordFile(files.data, files.recordLength).get<store::GameRecord>(entry.number).TotalStrokes;
+  return toolkit::ListEntryText(entry) + "  Strokes:" + toolkit::NumberText(strokes);
+}
+
 std::vector<toolkit::ListEntry> CourseEntries(const store::DeletionFiles& files) {
   store::RecordFile file(files.data, files.recordLength);
   std::vector<toolkit::ListEntry> entries;
@@ -41,6 +50,24 @@ int ChooseRecord(platform::Console& con, const toolkit::SelectionList& list) {
   int choice = toolkit::ShowSelectionList(con, list);
   int count = static_cast<int>(list.entries.size());
   return choice >= 1 && choice <= count ? choice : 0;
+}
+
+// The chosen record in a box over the list, and the question; only y deletes.
+bool ConfirmDeletion(platform::Console& con, const std::string& shown, const std::string& question) {
+  constexpr int kLeft = 11, kRight = 70, kRows = 5;
+  auto& s = con.screen();
+  // Below the answer, or above the prompt when the list reaches down to it: beside the
+  // prompt, where the view of a tall list in a short window is.
+  int answerRow = s.cursorRow();
+  int top = answerRow + 1;
+  if (top + kRows > s.rows() - 1) top = std::max(1, answerRow - kRows - 2);
+  s.setColor(colour::BrightWhite, colour::Red);
+  toolkit::DrawShadowBox(con, top, kLeft, top + kRows - 1, kRight);
+  toolkit::CenterText(con, top + 1, shown.substr(0, kRight - kLeft - 3));
+  int questionCol = 41 - (static_cast<int>(question.size()) + 1) / 2;
+  s.locate(top + 3, questionCol);
+  s.print(question);
+  return toolkit::ReadUpperKey(con) == 'Y';
 }
 
 void ShowGameMessage(platform::Console& con) {
@@ -92,6 +119,8 @@ void DeleteGameRecord(platform::Console& con, const store::ShellState& state) {
                                          {"] to delete or <Q> then <Enter> to quit: ", colour::Black}}};
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
+  const toolkit::ListEntry& chosen = list.entries[static_cast<std::size_t>(choice - 1)];
+  if (!ConfirmDeletion(con, GameShown(files, chosen), "Delete this game? [y/N] ")) return;
   ShowGameMessage(con);
   if (!Compact(con, files, choice)) return;
   LeaveMessageShowing(con);
@@ -111,6 +140,8 @@ void DeleteCourseRecord(platform::Console& con, const store::ShellState& state) 
                                          {" to delete or <Q> then <Enter> to quit: ", colour::Grey}}};
   int choice = ChooseRecord(con, list);
   if (choice == 0) return;
+  const toolkit::ListEntry& chosen = list.entries[static_cast<std::size_t>(choice - 1)];
+  if (!ConfirmDeletion(con, toolkit::ListEntryText(chosen), "Delete this course? [y/N] ")) return;
   ShowCourseMessage(con);
   if (!Compact(con, files, choice)) return;
   LeaveMessageShowing(con);

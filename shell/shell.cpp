@@ -61,6 +61,7 @@ int RunCardlan(platform::Console& con, std::string_view commandLine) {
     ConfirmNewGameFile(con, state, !store::Trim(commandLine).empty());
     if (auto kept = store::RecoverLeftoverFiles(state); !kept.empty()) ShowKeptBackups(con, kept);
   }
+  if (auto damaged = DamagedDataFiles(state); !damaged.empty()) ShowDamagedFiles(con, damaged);
   for (;;) {
     RereadDataFiles(state);
     const MenuChoice choice = MainMenu(con, state);

@@ -62,6 +62,15 @@ void ShowNoticeBox(platform::Console& con, const std::vector<std::string>& lines
     toolkit::CenterText(con, kNoticeTop + 1 + static_cast<int>(i), lines[i]);
 }
 
+// The box, a wait for any key, and the screen cleared for what follows.
+void ShowNotice(platform::Console& con, const std::vector<std::string>& lines) {
+  ShowNoticeBox(con, lines);
+  toolkit::WaitForKey(con);
+  auto& s = con.screen();
+  s.setColor(colour::Grey, colour::Black);
+  s.clear();
+}
+
 }  // namespace
 
 std::string GolferNameFromSettings() {
@@ -94,11 +103,27 @@ void ShowKeptBackups(platform::Console& con, const std::vector<std::filesystem::
   for (const char* line : {"", "It may hold records that are not in the data file.",
                            "Restore it or move it away, and this notice ends.", "", "[ Hit any Key to continue ]"})
     lines.push_back(line);
-  ShowNoticeBox(con, lines);
-  toolkit::WaitForKey(con);
-  auto& s = con.screen();
-  s.setColor(colour::Grey, colour::Black);
-  s.clear();
+  ShowNotice(con, lines);
+}
+
+std::vector<store::DamagedFile> DamagedDataFiles(const store::ShellState& state) {
+  std::vector<store::DamagedFile> damaged;
+  if (auto game = store::CheckGameFile(state.GameFilePath)) damaged.push_back(*game);
+  if (auto courses = store::CheckCourseFile(state.CourseFilePath())) damaged.push_back(*courses);
+  return damaged;
+}
+
+void ShowDamagedFiles(platform::Console& con, const std::vector<store::DamagedFile>& damaged) {
+  std::vector<std::string> lines = {"Damaged, or not written by Cardlan v6.1:"};
+  for (const store::DamagedFile& file : damaged) {
+    lines.push_back("");
+    lines.push_back(toolkit::FitName(file.path.string(), kNoticeNameRoom));
+    for (const std::string& problem : file.problems) lines.push_back(problem);
+  }
+  for (const char* line :
+       {"", "It is used as it is read; nothing in it is changed.", "", "[ Hit any Key to continue ]"})
+    lines.push_back(line);
+  ShowNotice(con, lines);
 }
 
 void ConfirmNewGameFile(platform::Console& con, const store::ShellState& state, bool named) {

@@ -10,6 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/files/folder_lock.h"
+#include "store/data_file_check.h"
 #include "store/shell_state.h"
 
 namespace shell {
@@ -28,6 +29,13 @@ platform::FolderLock TakeDataFolders(const store::ShellState& state);
 
 // Names the backups kept at start-up in a box (bright white on red) and waits for a key.
 void ShowKeptBackups(platform::Console& con, const std::vector<std::filesystem::path>& backups);
+
+// The game file and COURSE.DAT when damaged or written by something else (see
+// store/data_file_check.h).
+std::vector<store::DamagedFile> DamagedDataFiles(const store::ShellState& state);
+// Names them with what is wrong in a box (bright white on red) and waits for a key; the
+// files are then used as read.
+void ShowDamagedFiles(platform::Console& con, const std::vector<store::DamagedFile>& damaged);
 
 // A game file named on the command line that does not exist yet is started only when the
 // golfer answers y to a box naming it and its folder; any other key ends the run

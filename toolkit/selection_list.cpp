@@ -22,10 +22,20 @@ std::string RangeText(int count) { return "1 - " + std::to_string(count); }
 
 namespace {
 
+std::string EntryOpening(int number) { return number < 10 ? "  [" : " ["; }
+
+}  // namespace
+
+std::string ListEntryText(const ListEntry& entry) {
+  return EntryOpening(entry.number) + std::to_string(entry.number) + "]" + entry.text;
+}
+
+namespace {
+
 // An entry of the left column ends before the bar at column 40, one of the right column
 // at the screen's edge; only text from a damaged file is ever long enough to be cut.
 void DrawEntry(platform::Screen& s, const SelectionList& list, const ListEntry& e, int width) {
-  std::string open = e.number < 10 ? "  [" : " [";
+  std::string open = EntryOpening(e.number);
   std::string number = std::to_string(e.number);
   auto room = static_cast<std::size_t>(std::max(0, width - static_cast<int>(open.size() + number.size()) - 1));
   // A record number of four digits or more takes the place of the text's leading blanks

@@ -30,6 +30,9 @@ struct SelectionList {
   std::vector<PromptPart> prompt;
 };
 
+// An entry as the list shows it: "  [7]" (" [12]" from 10 on) and its text.
+std::string ListEntryText(const ListEntry& entry);
+
 // Entries a list shows at most: record numbers are 16-bit.
 inline constexpr int kMostListEntries = 32767;
 

@@ -26,7 +26,8 @@ folder = pathlib.Path(sys.argv[1])
 def text(s, n): return s.ljust(n)[:n].encode()
 games = b""
 for n in range(1, 7):
-    g = bytearray((n * 37 + i * 11) % 256 for i in range(256))
+    # Bytes below 0x7F: no number in the record is a NaN or an infinity.
+    g = bytearray((n * 37 + i * 11) % 127 for i in range(256))
     g[16:26] = text("06/0%d/95" % n, 10)
     g[26:44] = text("COURSE %d" % n, 18)
     g[107:115] = struct.pack("<ff", 18.0, 80.0 + n)
@@ -58,6 +59,8 @@ delete_game() {
   e2e_keys 6
   e2e_wait_for "Select a Game Number"
   e2e_answer "$1"
+  e2e_wait_for "Delete this game? [y/N]"
+  e2e_type y
   e2e_wait_for "Game Records: $2 "
 }
 save_index() {

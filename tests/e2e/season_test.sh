@@ -135,16 +135,27 @@ print_game 6
 model pages "$data/page.prn" 3 6
 check_files "oak pine" "$games"
 
-# --- a game deleted, then a course -----------------------------------------------------------------
+# --- a game deleted, then a course, each after its question; a deletion declined first -----------
 e2e_keys 6
 e2e_wait_for "Select a Game Number [1 - 6] to delete or <Q> then <Enter> to quit:"
 e2e_answer 2
+e2e_wait_for "Delete this game? [y/N]"
+e2e_keys n
+menu_counts 6 2
+check_files "oak pine" "$games"
+e2e_keys 6
+e2e_wait_for "Select a Game Number [1 - 6] to delete or <Q> then <Enter> to quit:"
+e2e_answer 2
+e2e_wait_for "Delete this game? [y/N]"
+e2e_keys y
 menu_counts 5 2
 games=" 1 3 4 5 6"
 check_files "oak pine" "$games"
 e2e_keys 7
 e2e_wait_for "Select a Course Number [1 - 2] to delete or <Q> then <Enter> to quit:"
 e2e_answer 1
+e2e_wait_for "Delete this course? [y/N]"
+e2e_keys y
 menu_counts 5 1
 check_files "pine" "$games"
 model player "$data/PLAYER.DAT"

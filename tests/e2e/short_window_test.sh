@@ -227,6 +227,9 @@ key|6
 wait|to delete
 cursor|shown
 answer|1
+wait|Delete this game? [y/N]
+cursor|shown
+key|y
 wait|Game Records: 0
 key|7
 wait|to delete

@@ -13,7 +13,7 @@ e2e_prepare
 python3 -c '
 import sys
 for n in range(1, 51):
-    sys.stdout.buffer.write(("COURSE %d" % n).ljust(18).encode() + b" " * 110)
+    sys.stdout.buffer.write(("COURSE %d" % n).ljust(18).encode() + b" " * 108 + b"\x01\x00")
 ' >"$E2E_DATA/COURSE.DAT"
 
 marker() { e2e_text "$1" 81 6; }

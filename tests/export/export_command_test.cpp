@@ -246,6 +246,25 @@ TEST_F(ExportCommandTest, UnreadableFilesAreNamedAndTheOthersStillExported) {
   EXPECT_EQ(parsed.status, 0) << parsed.err;
 }
 
+// Damaged or foreign files are named on standard error as the program names them at its
+// start, and exported as they are read.
+TEST_F(ExportCommandTest, DamagedFilesAreNamedAndExportedAsRead) {
+  const std::string first = "cardlan: " + (folder_ / "CARD_LAN.DAT").string() +
+                            ": a number not finite: record 2 (used as read, nothing changed)\n";
+  const std::string second = "cardlan: " + (folder_ / "card2026.dat").string() +
+                             ": 612 bytes: not a whole number of 256-byte records (used as read, nothing changed)\n";
+  auto run = cardlan("--export games CARD_LAN.DAT card2026.dat");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, first + second);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1 + 4 + 2);
+  auto report = cardlan("--report season.html CARD_LAN.DAT card2026.dat");
+  EXPECT_EQ(report.status, 0);
+  EXPECT_EQ(report.err, first + second);
+  auto courses = cardlan("--export courses");
+  EXPECT_EQ(courses.status, 0);
+  EXPECT_EQ(courses.err, "");
+}
+
 TEST_F(ExportCommandTest, UsageErrorsExitWithTwoAndWriteNothing) {
   for (const char* args : {"--export", "--export players", "--export games --format xml", "--export games --format",
                            "--export courses CARD_LAN.DAT", "--export games --verbose", "--report",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/file_error.h"
+#include "platform/keys.h"
 #include "platform/screen.h"
 #include "shell/shell.h"
 #include "store/bytes.h"
@@ -92,7 +93,7 @@ TEST_F(RecordDeletionTest, GameCompaction) {
     onDisk.insert(onDisk.end(), c.trailingBytes, 0xAB);
     writeFile("CARD_LAN.DAT", onDisk);
     platform::HeadlessConsole console;
-    console.line(c.answer);
+    console.line(c.answer).keys({'y'});
     store::ShellState st = state();
     reports::DeleteGameRecord(console, st);
 
@@ -112,7 +113,7 @@ TEST_F(RecordDeletionTest, CourseCompactionLeavesTheGamesAsTheyWere) {
     onDisk.insert(onDisk.end(), c.trailingBytes, 0xAB);
     writeFile("COURSE.DAT", onDisk);
     platform::HeadlessConsole console;
-    console.line(c.answer);
+    console.line(c.answer).keys({'y'});
     store::ShellState st = state();
     reports::DeleteCourseRecord(console, st);
 
@@ -125,7 +126,7 @@ TEST_F(RecordDeletionTest, CourseCompactionLeavesTheGamesAsTheyWere) {
 TEST_F(RecordDeletionTest, GameListAndMessageAsShown) {
   Bytes old = Records(256, std::vector<std::int16_t>(12, 1));
   writeFile("CARD_LAN.DAT", old);
-  con.line("12");
+  con.line("12").keys({'y'});
   store::ShellState st = state();
   std::int64_t start = con.monotonicMs();
 
@@ -149,9 +150,42 @@ TEST_F(RecordDeletionTest, GameListAndMessageAsShown) {
   EXPECT_EQ(fileBytes("CARD_LAN.DAT"), Pick(old, 256, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
+// After the number, a box over the list shows the chosen record as its entry reads, and
+// the question; only y deletes.
+TEST_F(RecordDeletionTest, TheChosenRecordIsShownAndOnlyYDeletes) {
+  Bytes games = Records(256, {1, 1, 1});
+  store::PutFloat(games, 256 + 111, 85);
+  Bytes courses = Records(128, {1, 1});
+  for (int answer : std::initializer_list<int>{'n', 'N', platform::key::Enter, platform::key::Esc, 'x', ' '}) {
+    SCOPED_TRACE(answer);
+    writeFile("CARD_LAN.DAT", games);
+    writeFile("COURSE.DAT", courses);
+    platform::HeadlessConsole console;
+    auto centred = [&console](int row, const std::string& line) {
+      return console.screen().rowText(row).substr(40 - (line.size() + 1) / 2, line.size());
+    };
+    console.line("2").keys({answer}).line("2").keys({answer});
+    store::ShellState st = state();
+    reports::DeleteGameRecord(console, st);
+    // Below the answer on row 4.
+    EXPECT_EQ(console.screen().rowText(6).substr(10, 60), "\xC9" + std::string(58, '\xCD') + "\xBB");
+    const std::string shown = "  [2]  06/02/95   @ " + store::Padded("COURSE 2", 18) + "  Strokes: 85";
+    EXPECT_EQ(centred(7, shown), shown);
+    EXPECT_EQ(centred(9, "Delete this game? [y/N] "), "Delete this game? [y/N] ");
+    EXPECT_EQ(console.screen().cell(9, 30).attr, platform::MakeAttr(15, 4));
+    reports::DeleteCourseRecord(console, st);
+    EXPECT_EQ(centred(6, "  [2]  COURSE 2          "), "  [2]  COURSE 2          ");
+    EXPECT_EQ(centred(8, "Delete this course? [y/N] "), "Delete this course? [y/N] ");
+    EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_EQ(fileBytes("CARD_LAN.DAT"), games);
+    EXPECT_EQ(fileBytes("COURSE.DAT"), courses);
+    expectNoLeftovers();
+  }
+}
+
 TEST_F(RecordDeletionTest, CourseListAndMessageAsShown) {
   writeFile("COURSE.DAT", Records(128, {1, 1, 1}));
-  con.line("2");
+  con.line("2").keys({'Y'});
   store::ShellState st = state();
 
   reports::DeleteCourseRecord(con, st);
@@ -185,7 +219,7 @@ TEST_F(RecordDeletionTest, GameFileInAnotherFolderCompactsBesideItself) {
   std::filesystem::create_directory(folder() / "sub");
   Bytes old = Records(256, {1, 1, 1});
   writeFile("sub/GAMES.DAT", old);
-  con.line("1");
+  con.line("1").keys({'y'});
   store::ShellState st = state();
   st.GameFilePath = "sub/GAMES.DAT";
 
@@ -199,13 +233,14 @@ TEST_F(RecordDeletionTest, GameFileInAnotherFolderCompactsBesideItself) {
 TEST_F(RecordDeletionTest, LongListSwitchesTo50RowsAndKeepsEveryNumberChoosable) {
   Bytes old = Records(256, std::vector<std::int16_t>(90, 1));
   writeFile("CARD_LAN.DAT", old);
-  con.line("90");
+  con.line("90").keys({'y'});
   store::ShellState st = state();
 
   reports::DeleteGameRecord(con, st);
 
   EXPECT_EQ(con.screen().rows(), 50);
-  EXPECT_EQ(text(45, 41, 5), " [90]");
+  EXPECT_EQ(text(45, 1, 5), " [45]");
+  EXPECT_EQ(text(40, 41, 5), " [85]");  // the question's box covers the rows above the prompt
   EXPECT_EQ(fileBytes("CARD_LAN.DAT").size(), 89u * 256);
 }
 
@@ -244,7 +279,7 @@ TEST_F(RecordDeletionTest, KilledAtAnyStepNeverLosesOrDuplicatesARecord) {
         ScopedFileSystem use(faulty);
         faulty.failAt(step);
         platform::HeadlessConsole console;
-        console.line("3");
+        console.line("3").keys({'y'});
         store::ShellState st = state();
         try {
           k.screen(console, st);
@@ -264,7 +299,7 @@ TEST_F(RecordDeletionTest, KilledAtAnyStepNeverLosesOrDuplicatesARecord) {
       // The next deletion, of the first record, takes that record alone.
       {
         platform::HeadlessConsole console;
-        console.line("1");
+        console.line("1").keys({'y'});
         store::ShellState st = state();
         k.screen(console, st);
       }
@@ -280,7 +315,7 @@ TEST_F(RecordDeletionTest, KilledAtAnyStepNeverLosesOrDuplicatesARecord) {
 
 TEST_F(RecordDeletionTest, ThroughTheMenuTheOnlyGameGoesAndDeletingIsThenRefused) {
   writeFile("CARD_LAN.DAT", Records(256, {1}));
-  con.keys({'6'}).line("1").keys({'6'});
+  con.keys({'6'}).line("1").keys({'y', '6'});
   EXPECT_THROW(shell::RunCardlan(con, ""), platform::ScriptExhausted);  // waiting on the refusal
   EXPECT_EQ(fileBytes("CARD_LAN.DAT").size(), 0u);
   EXPECT_EQ(text(7, 4, 17), "Game Records: 0  ");

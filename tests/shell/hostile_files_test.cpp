@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "shell/shell.h"
 #include "store/bytes.h"
+#include "store/data_file_check.h"
 #include "store/records.h"
 #include "support/headless_fixture.h"
 #include "support/scoped_environment.h"
@@ -209,8 +210,8 @@ const std::vector<Journey> kJourneys = {
      [](auto& con) {
        con.keys({'5', ' '});
      }},
-    {"delete game", [](auto& con) { con.keys({'6'}).line("1"); }},
-    {"delete course", [](auto& con) { con.keys({'7'}).line("1"); }},
+    {"delete game", [](auto& con) { con.keys({'6'}).line("1").keys({'y'}); }},
+    {"delete course", [](auto& con) { con.keys({'7'}).line("1").keys({'y'}); }},
     {"print",
      [](auto& con) {
        con.keys({'p'}).line("1").line("1").keys({'p', ' '});
@@ -246,6 +247,8 @@ class HostileFilesTest : public testing_support::DataFolderTest {
   // operation kept inside the folder, then checks the files it left.
   void run(const std::map<std::string, Bytes>& files, const std::function<void(platform::HeadlessConsole&)>& keys) {
     seed(files);
+    // A damaged or foreign file is named first; a key goes on to the menu.
+    if (store::CheckGameFile("CARD_LAN.DAT") || store::CheckCourseFile("COURSE.DAT")) con.keys({' '});
     keys(con);
     {
       fuzzing::RunInFolder guard(folder());
@@ -298,7 +301,7 @@ TEST_F(HostileFilesTest, MoreThanNinetyRecordsAreListedAndAddingIsRefused) {
   run(files, [](auto& con) { con.keys({'3'}); });
   EXPECT_TRUE(screenShows("[91]")) << "every record stays listed";
 
-  run(files, [](auto& con) { con.keys({'6'}).line("91").keys({'q'}); });
+  run(files, [](auto& con) { con.keys({'6'}).line("91").keys({'y', 'q'}); });
   EXPECT_EQ(fileBytes("CARD_LAN.DAT").size(), 90u * 256) << "record 91 can be chosen and deleted";
 }
 
@@ -342,7 +345,7 @@ TEST_F(HostileFilesTest, ControlCharactersInNamesStayInTheirCells) {
 
 TEST_F(HostileFilesTest, LowerCaseFileNamesAreFoundAndKept) {
   const auto files = HostileFolders()[5].files;
-  run(files, [](auto& con) { con.keys({'7'}).line("1").keys({'q'}); });
+  run(files, [](auto& con) { con.keys({'7'}).line("1").keys({'y', 'q'}); });
   EXPECT_TRUE(fileExists("card_lan.dat"));
   EXPECT_FALSE(fileExists("CARD_LAN.DAT")) << "no second game file beside the lower-case one";
   EXPECT_FALSE(fileExists("PLAYER.DAT"));

@@ -293,3 +293,41 @@ TEST_F(RunCardlanTest, CardlanDirHoldsTheDataFilesAndABareGameFileName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game file of a foreign make: named with what is wrong, then used as read.
+TEST_F(RunCardlanTest, ADamagedGameFileIsNamedAtStartAndThenUsedAsRead) {
+  std::vector<std::uint8_t> games = GameFileBytes(2);
+  games[256 + 254] = 5;  // record 2's status word
+  games.resize(556, 0);
+  writeFile("CARD_LAN.DAT", games);
+  writeFile("COURSE.DAT", CourseFileBytes(1));
+  con.keys({});
+  runUntilScriptEnds();
+  const std::string path = (std::filesystem::current_path() / "CARD_LAN.DAT").string();
+  const std::vector<std::pair<int, std::string>> lines = {{8, "Damaged, or not written by Cardlan v6.1:"},
+                                                          {10, toolkit::FitName(path, 60)},
+                                                          {11, "556 bytes: not a whole number of 256-byte records"},
+                                                          {12, "status word above 2: record 2"},
+                                                          {14, "It is used as it is read; nothing in it is changed."},
+                                                          {16, "[ Hit any Key to continue ]"}};
+  for (const auto& [row, line] : lines) EXPECT_EQ(text(row, column(line), static_cast<int>(line.size())), line);
+  EXPECT_EQ(attr(8, 40), MakeAttr(15, 4));
+
+  con = platform::HeadlessConsole();
+  con.keys({' '});
+  runUntilScriptEnds();
+  EXPECT_EQ(text(7, 4, 17), "Game Records: 2  ");
+  EXPECT_EQ(fileBytes("CARD_LAN.DAT"), games) << "nothing changed";
+}
+
+TEST_F(RunCardlanTest, SoundFilesGiveNoNotice) {
+  writeFile("CARD_LAN.DAT", GameFileBytes(3, 2));
+  writeFile("COURSE.DAT", CourseFileBytes(2));
+  con.keys({});
+  runUntilScriptEnds();
+  EXPECT_EQ(text(4, 35, 12), "Cardlan v6.1");
+}
+
+}  // namespace

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/text/cp437.h"
 #include "platform/files/folder_lock.h"
 #include "platform/run_refused.h"
+#include "platform/text/cp437.h"
 #include "shell/shell.h"
 #include "shell/start_up.h"
 #include "store/data_folder_names.h"
@@ -208,7 +208,7 @@ TEST_F(StartUpRefusalTest, AFileOfMoreThan32767RecordsIsRefusedNamingItsSize) {
     writeFile(name, {});
     std::filesystem::resize_file(folder() / name, 32767 * length + length - 1);
     con = platform::HeadlessConsole();
-    con.keys({'q'});
+    con.keys({' ', 'q'});  // past the notice of the part record
     EXPECT_EQ(shell::RunCardlan(con, ""), 0) << "32767 records and a part are usable";
     std::filesystem::resize_file(folder() / name, 32768 * length);
     EXPECT_EQ(refusal(""), (std::filesystem::absolute(folder()) / name).string() + " holds 32768 records (" +

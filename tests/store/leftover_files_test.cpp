@@ -138,7 +138,7 @@ TEST_F(LeftoverFilesTest, AnythingButARegularFileUnderAWorkingNameIsRemovedNever
 
 TEST_F(LeftoverFilesTest, TheKeptBackupIsNamedInANoticeAtStartUpAndTheMenuFollows) {
   layOut({{"CARD_LAN.DAT", kGames}, {"XGAMESX.!$!", kBackup}});
-  con.keys({'x'});
+  con.keys({'x', 'x'});  // the backup's notice, then the one of the game file's foreign bytes
   EXPECT_THROW(shell::RunCardlan(con, ""), platform::ScriptExhausted);  // at the menu
   EXPECT_EQ(text(4, 35, 12), "Cardlan v6.1");
   EXPECT_EQ(fileBytes("XGAMESX.!$!"), kBackup);

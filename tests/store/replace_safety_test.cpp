@@ -51,12 +51,12 @@ struct Replacement {
 const Replacement kReplacements[] = {
     {"game deletion", "CARD_LAN.DAT", "RECORD.$!$",
      [](auto& con, auto& state) {
-       con.line("2");
+       con.line("2").keys({'y'});
        reports::DeleteGameRecord(con, state);
      }},
     {"course deletion", "COURSE.DAT", "COURSE.$!$",
      [](auto& con, auto& state) {
-       con.line("1");
+       con.line("1").keys({'y'});
        reports::DeleteCourseRecord(con, state);
      }},
     {"index save", "PLAYER.DAT", "PLAYER.$!$",

@@ -21,6 +21,7 @@
 #include "reports/record_deletion.h"
 #include "shell/data_files.h"
 #include "shell/shell.h"
+#include "store/data_file_check.h"
 #include "store/player_file.h"
 #include "store/records.h"
 #include "support/faulty_file_system.h"
@@ -115,6 +116,8 @@ class SaveFaultsTest : public testing_support::DataFolderTest {
   // disk, and nothing but the data files is left.
   void restartAndCheck(const std::string& what) {
     con = platform::HeadlessConsole();
+    // A write cut short may leave part of a record, which is named first.
+    if (store::CheckGameFile("CARD_LAN.DAT") || store::CheckCourseFile("COURSE.DAT")) con.keys({' '});
     EXPECT_THROW(shell::RunCardlan(con, ""), platform::ScriptExhausted) << what;
     std::string games = std::to_string(fileBytes("CARD_LAN.DAT").size() / store::GameRecord::kLength);
     std::string courses = std::to_string(fileBytes("COURSE.DAT").size() / store::CourseRecord::kLength);
@@ -172,11 +175,11 @@ std::vector<SaveScreen> SaveScreens() {
       // A deletion that fails leaves its file byte for byte as it was: no record marked.
       {"deleting a game",
        {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
-       [](auto& con) { con.line("2"); },
+       [](auto& con) { con.line("2").keys({'y'}); },
        [](auto& con, auto& state) { reports::DeleteGameRecord(con, state); }},
       {"deleting a course",
        {{"COURSE.DAT", courses}, {"CARD_LAN.DAT", games}, {"PLAYER.DAT", Of(OldPlayer())}},
-       [](auto& con) { con.line("1"); },
+       [](auto& con) { con.line("1").keys({'y'}); },
        [](auto& con, auto& state) { reports::DeleteCourseRecord(con, state); }},
   };
 }

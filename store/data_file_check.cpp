@@ -1,0 +1,98 @@
+#include "store/data_file_check.h"
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+
+#include "platform/files/data_path.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_system.h"
+#include "store/records.h"
+
+namespace store {
+
+namespace {
+
+constexpr std::int16_t kHighestStatus = 2;
+constexpr std::size_t kRecordsNamed = 5;  // record numbers listed in a problem; the rest counted
+constexpr std::size_t kRecordsPerRead = 128;
+
+bool AllFinite(std::initializer_list<float> values) {
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+bool NumbersFinite(const GameRecord& g) {
+  return AllFinite({g.PlayerIndex, g.GreenFee, g.CartFee, g.HolesPlayed, g.TotalStrokes, g.StrokesPerHole, g.NetScore,
+                    g.NetPerHole});
+}
+
+bool NumbersFinite(const CourseRecord& c) { return AllFinite({c.Rating, c.Slope}); }
+
+// "records 3, 4 and 9", "record 2", "records 1, 2, 3, 4, 5 and 17 more".
+std::string RecordNumbers(const std::vector<std::int64_t>& numbers) {
+  std::string text = numbers.size() == 1 ? "record " : "records ";
+  const std::size_t named = std::min(numbers.size(), kRecordsNamed);
+  for (std::size_t i = 0; i < named; ++i) {
+    if (i > 0) text += i + 1 == named && named == numbers.size() ? " and " : ", ";
+    text += std::to_string(numbers[i]);
+  }
+  if (named < numbers.size()) text += " and " + std::to_string(numbers.size() - named) + " more";
+  return text;
+}
+
+template <class Record>
+std::optional<DamagedFile> Check(const std::filesystem::path& typed) {
+  auto& fs = platform::Files();
+  const std::filesystem::path path = platform::ResolveDataFile(typed);
+  std::unique_ptr<platform::OpenFile> file;
+  std::int64_t size = 0;
+  try {
+    if (!fs.exists(path)) return std::nullopt;
+    file = fs.openForReading(path);
+    size = file->size();
+  } catch (const platform::FileError&) {
+    return std::nullopt;
+  }
+  const auto length = static_cast<std::int64_t>(Record::kLength);
+  std::vector<std::int64_t> highStatus, notFinite;
+  std::vector<std::uint8_t> block(kRecordsPerRead * Record::kLength);
+  try {
+    for (std::int64_t first = 0; first < size / length; first += static_cast<std::int64_t>(kRecordsPerRead)) {
+      const std::size_t got = file->readAt(first * length, block);
+      for (std::size_t i = 0; (i + 1) * Record::kLength <= got; ++i) {
+        const Record record = Record::Decode(std::span(block).subspan(i * Record::kLength, Record::kLength));
+        const std::int64_t number = first + static_cast<std::int64_t>(i) + 1;
+        if (record.SavedFlag > kHighestStatus) highStatus.push_back(number);
+        if (!NumbersFinite(record)) notFinite.push_back(number);
+      }
+    }
+  } catch (const platform::FileError&) {
+    return std::nullopt;
+  }
+  DamagedFile damaged{path, {}};
+  if (size % length != 0)
+    damaged.problems.push_back(std::to_string(size) + " bytes: not a whole number of " + std::to_string(length) +
+                               "-byte records");
+  if (!highStatus.empty()) damaged.problems.push_back("status word above 2: " + RecordNumbers(highStatus));
+  if (!notFinite.empty()) damaged.problems.push_back("a number not finite: " + RecordNumbers(notFinite));
+  if (damaged.problems.empty()) return std::nullopt;
+  return damaged;
+}
+
+}  // namespace
+
+std::optional<DamagedFile> CheckGameFile(const std::filesystem::path& path) { return Check<GameRecord>(path); }
+
+std::optional<DamagedFile> CheckCourseFile(const std::filesystem::path& path) { return Check<CourseRecord>(path); }
+
+std::string DamageLine(const DamagedFile& damaged) {
+  std::string line = damaged.path.string() + ": ";
+  for (std::size_t i = 0; i < damaged.problems.size(); ++i) line += (i > 0 ? "; " : "") + damaged.problems[i];
+  return line + " (used as read, nothing changed)";
+}
+
+}  // namespace store
