@@ -131,12 +131,20 @@ void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::p
   }
 }
 
+// Standard output sent to a data file (`>> CARD_LAN.DAT`) would add rows of text to its
+// records; the shell opened it, so the file it is open on is looked at.
+void RefuseDataFileAsOutput(const std::string& command, const store::DataFiles& files) {
+  if (auto data = store::DataFileAt("/proc/self/fd/1", files))
+    throw UsageError(command + ": standard output is the data file " + *data + "; nothing was written");
+}
+
 int Export(const ExportRequest& r) {
   std::vector<std::filesystem::path> files;
   if (r.what == What::Courses)
     files.push_back(FoundDataFile(store::kCourseFileName));
   else
     for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
+  RefuseDataFileAsOutput("--export", {platform::DataFolder(store::kDataFolderSetting), files});
   int status = 0;
   try {
     RowOutput out(r.format, r.what == What::Games ? GameColumns() : CourseColumns());
@@ -188,6 +196,7 @@ int Report(const ReportRequest& r, std::string golferName) {
     }
   }
   if (r.output == "-") {
+    RefuseDataFileAsOutput("--report", files);
     bool written = true;
     WriteSeasonReport(data, [&written](std::string_view piece) { written = written && WriteToStandardOutput(piece); });
     return written ? status : kExitFailure;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The season report's page against the kernel: a page name that leads to a data file (by
-# a link, by a hard link, in another case) is refused with the data file unchanged; a
-# link is followed only to another page; on a full disk the older page stays whole.
+# a link, by a hard link, in another case) is refused with the data file unchanged, as is
+# standard output added to one; a link is followed only to another page; on a full disk
+# the older page stays whole.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_python_or_skip
@@ -39,6 +40,16 @@ rm lower.html
 ln -s notes.txt notes.html
 refused notes.html "notes.html is a link to notes.txt, which is not a page (.html or .htm)"
 rm notes.html
+
+# Standard output added to a data file by the shell: nothing is written to it.
+for command in "--export games" "--export courses" "--report -"; do
+  status=0
+  err=$($cardlan $command 2>&1 >>1995.DAT) || status=$?
+  [ "$status" = 2 ] || e2e_fail "$command >>1995.DAT: status $status, not 2 ($err)"
+  case "$err" in *"standard output is the data file 1995.DAT"*) ;; *) e2e_fail "$command said \"$err\"" ;; esac
+  [ "$(snapshot)" = "$before" ] || e2e_fail "$command >>1995.DAT changed a file"
+done
+"$cardlan" --export games >games.csv || e2e_fail "an export to a new file failed"
 
 # A link to a page is followed: the page it leads to is replaced, and the link stays.
 mkdir pages

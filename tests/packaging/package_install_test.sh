@@ -22,6 +22,17 @@ make -C "$source_dir" --no-print-directory deb DEB_BUILD_DIR="$work/build" DEB_O
   fail "make deb"
 deb=$(ls "$work"/cardlan_*.deb)
 
+# What it holds and what it asks for: libcups only recommended, loaded as a page is printed.
+contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for path in ./usr/bin/cardlan ./usr/bin/hoplet ./usr/share/man/man1/cardlan.1.gz ./usr/share/man/man1/hoplet.1.gz \
+  ./usr/share/bash-completion/completions/cardlan ./usr/share/bash-completion/completions/hoplet \
+  ./usr/share/zsh/vendor-completions/_cardlan ./usr/share/doc/cardlan/copyright; do
+  grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *libc6* && $depends != *cups* ]] || fail "Depends: $depends"
+[ "$(dpkg-deb -f "$deb" Recommends)" = libcups2 ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+
 # The mirror this machine's apt uses for bookworm itself.
 mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 2>/dev/null | awk '$2 == "bookworm" { print $1; exit }')
 base=$work/debian12-base
