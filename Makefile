@@ -20,7 +20,7 @@ DATA_DIR := golf
 # only larger in memory).
 BUILD_PACKAGES := cmake g++ make ninja-build lld libncurses-dev libgtest-dev libcups2-dev
 TEST_PACKAGES := tmux procps python3 zsh cups-daemon cups-client cups-core-drivers sqlite3 chromium locales
-BENCH_PACKAGES := dialog python3
+BENCH_PACKAGES := dialog python3 time
 # dpkg-shlibdeps (in dpkg-dev) finds the package's dependencies; lintian checks it.
 DEB_PACKAGES := dpkg-dev lintian
 # debootstrap makes the Debian 12 system the package test installs into.

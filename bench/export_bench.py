@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""How long the export and the report take over a folder of 30 season files of 90 games.
+"""How long the export, the report and the handicap index take over a folder of 30 season
+files of 90 games, and how much memory the export of one file of 32 767 games needs.
 
 Usage: export_bench.py CARDLAN [RUNS]
-Writes the files and a COURSE.DAT of their four courses into a temporary folder, runs
-CARDLAN --export (CSV and JSON) and --report over all 30 files RUNS times (default 20) and prints the fastest and the
-median wall time of each, the start of the process included, and the median CPU time
-(which a busy machine changes less). Not a test: the figure to
-stay under is 100 ms for the export and for the report.
+Writes the files (and a COURSE.DAT of their courses) into a temporary folder, runs
+CARDLAN --export (CSV and JSON), --report and --handicap over all 30 files RUNS times
+(default 20) and prints the fastest and the median wall time of each, the start of the
+process included, and the median CPU time (which a busy machine changes less). Then it
+exports a file of 32 767 games (the most a game file can hold) and prints the process's
+peak resident memory. Not a test: the figures to stay under are 100 ms for the export,
+the report and the index, and 8 MiB for the export's memory.
 """
 import os
 import random
@@ -49,13 +52,27 @@ def game(rng, season, number):
     return record
 
 
+COURSES = ["PEBBLE BEACH", "SPYGLASS HILL", "LINKS", "OLD COURSE"]
+
+
 def course(name, rating, slope):
-    """One 128-byte course record: the courses the games are played on, so that every round has a differential."""
+    """One 128-byte course record of par-72 holes as the game records above play them."""
     pars = [4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4]
-    record = text(name, 18) + text("Carmel", 18) + text("CA", 2) + struct.pack("<hffhh", 72, rating, slope, 36, 36)
-    record += struct.pack("<18h", *pars) + text("Cardlan v6.1 course record", 38) + struct.pack("<h", 1)
+    record = text(name, 18) + text("Carmel", 18) + text("CA", 2)
+    record += struct.pack("<hffhh", 72, rating, slope, 36, 36) + struct.pack("<18h", *pars)
+    record += text("benchmark course", 38) + struct.pack("<h", 1)
     assert len(record) == 128
     return record
+
+
+def peak_memory_mib(command):
+    """The peak resident memory of one run, in MiB. GNU time reports it for the process it
+    starts; a child of this script would count this script's own memory from before its
+    exec."""
+    with tempfile.NamedTemporaryFile("r") as report:
+        subprocess.run(["/usr/bin/time", "-o", report.name, "-f", "%M"] + command, stdout=subprocess.DEVNULL,
+                       check=True)
+        return int(report.read().split()[-1]) / 1024
 
 
 def timed(command, runs):
@@ -83,15 +100,23 @@ def main():
                 f.write(b"".join(game(rng, season, n) for n in range(90)))
             names.append(name)
         with open(os.path.join(folder, "COURSE.DAT"), "wb") as f:
-            f.write(course("PEBBLE BEACH", 74.7, 143) + course("SPYGLASS HILL", 75.5, 144) +
-                    course("LINKS", 70.1, 121) + course("OLD COURSE", 72.4, 132))
+            f.write(b"".join(course(name, 70.5 + n, 113 + 7 * n) for n, name in enumerate(COURSES)))
         os.environ["CARDLAN_DIR"] = folder
         print(f"30 game files of 90 games in {folder}, {runs} runs each")
         for label, args in [("export CSV", ["--export", "games"]),
                             ("export JSON", ["--export", "games", "--format", "json"]),
-                            ("report", ["--report", os.path.join(folder, "season.html")])]:
+                            ("report", ["--report", os.path.join(folder, "season.html")]),
+                            ("handicap", ["--handicap"]),
+                            ("handicap JSON", ["--handicap", "--format", "json"])]:
             fastest, median, cpu = timed([cardlan] + args + names, runs)
-            print(f"  {label:12} fastest {fastest:6.1f} ms  median {median:6.1f} ms  CPU (median) {cpu:6.1f} ms")
+            print(f"  {label:13} fastest {fastest:6.1f} ms  median {median:6.1f} ms  CPU (median) {cpu:6.1f} ms")
+        with open(os.path.join(folder, "FULL.DAT"), "wb") as f:
+            for block in range(0, 32767, 1024):
+                f.write(b"".join(game(rng, 2026, n) for n in range(block, min(block + 1024, 32767))))
+        for label, args in [("export games peak", ["--export", "games"]),
+                            ("export JSON peak", ["--export", "games", "--format", "json"])]:
+            mib = peak_memory_mib([cardlan] + args + ["FULL.DAT"])
+            print(f"  {label:17} of 32767 games {mib:6.1f} MiB")
 
 
 main()

@@ -9,6 +9,7 @@ namespace bench {
 namespace {
 
 constexpr double kExportLimitMs = 100.0;
+constexpr double kExportMemoryLimitMiB = 8.0;
 constexpr const char* kFolder = "30 files of 90 games";
 
 struct ExportTimes {
@@ -16,22 +17,36 @@ struct ExportTimes {
   double fastest, median, cpu;
 };
 
-std::vector<ExportTimes> RunScript(const std::string& script, const std::string& cardlan) {
+struct PeakMemory {
+  std::string label;
+  double mib;
+};
+
+struct ScriptFigures {
+  std::vector<ExportTimes> times;
+  std::vector<PeakMemory> peaks;
+};
+
+ScriptFigures RunScript(const std::string& script, const std::string& cardlan) {
   const std::string command = "python3 '" + script + "' '" + cardlan + "' 20";
   std::unique_ptr<FILE, int (*)(FILE*)> out(popen(command.c_str(), "r"), pclose);
-  std::vector<ExportTimes> times;
-  if (!out) return times;
+  ScriptFigures figures;
+  if (!out) return figures;
   // "  export CSV   fastest    6.7 ms  median   10.8 ms  CPU (median)   10.4 ms"
   const std::regex line(
       R"(^\s+(\S.*?)\s+fastest\s+([0-9.]+) ms\s+median\s+([0-9.]+) ms\s+CPU \(median\)\s+([0-9.]+) ms)");
+  // "  export games peak of 32767 games    3.0 MiB"
+  const std::regex peak(R"(^\s+(\S.*?) peak\s+of 32767 games\s+([0-9.]+) MiB)");
   char text[256];
   while (std::fgets(text, sizeof text, out.get())) {
     std::cmatch m;
     if (std::regex_search(text, m, line)) {
-      times.push_back({m[1].str(), std::stod(m[2].str()), std::stod(m[3].str()), std::stod(m[4].str())});
+      figures.times.push_back({m[1].str(), std::stod(m[2].str()), std::stod(m[3].str()), std::stod(m[4].str())});
+    } else if (std::regex_search(text, m, peak)) {
+      figures.peaks.push_back({m[1].str(), std::stod(m[2].str())});
     }
   }
-  return times;
+  return figures;
 }
 
 std::string ShowTimes(const ExportTimes& t) {
@@ -43,15 +58,28 @@ std::string ShowTimes(const ExportTimes& t) {
 }  // namespace
 
 std::vector<Figure> ExportFigures(const std::string& script, const std::string& cardlan) {
-  const std::vector<ExportTimes> times = RunScript(script, cardlan);
+  const ScriptFigures figures = RunScript(script, cardlan);
+  const std::vector<ExportTimes>& times = figures.times;
   std::vector<Figure> rows;
-  for (const char* label : {"export CSV", "export JSON", "report"}) {
+  for (const char* label : {"export CSV", "export JSON", "report", "handicap", "handicap JSON"}) {
     const std::string name = std::string(label) + " of " + kFolder;
     Figure row{name, "not measured", "the process start included", "under 100 ms", false};
     for (const ExportTimes& t : times) {
       if (t.label != label) continue;
       row.cardlan = ShowTimes(t);
       row.met = t.median < kExportLimitMs;
+    }
+    rows.push_back(row);
+  }
+  for (const char* label : {"export games", "export JSON"}) {
+    Figure row{std::string(label) + " of 32767 games, peak memory", "not measured",
+               "resident, the process's high-water mark", "under 8 MiB", false};
+    for (const PeakMemory& p : figures.peaks) {
+      if (p.label != label) continue;
+      char text[32];
+      std::snprintf(text, sizeof text, "%.1f MiB", p.mib);
+      row.cardlan = text;
+      row.met = p.mib < kExportMemoryLimitMiB;
     }
     rows.push_back(row);
   }

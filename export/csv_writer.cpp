@@ -30,6 +30,7 @@ struct CsvField {
   void operator()(std::int64_t v) const { out += std::to_string(v); }
   void operator()(float v) const { out += RealText(v); }
   void operator()(const std::string& text) const { AppendCsvText(out, text); }
+  void operator()(bool v) const { out += v ? '1' : '0'; }
 };
 
 }  // namespace

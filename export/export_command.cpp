@@ -15,6 +15,7 @@
 #include "export/data_files.h"
 #include "export/export.h"
 #include "export/field_table.h"
+#include "export/handicap_columns.h"
 #include "export/handicap_rounds.h"
 #include "export/json_writer.h"
 #include "export/output.h"
@@ -110,25 +111,22 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
   return r;
 }
 
-// A damaged file is named on standard error and then read as it is.
-void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged) {
-  if (damaged) Complain(store::DamageLine(*damaged));
+// Every record of one file that the choice takes, a record at a time; `days` sees every record.
+void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t file, const std::filesystem::path& path,
+                 const RoundChoice& choice, DayInFileOrder& days) {
+  RefuseOtherDataFiles(path);
+  const std::string name = path.filename().string();
+  ComplainIfDamaged(store::CheckGameFile(path));
+  ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
+    if (ChoiceTakes(choice, days, game)) out.add(GameRow(name, number, game, handicaps.of(file, number, game)));
+  });
 }
 
-// Every record of one file, in the request's format, a record at a time.
-void ExportFile(RowOutput& out, const ExportRequest& r, const std::filesystem::path& path, DayInFileOrder& days) {
+void ExportCourses(RowOutput& out, const std::filesystem::path& path) {
   const std::string name = path.filename().string();
-  if (r.what == What::Games) {
-    RefuseOtherDataFiles(path);
-    ComplainIfDamaged(store::CheckGameFile(path));
-    ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
-      if (ChoiceTakes(r.choice, days, game)) out.add(GameRow(name, number, game));
-    });
-  } else {
-    ComplainIfDamaged(store::CheckCourseFile(path));
-    ForEachRecord<store::CourseRecord>(
-        path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
-  }
+  ComplainIfDamaged(store::CheckCourseFile(path));
+  ForEachRecord<store::CourseRecord>(
+      path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
 }
 
 // Standard output sent to a data file (`>> CARD_LAN.DAT`) would add rows of text to its
@@ -146,12 +144,19 @@ int Export(const ExportRequest& r) {
     for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
   RefuseDataFileAsOutput("--export", {platform::DataFolder(store::kDataFolderSetting), files});
   int status = 0;
+  // The handicap columns need every round first, in date order: a first pass keeps a few
+  // figures of each.
+  std::optional<GameHandicaps> handicaps;
+  if (r.what == What::Games) handicaps.emplace(files, CoursesOrNone(status));
   try {
     RowOutput out(r.format, r.what == What::Games ? GameColumns() : CourseColumns());
     DayInFileOrder days;
-    for (const auto& path : files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
       try {
-        ExportFile(out, r, path, days);
+        if (handicaps)
+          ExportGames(out, *handicaps, i, files[i], r.choice, days);
+        else
+          ExportCourses(out, files[i]);
       } catch (const platform::FileError& e) {
         ComplainAbout(e);
         status = kExitFailure;
@@ -169,9 +174,9 @@ int Report(const ReportRequest& r, std::string golferName) {
   data.golferName = std::move(golferName);
   data.choice = r.choice;
   int status = 0;
+  ComplainIfDamaged(store::CheckCourseFile(FoundDataFile(store::kCourseFileName)));
+  data.courses = CoursesOrNone(status);
   try {
-    ComplainIfDamaged(store::CheckCourseFile(FoundDataFile(store::kCourseFileName)));
-    data.courses = CoursesForLookup();
     data.recordedIndex = ReadPlayerRecord(FoundDataFile(store::kPlayerFileName)).Index;
   } catch (const platform::FileError& e) {
     ComplainAbout(e);
@@ -181,15 +186,17 @@ int Report(const ReportRequest& r, std::string golferName) {
   for (const auto& typed : r.gameFiles) {
     auto path = FoundDataFile(typed);
     files.gameFiles.push_back(path);
-    const std::size_t before = data.details.size();
+    const std::size_t before = data.rounds.size();
     try {
       RefuseOtherDataFiles(path);
       ComplainIfDamaged(store::CheckGameFile(path));
-      AppendRounds(
-          path, static_cast<int>(data.fileNames.size()), data.courses, data.rounds,
-          [&data](const rules::Round&, const store::GameRecord& game) { data.details.push_back(DetailsOf(game)); });
+      const int file = static_cast<int>(data.fileNames.size());
+      ForEachRecord<store::GameRecord>(
+          path, [&](int number, const store::GameRecord& game) { data.addGame(file, number, game); });
       data.fileNames.push_back(path.filename().string());
     } catch (const platform::FileError& e) {
+      // A file that fails part way adds none of its rounds.
+      data.rounds.resize(before);
       data.details.resize(before);
       ComplainAbout(e);
       status = kExitFailure;

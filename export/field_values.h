@@ -1,4 +1,4 @@
-// One exported value (a whole number, a real, a text or nothing) and the text forms that
+// One exported value (a whole number, a real, a text, a yes or no, or nothing) and the text forms that
 // do not depend on the locale: reals in their shortest round-trip form with a point, and
 // stored CP437 text as UTF-8 without its blank padding.
 #pragma once
@@ -12,7 +12,8 @@ namespace exporting {
 
 struct NoValue {};
 // A real that is not a number or infinite has no value in the export either.
-using FieldValue = std::variant<NoValue, std::int64_t, float, std::string>;
+// A yes or no is true or false in JSON, 1 or 0 in CSV.
+using FieldValue = std::variant<NoValue, std::int64_t, float, std::string, bool>;
 
 FieldValue RealValue(float value);
 FieldValue TextValue(std::string_view storedCp437);

@@ -25,8 +25,8 @@ Format FormatOf(const platform::CommandLine& line) {
   throw platform::UsageError("--format: unknown format '" + format + "' for --handicap (text or json)");
 }
 
-std::string CourseNameText(const store::GameRecord& game) {
-  return store::TrimRight(std::get<std::string>(TextValue(game.CourseName)));
+std::string CourseNameText(std::string_view stored) {
+  return store::TrimRight(std::get<std::string>(TextValue(stored)));
 }
 
 }  // namespace
@@ -37,22 +37,16 @@ int RunHandicap(const platform::CommandLine& line) {
   if (typed.empty()) typed.emplace_back(store::kDefaultGameFile);
   int status = platform::kExitSuccess;
   HandicapListing listing;
-  std::vector<store::CourseRecord> courses;
-  try {
-    courses = CoursesForLookup();
-  } catch (const platform::FileError& e) {
-    ComplainAbout(e);
-    status = platform::kExitFailure;
-  }
+  const std::vector<store::CourseRecord> courses = CoursesOrNone(status);
   for (std::size_t i = 0; i < typed.size(); ++i) {
     const auto path = FoundDataFile(typed[i]);
     listing.fileNames.push_back(std::get<std::string>(FileNameValue(path.filename().string())));
     const std::size_t before = listing.courseNames.size();
     try {
+      RefuseOtherDataFiles(path);
+      ComplainIfDamaged(store::CheckGameFile(path));
       AppendRounds(path, static_cast<int>(i), courses, listing.rounds,
-                   [&](const rules::Round&, const store::GameRecord& game) {
-                     listing.courseNames.push_back(CourseNameText(game));
-                   });
+                   [&](std::string_view courseName) { listing.courseNames.push_back(CourseNameText(courseName)); });
     } catch (const platform::FileError& e) {
       listing.courseNames.resize(before);
       ComplainAbout(e);

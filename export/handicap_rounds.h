@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/world_handicap.h"
@@ -12,15 +13,15 @@
 
 namespace exporting {
 
-// COURSE.DAT of the data folder; none when it is missing (the program would create it
-// empty). Throws platform::FileError when it cannot be read.
-std::vector<store::CourseRecord> CoursesForLookup();
+// The courses of COURSE.DAT in the data folder; none when it is missing (the program would
+// create it empty), and none when it cannot be read, which is then named on standard
+// error and sets `status` to 1.
+std::vector<store::CourseRecord> CoursesOrNone(int& status);
 
 // Appends the rounds of one game file (numbered `file` among the files named) and calls
-// seen(round, record) for each; throws platform::FileError naming the file (a course or
-// player file named as a game file included), having appended none of its rounds.
+// seen(its CourseName as stored) for each; throws platform::FileError naming the file (a
+// course or player file named as a game file included), having appended none of its rounds.
 void AppendRounds(const std::filesystem::path& path, int file, const std::vector<store::CourseRecord>& courses,
-                  std::vector<rules::Round>& rounds,
-                  const std::function<void(const rules::Round&, const store::GameRecord&)>& seen = {});
+                  std::vector<rules::Round>& rounds, const std::function<void(std::string_view)>& seen = {});
 
 }  // namespace exporting

@@ -12,6 +12,7 @@ struct JsonValue {
   void operator()(std::int64_t v) const { out += std::to_string(v); }
   void operator()(float v) const { out += RealText(v); }
   void operator()(const std::string& text) const { AppendJsonString(out, text); }
+  void operator()(bool v) const { out += v ? "true" : "false"; }
 };
 
 }  // namespace

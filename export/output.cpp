@@ -13,6 +13,10 @@ void Complain(const std::string& message) { platform::Complain("cardlan", messag
 
 void ComplainAbout(const platform::FileError& error) { Complain(error.file() + ": " + error.reason()); }
 
+void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged) {
+  if (damaged) Complain(store::DamageLine(*damaged));
+}
+
 bool WriteAll(int fd, std::string_view text, const std::string& name) {
   while (!text.empty()) {
     ssize_t n = ::write(fd, text.data(), text.size());

@@ -107,8 +107,10 @@ class JsonLine {
   void value() {
     if (peek() == '"') {
       string();
-    } else if (s_.substr(at_, 4) == "null") {
+    } else if (s_.substr(at_, 4) == "null" || s_.substr(at_, 4) == "true") {
       at_ += 4;
+    } else if (s_.substr(at_, 5) == "false") {
+      at_ += 5;
     } else {
       // JSON's number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
       auto digits = [&] {

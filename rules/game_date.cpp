@@ -1,26 +1,34 @@
 #include "rules/game_date.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <vector>
-
-#include "store/bytes.h"
 
 namespace rules {
 
 namespace {
 
 bool IsSeparator(char c) { return c == '/' || c == '-' || c == '.'; }
+bool IsBlank(char c) { return c == ' ' || c == '\0'; }  // zero bytes of padding show as blanks
 
-// The runs of digits between single separators; nothing on any other character.
-std::optional<std::vector<std::string>> DigitRuns(std::string_view text) {
-  std::vector<std::string> runs(1);
+// Up to three runs of digits between single separators.
+struct DigitRuns {
+  int count = 0;
+  std::array<int, 3> value{};
+  std::array<int, 3> digits{};
+};
+
+// Nothing on any other character (a run of more than four digits included).
+std::optional<DigitRuns> RunsOf(std::string_view text) {
+  DigitRuns runs;
+  runs.count = 1;
   for (char c : text) {
-    if (c >= '0' && c <= '9') {
-      runs.back().push_back(c);
-    } else if (IsSeparator(c) && !runs.back().empty()) {
-      runs.emplace_back();
+    auto& n = runs.digits[static_cast<std::size_t>(runs.count - 1)];
+    if (c >= '0' && c <= '9' && n < 4) {
+      auto& v = runs.value[static_cast<std::size_t>(runs.count - 1)];
+      v = v * 10 + (c - '0');
+      ++n;
+    } else if (IsSeparator(c) && n > 0 && runs.count < 3) {
+      ++runs.count;
     } else {
       return std::nullopt;
     }
@@ -39,17 +47,14 @@ int DaysIn(int month, int year) {
 }  // namespace
 
 std::optional<CalendarDate> ReadGameDate(std::string_view text) {
-  // Zero bytes of a date's padding are blanks, as the screens show them.
-  std::string blanked(text);
-  std::replace(blanked.begin(), blanked.end(), '\0', ' ');
-  auto runs = DigitRuns(store::Trim(blanked));
-  if (!runs || runs->size() != 3) return std::nullopt;
-  const auto& m = (*runs)[0];
-  const auto& d = (*runs)[1];
-  const auto& y = (*runs)[2];
-  if (m.size() > 2 || d.size() > 2 || (y.size() != 2 && y.size() != 4)) return std::nullopt;
-  CalendarDate date{std::stoi(y), std::stoi(m), std::stoi(d)};
-  if (y.size() == 2) date.year += date.year >= 69 ? 1900 : 2000;
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  auto runs = RunsOf(text);
+  if (!runs || runs->count != 3) return std::nullopt;
+  const auto& d = runs->digits;
+  if (d[0] > 2 || d[1] > 2 || (d[2] != 2 && d[2] != 4)) return std::nullopt;
+  CalendarDate date{runs->value[2], runs->value[0], runs->value[1]};
+  if (d[2] == 2) date.year += date.year >= 69 ? 1900 : 2000;
   if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > DaysIn(date.month, date.year) || date.year == 0)
     return std::nullopt;
   return date;

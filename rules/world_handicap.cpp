@@ -1,9 +1,12 @@
 #include "rules/world_handicap.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <numeric>
+#include <unordered_map>
 
 #include "rules/handicap_formula.h"
 
@@ -73,23 +76,40 @@ struct Differential {
   Tenths reduced = 0;
 };
 
-// The positions (in `recent`) of the differentials that make the index: the lowest, the
-// older first among equals.
-std::vector<std::size_t> CountingOf(std::span<const Differential> recent) {
-  std::vector<std::size_t> order(recent.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return recent[a].reduced < recent[b].reduced; });
-  order.resize(static_cast<std::size_t>(RuleFor(static_cast<int>(recent.size())).lowest));
-  return order;
+// The positions (in `recent`, at most 20) of the differentials that make the index: the
+// lowest, the older first among equals. Sorted in place of a small array: it is done for
+// every score.
+struct Counting {
+  std::array<std::uint8_t, kRecentDifferentials> position{};
+  std::size_t size = 0;
+  auto begin() const { return position.begin(); }
+  auto end() const { return position.begin() + static_cast<std::ptrdiff_t>(size); }
+};
+
+Counting CountingOf(std::span<const Differential> recent) {
+  Counting c;
+  std::array<std::uint8_t, kRecentDifferentials> order{};
+  std::iota(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(recent.size()), std::uint8_t{0});
+  std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(recent.size()),
+            [&](std::uint8_t a, std::uint8_t b) {
+              return recent[a].reduced != recent[b].reduced ? recent[a].reduced < recent[b].reduced : a < b;
+            });
+  c.size = static_cast<std::size_t>(RuleFor(static_cast<int>(recent.size())).lowest);
+  std::copy_n(order.begin(), c.size, c.position.begin());
+  return c;
 }
 
-// The index of the most recent differentials before caps, or none.
+// The index of the most recent differentials before caps, or none. Equal differentials
+// make the same sum whichever of them counts, so only the lowest values are looked for.
 std::optional<Tenths> UncappedIndex(std::span<const Differential> recent) {
   const IndexRule rule = RuleFor(static_cast<int>(recent.size()));
   if (rule.lowest == 0) return std::nullopt;
-  std::int64_t sum = 0;
-  for (std::size_t i : CountingOf(recent)) sum += recent[i].reduced;
+  std::array<Tenths, kRecentDifferentials> values{};
+  std::transform(recent.begin(), recent.end(), values.begin(), [](const Differential& d) { return d.reduced; });
+  const auto end = values.begin() + static_cast<std::ptrdiff_t>(recent.size());
+  const auto kth = values.begin() + rule.lowest;
+  std::nth_element(values.begin(), kth - 1, end);
+  const std::int64_t sum = std::accumulate(values.begin(), kth, std::int64_t{0});
   // The mean to the nearest tenth, halves up, in whole numbers.
   const std::int64_t k = rule.lowest;
   return static_cast<Tenths>(FloorDivide(2 * sum + k, 2 * k)) - rule.adjustment;
@@ -127,46 +147,75 @@ int AdjustedGross(const Round& round, std::optional<int> courseHandicap) {
   return total + std::min(extra, raisable);
 }
 
+// Typed, remembered: a season has a few courses and many rounds.
+class TypedValues {
+ public:
+  double operator()(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    auto found = known_.find(bits);
+    if (found == known_.end()) found = known_.emplace(bits, Typed(value)).first;
+    return found->second;
+  }
+
+ private:
+  std::unordered_map<std::uint32_t, double> known_;
+};
+
 int CourseHandicap(Tenths index, int holes, double rating, double slope, int par) {
   const double i = TenthsValue(index);
   if (holes == 9) return RoundHalfUp(i / 2 * slope / kBaseSlope + (rating / 2 - par));
   return RoundHalfUp(i * slope / kBaseSlope + (rating - par));
 }
 
+// Walks the scores in date order. With keepAll, every score's figures are kept (the whole
+// history); without, each score's are handed on as they are made and only a few of them
+// kept, so that a long history needs little memory.
 class History {
  public:
-  explicit History(std::span<const Round> rounds) : rounds_(rounds) {}
+  History(std::span<const Round> rounds, bool keepAll) : rounds_(rounds), keepAll_(keepAll) {}
 
-  HandicapHistory run() {
+  void run() {
     orderByDate();
-    for (std::size_t k = 0; k < result_.scores.size(); ++k) score(k);
+    if (!keepAll_) compact_.resize(rounds_.size());
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+      ScoreFigures& s = begin(k);
+      score(k, s);
+      if (!keepAll_)
+        compact_[s.round] = {s.adjustedGross.value_or(kNoAdjustedGross), s.differential.value_or(kNoTenths),
+                             s.indexAfter.value_or(kNoTenths), false};
+    }
     finish();
-    return std::move(result_);
   }
+
+  HandicapHistory result_;
+  std::vector<CompactScore> compact_;
 
  private:
   // Unread dates take the date of the record before in file order; ties keep file order.
   void orderByDate() {
-    std::vector<std::int32_t> days(rounds_.size());
+    days_.resize(rounds_.size());
     std::int32_t last = kEarliestDay;
     for (std::size_t i = 0; i < rounds_.size(); ++i) {
       if (rounds_[i].date) last = DayNumber(*rounds_[i].date);
-      days[i] = last;
+      days_[i] = last;
     }
-    std::vector<std::uint32_t> order(rounds_.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return days[a] < days[b]; });
-    result_.scores.resize(rounds_.size());
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      auto& s = result_.scores[k];
-      s.round = order[k];
-      s.day = days[order[k]];
-      if (!rounds_[order[k]].date) s.notes |= kNoteDateNotRead;
-    }
+    order_.resize(rounds_.size());
+    std::iota(order_.begin(), order_.end(), 0u);
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return days_[a] < days_[b]; });
+    if (keepAll_) result_.scores.resize(rounds_.size());
   }
 
-  void score(std::size_t k) {
-    ScoreFigures& s = result_.scores[k];
+  ScoreFigures& begin(std::size_t k) {
+    ScoreFigures& s = keepAll_ ? result_.scores[k] : scratch_;
+    s = ScoreFigures{};
+    s.round = order_[k];
+    s.day = days_[order_[k]];
+    if (!rounds_[order_[k]].date) s.notes |= kNoteDateNotRead;
+    return s;
+  }
+
+  void score(std::size_t k, ScoreFigures& s) {
     const Round& r = rounds_[s.round];
     s.indexBefore = index_;
     s.indexAfter = index_;
@@ -178,12 +227,12 @@ class History {
       s.notes |= kNoteNotNineOrEighteen;
       return;
     }
-    const double rating = Typed(r.course->rating);
-    const double slope = Typed(SlopeUsed(r.course->slope));
+    const double rating = typed_(r.course->rating);
+    const double slope = typed_(SlopeUsed(r.course->slope));
     if (index_) s.courseHandicap = CourseHandicap(*index_, r.holes, rating, slope, r.parPlayed);
     s.adjustedGross = AdjustedGross(r, s.courseHandicap);
     if (r.holes == 18) {
-      post(k, RoundToTenths(kBaseSlope / slope * (*s.adjustedGross - rating)));
+      post(k, s, RoundToTenths(kBaseSlope / slope * (*s.adjustedGross - rating)));
       return;
     }
     const double nine = kBaseSlope / slope * (*s.adjustedGross - rating / 2);
@@ -194,22 +243,22 @@ class History {
       return;
     }
     s.partner = *waitingNine_;
-    result_.scores[*waitingNine_].partner = k;
+    if (keepAll_) result_.scores[*waitingNine_].partner = k;
     s.notes |= kNoteNinePaired;
     const double pair = waitingValue_ + nine;
     waitingNine_.reset();
-    post(k, RoundToTenths(pair));
+    post(k, s, RoundToTenths(pair));
   }
 
   // A new differential on record: its reduction, then the index after it.
-  void post(std::size_t k, Tenths differential) {
-    ScoreFigures& s = result_.scores[k];
+  void post(std::size_t k, ScoreFigures& s, Tenths differential) {
     s.differential = differential;
     differentials_.push_back({static_cast<std::uint32_t>(k), differential});
     const Tenths reduction = ExceptionalReduction(index_, differential);
     s.exceptionalReduction = reduction / 10;
     auto recent = Recent();
-    for (auto& d : recent) d.reduced -= reduction;
+    if (reduction != 0)
+      for (auto& d : recent) d.reduced -= reduction;
     auto uncapped = UncappedIndex(recent);
     if (!uncapped) return;
     Tenths index = *uncapped;
@@ -224,7 +273,9 @@ class History {
     }
     index_ = index;
     s.indexAfter = index;
-    if (full) fullIndexes_.push_back({s.day, index});
+    latestLow_ = s.lowIndex;
+    latestCap_ = s.cap;
+    if (full) AddFullIndex(s.day, index);
   }
 
   std::span<Differential> Recent() {
@@ -232,13 +283,20 @@ class History {
     return std::span(differentials_).last(n);
   }
 
+  // The indexes of 20 differentials come, and are asked for, in date order: the lowest of
+  // the last year is kept at the front of a queue rising from it.
+  void AddFullIndex(std::int32_t day, Tenths index) {
+    while (!lowQueue_.empty() && lowQueue_.back().second >= index) lowQueue_.pop_back();
+    lowQueue_.emplace_back(day, index);
+  }
+
   // The lowest index made of 20 differentials over the year up to the day (the day included).
-  std::optional<Tenths> LowIndex(std::int32_t day) const {
-    std::optional<Tenths> low;
-    for (const auto& [when, index] : fullIndexes_)
-      if (static_cast<std::int64_t>(when) >= static_cast<std::int64_t>(day) - kLowIndexDays && (!low || index < *low))
-        low = index;
-    return low;
+  std::optional<Tenths> LowIndex(std::int32_t day) {
+    while (!lowQueue_.empty() &&
+           static_cast<std::int64_t>(lowQueue_.front().first) < static_cast<std::int64_t>(day) - kLowIndexDays)
+      lowQueue_.pop_front();
+    if (lowQueue_.empty()) return std::nullopt;
+    return lowQueue_.front().second;
   }
 
   static Tenths Capped(Tenths index, Tenths low, IndexCap& cap) {
@@ -255,23 +313,31 @@ class History {
   }
 
   void finish() {
-    for (const auto& d : differentials_) result_.scores[d.score].reducedDifferential = d.reduced;
     auto recent = Recent();
-    if (UncappedIndex(recent))
-      for (std::size_t i : CountingOf(recent)) result_.scores[recent[i].score].counting = true;
-    result_.index = index_;
-    if (!differentials_.empty()) {
-      const ScoreFigures& latest = result_.scores[differentials_.back().score];
-      result_.lowIndex = latest.lowIndex;
-      result_.cap = latest.cap;
+    Counting counting;
+    if (UncappedIndex(recent)) counting = CountingOf(recent);
+    if (!keepAll_) {
+      for (std::size_t i : counting) compact_[order_[recent[i].score]].counting = true;
+      return;
     }
+    for (const auto& d : differentials_) result_.scores[d.score].reducedDifferential = d.reduced;
+    for (std::size_t i : counting) result_.scores[recent[i].score].counting = true;
+    result_.index = index_;
+    result_.lowIndex = latestLow_;
+    result_.cap = latestCap_;
   }
 
   std::span<const Round> rounds_;
-  HandicapHistory result_;
+  bool keepAll_;
+  TypedValues typed_;
+  std::vector<std::int32_t> days_;    // each round's, in file order
+  std::vector<std::uint32_t> order_;  // the rounds in date order
+  ScoreFigures scratch_;
   std::vector<Differential> differentials_;
-  std::vector<std::pair<std::int32_t, Tenths>> fullIndexes_;  // (day, index) of indexes of 20
+  std::deque<std::pair<std::int32_t, Tenths>> lowQueue_;  // (day, index) of indexes of 20
   std::optional<Tenths> index_;
+  std::optional<Tenths> latestLow_;
+  IndexCap latestCap_ = IndexCap::None;
   std::optional<std::size_t> waitingNine_;
   double waitingValue_ = 0;
 };
@@ -279,7 +345,15 @@ class History {
 }  // namespace
 
 HandicapHistory ComputeHandicapHistory(std::span<const Round> roundsInFileOrder) {
-  return History(roundsInFileOrder).run();
+  History history(roundsInFileOrder, true);
+  history.run();
+  return std::move(history.result_);
+}
+
+std::vector<CompactScore> ComputeCompactScores(std::span<const Round> roundsInFileOrder) {
+  History history(roundsInFileOrder, false);
+  history.run();
+  return std::move(history.compact_);
 }
 
 std::string TenthsText(Tenths t) {
@@ -300,16 +374,22 @@ std::optional<CourseRating> FindCourseRating(std::span<const store::CourseRecord
 }
 
 Round RoundOf(int file, int recordNumber, const store::GameRecord& game, std::span<const store::CourseRecord> courses) {
+  return RoundOf(file, recordNumber,
+                 {game.GameDate, game.CourseName, game.HolesPlayed, game.TotalStrokes, game.ParPlayed, game.Holes},
+                 courses);
+}
+
+Round RoundOf(int file, int recordNumber, const RoundFields& game, std::span<const store::CourseRecord> courses) {
   Round r;
   r.file = file;
   r.recordNumber = recordNumber;
-  r.date = ReadGameDate(game.GameDate);
-  r.course = FindCourseRating(courses, game.CourseName);
-  r.holes = game.HolesPlayed == 18.0f ? 18 : game.HolesPlayed == 9.0f ? 9 : 0;
+  r.date = ReadGameDate(game.gameDate);
+  r.course = FindCourseRating(courses, game.courseName);
+  r.holes = game.holesPlayed == 18.0f ? 18 : game.holesPlayed == 9.0f ? 9 : 0;
   r.gross =
-      std::isfinite(game.TotalStrokes) ? static_cast<int>(std::lround(std::clamp(game.TotalStrokes, -1e6f, 1e6f))) : 0;
-  r.parPlayed = game.ParPlayed;
-  r.SetHoles(game.Holes);
+      std::isfinite(game.totalStrokes) ? static_cast<int>(std::lround(std::clamp(game.totalStrokes, -1e6f, 1e6f))) : 0;
+  r.parPlayed = game.parPlayed;
+  r.SetHoles(game.holes);
   return r;
 }
 
@@ -320,7 +400,7 @@ void Round::SetHoles(std::span<const store::HoleScore, 18> holeScores) {
     if (hole.Strokes <= 0) continue;
     parOfHolesPlayed += hole.Par;
     strokesOverPar[static_cast<std::size_t>(holesWithStrokes++)] =
-        static_cast<std::int16_t>(std::clamp(hole.Strokes - hole.Par, -32768, 32767));
+        static_cast<std::int8_t>(std::clamp(hole.Strokes - hole.Par, -127, 127));
   }
 }
 

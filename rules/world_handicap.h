@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,10 +41,11 @@ struct Round {
   int parPlayed = 0;                   // ParPlayed
   // The holes played (those with strokes), as the sum of their pars and each one's strokes
   // over its par: the caps of the adjusted gross lie the same number of strokes over every
-  // hole's par. SetHoles fills them from a game's holes.
+  // hole's par. SetHoles fills them from a game's holes; held within 127 strokes of par
+  // (no cap of a real course handicap lies beyond).
   int parOfHolesPlayed = 0;
   int holesWithStrokes = 0;
-  std::array<std::int16_t, 18> strokesOverPar{};  // the first holesWithStrokes are used
+  std::array<std::int8_t, 18> strokesOverPar{};  // the first holesWithStrokes are used
 
   void SetHoles(std::span<const store::HoleScore, 18> holeScores);
 };
@@ -53,7 +55,19 @@ struct Round {
 std::optional<CourseRating> FindCourseRating(std::span<const store::CourseRecord> courses,
                                              std::string_view gameCourseName);
 
+// The fields of a game record the index reads (GameDate, CourseName, HolesPlayed,
+// TotalStrokes, ParPlayed and Holes), for a reader that takes them from the record's bytes.
+struct RoundFields {
+  std::string_view gameDate;
+  std::string_view courseName;
+  float holesPlayed = 0;
+  float totalStrokes = 0;
+  int parPlayed = 0;
+  std::span<const store::HoleScore, 18> holes;
+};
+
 // A game record as a Round, its course looked up among `courses`.
+Round RoundOf(int file, int recordNumber, const RoundFields& game, std::span<const store::CourseRecord> courses);
 Round RoundOf(int file, int recordNumber, const store::GameRecord& game, std::span<const store::CourseRecord> courses);
 
 // What limited an index: nothing, the soft cap, the hard cap, or the ceiling of 54.0.
@@ -104,5 +118,18 @@ struct HandicapHistory {
 // The whole history from the rounds in file order (the files in the order named, each in
 // record order).
 HandicapHistory ComputeHandicapHistory(std::span<const Round> roundsInFileOrder);
+
+// A few figures of each score in 12 bytes, for a caller with tens of thousands of rounds
+// that needs no more: the same as ComputeHandicapHistory's, with a value for none.
+inline constexpr std::int32_t kNoTenths = INT32_MIN;
+inline constexpr std::int32_t kNoAdjustedGross = INT32_MIN;
+struct CompactScore {
+  std::int32_t adjustedGross = kNoAdjustedGross;
+  Tenths differential = kNoTenths;
+  Tenths indexAfter = kNoTenths;
+  bool counting = false;
+};
+// One for each round, in the order of the rounds given (file order, not date order).
+std::vector<CompactScore> ComputeCompactScores(std::span<const Round> roundsInFileOrder);
 
 }  // namespace rules

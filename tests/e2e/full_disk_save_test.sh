@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A game saved on a full disk: the box names the game file and the system's reason, a key
 # brings the save question back with the game as typed, and once space is freed Space
-# saves it. The program never ends on the failure, and the older games stay as they were.
+# saves it. A deletion on the full disk says why and changes nothing. The program never
+# ends on a failure, and the older games stay as they were.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
@@ -59,5 +60,20 @@ assert g[16:26] == b"07/04/95  ", g[16:26]
 assert struct.unpack("<f", g[111:115])[0] == 76.0
 assert struct.unpack("<h", g[254:256])[0] == 1
 PY
-e2e_quit "after the save"
+
+# A deletion on the full disk again: it says why, changes nothing and leaves no working file.
+saved_games=$(sha256sum <"$data/CARD_LAN.DAT")
+head -c 1000000 /dev/zero >"$data/filler" 2>/dev/null || true
+e2e_keys 6
+e2e_wait_for "Select a Game Number"
+e2e_answer 3
+e2e_wait_for "Delete this game? [y/N]"
+e2e_type y
+e2e_wait_for "Nothing was deleted: this file could not be rewritten"
+e2e_capture | grep -qF "No space left on device" || e2e_fail "the deletion's box does not give the reason"
+e2e_keys x
+e2e_wait_for "Game Records: 17 "
+[ "$(sha256sum <"$data/CARD_LAN.DAT")" = "$saved_games" ] || e2e_fail "the failed deletion changed the game file"
+[ "$(ls "$data")" = "$(printf 'CARD_LAN.DAT\nCOURSE.DAT\nPLAYER.DAT\nfiller')" ] || e2e_fail "left behind: $(ls "$data")"
+e2e_quit "after the deletion"
 echo "full disk save journey passed"

@@ -106,12 +106,39 @@ TEST_F(ExportCommandTest, GameColumnsKeepTheirNames) {
             "triple_bogeys,others,strokes_per_hole,rate_greens,rate_fairways,rate_layout,rate_facilities,"
             "rate_personnel,rate_overall," +
                 holes +
-                "front_par,front_strokes,back_par,back_strokes,par_played,net_score,net_per_hole,course_handicap,"
+                "front_par,front_strokes,back_par,back_strokes,par_played,course_rating,course_slope,score_to_par,"
+                "adjusted_gross,differential,counting,index_after,net_score,net_per_hole,course_handicap,"
                 "writer_tag,saved_flag");
   EXPECT_NE(csv.out.find("\r\ncard2026.dat,2,0,5,17,4,10,6,0,06/05/95,1995-06-05,LINKS,Carmel,CA,None Listed,25,12.5,"
                          "B@@09,9,41,0,0,0,0,6,8,0,0,0,4.5555553,3,3,3,3,3,3,4,4,4,5,4,6,"),
             std::string::npos)
       << csv.out;
+}
+
+// Every game of the files in date order: PEBBLE BEACH (74.7, 143) 1995-06-05 twice, a nine
+// of SPYGLASS HILL without a partner, SPYGLASS HILL, LINKS (no such course) and PEBBLE
+// BEACH in 2026. Each 18 adjusts to 90 strokes: 113 / 143 x (90 - 74.7) = 12.09.
+TEST_F(ExportCommandTest, GamesCarryTheirHandicapFiguresAndLeaveHolesNotPlayedEmpty) {
+  auto csv = cardlan("--export games CARD_LAN.DAT card2026.dat");
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  // par_played, course_rating, course_slope, score_to_par, adjusted_gross, differential,
+  // counting (the oldest of four equal differentials), index_after (none after one).
+  auto row = [&](const std::string& start) {
+    std::size_t at = csv.out.find("\r\n" + start);
+    return at == std::string::npos ? std::string() : csv.out.substr(at + 2, csv.out.find("\r\n", at + 2) - at - 2);
+  };
+  EXPECT_NE(row("CARD_LAN.DAT,1,").find(",36,0,36,0,72,74.7,143,18,90,12.1,1,,"), std::string::npos);
+  // After three differentials the index is 12.1 - 2.0; the 2026 round makes it 12.1 - 1.0.
+  EXPECT_NE(row("card2026.dat,1,").find(",72,74.7,143,16,90,12.1,0,11.1,"), std::string::npos);
+  // The back nine, holes 10 to 18, not played; no course, so no figures; the index stays.
+  const std::string lost = row("card2026.dat,2,");
+  EXPECT_NE(lost.find(",4,6," + std::string(18, ',') + "36,0,36,,36,,,5,,,0,10.1,"), std::string::npos) << lost;
+
+  auto json = cardlan("--export games --format json card2026.dat CARD_LAN.DAT");
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"hole_10_par\":null,\"hole_10_strokes\":null"), std::string::npos);
+  EXPECT_NE(json.out.find("\"differential\":12.1,\"counting\":true,\"index_after\":null"), std::string::npos);
+  EXPECT_EQ(json.out.find("\"counting\":1"), std::string::npos);
 }
 
 TEST_F(ExportCommandTest, CoursesExportEveryFieldOfCourseDat) {

@@ -106,7 +106,7 @@ TEST(FieldTableTest, GameRowDecodesEveryFieldUnderItsName) {
   const auto& names = exporting::GameColumns();
   auto row = exporting::GameRow("CARD_LAN.DAT", 4, g);
   ASSERT_EQ(names.size(), row.size());
-  EXPECT_EQ(names.size(), 2u + 34u + 36u + 10u);
+  EXPECT_EQ(names.size(), 2u + 34u + 36u + 10u + 7u);
   auto value = [&](const std::string& name) {
     for (std::size_t i = 0; i < names.size(); ++i)
       if (names[i] == name) return row[i];

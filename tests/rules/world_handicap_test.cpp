@@ -267,6 +267,23 @@ TEST(WorldHandicapTest, CourseNotFoundAndUnreadDatesAndTheCenturyOfTwoDigitYears
   EXPECT_EQ(result.scores[0].day, rules::kEarliestDay);
 }
 
+TEST(WorldHandicapTest, TheCompactFiguresAreTheHistorysInFileOrder) {
+  History h;
+  for (int i = 0; i < 40; ++i, h.nextDay += 6) h.Play(Over(i < 20 ? 10 : 20 + i % 3));
+  h.Play(Over(4, 9)).Play(Over(1)).Play(Over(5, 9)).Play(Over(3, 9)).Play(Over(2), std::nullopt);
+  std::swap(h.rounds[3], h.rounds[30]);  // out of date order in the file
+  auto full = h.Compute();
+  auto compact = rules::ComputeCompactScores(h.rounds);
+  ASSERT_EQ(compact.size(), full.scores.size());
+  for (const auto& s : full.scores) {
+    const auto& c = compact[s.round];
+    EXPECT_EQ(c.adjustedGross, s.adjustedGross.value_or(rules::kNoAdjustedGross)) << s.round;
+    EXPECT_EQ(c.differential, s.differential.value_or(rules::kNoTenths)) << s.round;
+    EXPECT_EQ(c.indexAfter, s.indexAfter.value_or(rules::kNoTenths)) << s.round;
+    EXPECT_EQ(c.counting, s.counting) << s.round;
+  }
+}
+
 TEST(WorldHandicapTest, TenthsInWords) {
   EXPECT_EQ(rules::TenthsText(123), "12.3");
   EXPECT_EQ(rules::TenthsText(-15), "-1.5");

@@ -1,0 +1,60 @@
+#include "export/handicap_columns.h"
+
+#include <system_error>
+
+#include "export/handicap_rounds.h"
+#include "platform/files/file_error.h"
+
+namespace exporting {
+
+namespace {
+
+std::optional<int> Given(std::int32_t value, std::int32_t none) {
+  return value == none ? std::nullopt : std::optional<int>(value);
+}
+
+// Room for every record of the files at once: growing the rounds step by step would hold
+// the old and the new block together at the end.
+std::size_t RecordsIn(const std::vector<std::filesystem::path>& files) {
+  std::uintmax_t bytes = 0;
+  for (const auto& path : files) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error) bytes += size;
+  }
+  return static_cast<std::size_t>(bytes / store::GameRecord::kLength);
+}
+
+}  // namespace
+
+GameHandicaps::GameHandicaps(const std::vector<std::filesystem::path>& gameFiles,
+                             std::vector<store::CourseRecord> courses)
+    : courses_(std::move(courses)) {
+  std::vector<rules::Round> rounds;
+  rounds.reserve(RecordsIn(gameFiles));
+  for (std::size_t i = 0; i < gameFiles.size(); ++i) {
+    firstOfFile_.push_back(rounds.size());
+    try {
+      AppendRounds(gameFiles[i], static_cast<int>(i), courses_, rounds);
+    } catch (const platform::FileError&) {
+      // Named by the export's own pass.
+    }
+    countOfFile_.push_back(rounds.size() - firstOfFile_.back());
+  }
+  scores_ = rules::ComputeCompactScores(rounds);
+}
+
+GameHandicap GameHandicaps::of(std::size_t file, int recordNumber, const store::GameRecord& game) const {
+  GameHandicap h;
+  h.course = rules::FindCourseRating(courses_, game.CourseName);
+  if (file >= firstOfFile_.size() || recordNumber < 1 || static_cast<std::size_t>(recordNumber) > countOfFile_[file])
+    return h;
+  const rules::CompactScore& s = scores_[firstOfFile_[file] + static_cast<std::size_t>(recordNumber - 1)];
+  h.adjustedGross = Given(s.adjustedGross, rules::kNoAdjustedGross);
+  h.differential = Given(s.differential, rules::kNoTenths);
+  h.indexAfter = Given(s.indexAfter, rules::kNoTenths);
+  h.counting = s.counting;
+  return h;
+}
+
+}  // namespace exporting
