@@ -19,7 +19,6 @@
 #include "export/handicap_rounds.h"
 #include "export/json_writer.h"
 #include "export/output.h"
-#include "export/record_stream.h"
 #include "export/report_page_file.h"
 #include "export/report_rounds.h"
 #include "export/row_output.h"
@@ -33,6 +32,7 @@
 #include "store/data_file_check.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
+#include "store/record_stream.h"
 
 namespace exporting {
 
@@ -117,7 +117,7 @@ void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t fil
   RefuseOtherDataFiles(path);
   const std::string name = path.filename().string();
   ComplainIfDamaged(store::CheckGameFile(path));
-  ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
+  store::ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
     if (ChoiceTakes(choice, days, game)) out.add(GameRow(name, number, game, handicaps.of(file, number, game)));
   });
 }
@@ -125,7 +125,7 @@ void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t fil
 void ExportCourses(RowOutput& out, const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   ComplainIfDamaged(store::CheckCourseFile(path));
-  ForEachRecord<store::CourseRecord>(
+  store::ForEachRecord<store::CourseRecord>(
       path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
 }
 
@@ -137,13 +137,24 @@ void RefuseDataFileAsOutput(const std::string& command, const store::DataFiles& 
 }
 
 int Export(const ExportRequest& r) {
-  std::vector<std::filesystem::path> files;
-  if (r.what == What::Courses)
-    files.push_back(FoundDataFile(store::kCourseFileName));
-  else
-    for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
-  RefuseDataFileAsOutput("--export", {platform::DataFolder(store::kDataFolderSetting), files});
+  const std::vector<std::string> typedNames =
+      r.what == What::Courses ? std::vector<std::string>{store::kCourseFileName} : r.gameFiles;
   int status = 0;
+  std::vector<std::filesystem::path> files;
+  for (const auto& typed : typedNames) {
+    try {
+      files.push_back(FoundDataFile(typed));
+    } catch (const platform::FileError& e) {
+      ComplainAbout(e);
+      status = kExitFailure;
+    }
+  }
+  try {
+    RefuseDataFileAsOutput("--export", {platform::DataFolder(store::kDataFolderSetting), files});
+  } catch (const platform::FileError& e) {
+    ComplainAbout(e);  // where the rows would go cannot be told
+    return kExitFailure;
+  }
   // The handicap columns need every round first, in date order: a first pass keeps a few
   // figures of each.
   std::optional<GameHandicaps> handicaps;
@@ -153,6 +164,7 @@ int Export(const ExportRequest& r) {
     DayInFileOrder days;
     for (std::size_t i = 0; i < files.size(); ++i) {
       try {
+        if (handicaps && handicaps->failure(i)) throw *handicaps->failure(i);
         if (handicaps)
           ExportGames(out, *handicaps, i, files[i], r.choice, days);
         else
@@ -184,14 +196,15 @@ int Report(const ReportRequest& r, std::string golferName) {
   }
   store::DataFiles files{platform::DataFolder(store::kDataFolderSetting), {}};
   for (const auto& typed : r.gameFiles) {
-    auto path = FoundDataFile(typed);
-    files.gameFiles.push_back(path);
     const std::size_t before = data.rounds.size();
     try {
+      // A file that cannot be looked for is still one the page must not replace.
+      files.gameFiles.push_back(platform::InDataFolder(typed, files.dataFolder));
+      const auto path = files.gameFiles.back() = FoundDataFile(typed);
       RefuseOtherDataFiles(path);
       ComplainIfDamaged(store::CheckGameFile(path));
       const int file = static_cast<int>(data.fileNames.size());
-      ForEachRecord<store::GameRecord>(
+      store::ForEachRecord<store::GameRecord>(
           path, [&](int number, const store::GameRecord& game) { data.addGame(file, number, game); });
       data.fileNames.push_back(path.filename().string());
     } catch (const platform::FileError& e) {
@@ -202,13 +215,14 @@ int Report(const ReportRequest& r, std::string golferName) {
       status = kExitFailure;
     }
   }
-  if (r.output == "-") {
-    RefuseDataFileAsOutput("--report", files);
-    bool written = true;
-    WriteSeasonReport(data, [&written](std::string_view piece) { written = written && WriteToStandardOutput(piece); });
-    return written ? status : kExitFailure;
-  }
   try {
+    if (r.output == "-") {
+      RefuseDataFileAsOutput("--report", files);
+      bool written = true;
+      WriteSeasonReport(data,
+                        [&written](std::string_view piece) { written = written && WriteToStandardOutput(piece); });
+      return written ? status : kExitFailure;
+    }
     if (auto refusal = PageRefusal(r.output, files)) throw UsageError("--report: " + *refusal);
     // The page is held whole: it replaces the older one in a single step.
     WritePageWhole(r.output, SeasonReportHtml(data));
