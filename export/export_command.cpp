@@ -186,9 +186,9 @@ int Report(const ReportRequest& r, std::string golferName) {
   data.golferName = std::move(golferName);
   data.choice = r.choice;
   int status = 0;
-  ComplainIfDamaged(store::CheckCourseFile(FoundDataFile(store::kCourseFileName)));
-  data.courses = CoursesOrNone(status);
   try {
+    ComplainIfDamaged(store::CheckCourseFile(FoundDataFile(store::kCourseFileName)));
+    data.courses = CoursesOrNone(status);
     data.recordedIndex = ReadPlayerRecord(FoundDataFile(store::kPlayerFileName)).Index;
   } catch (const platform::FileError& e) {
     ComplainAbout(e);
