@@ -33,7 +33,9 @@ struct Outcome {
 
 // Runs the call with standard output and error going to files of the folder.
 Outcome Captured(const fs::path& folder, const std::function<int()>& call) {
-  const fs::path out = folder.parent_path() / "captured.out", err = folder.parent_path() / "captured.err";
+  // Beside the folder, named for it: other runs of this test may capture at the same time.
+  const fs::path out = folder.parent_path() / (folder.filename().string() + ".out");
+  const fs::path err = folder.parent_path() / (folder.filename().string() + ".err");
   std::fflush(stdout);
   std::fflush(stderr);
   const int savedOut = ::dup(STDOUT_FILENO), savedErr = ::dup(STDERR_FILENO);
