@@ -16,7 +16,7 @@
 namespace {
 
 // The options besides --help and --version; a new one is a row here, read where it is used.
-constexpr std::array<platform::OptionSpec, 7> kOptions = {{
+constexpr auto kOptions = std::to_array<platform::OptionSpec>({
     {"--export", 0, "KIND", "write every game (games) or course (courses)", true},
     {"--format", 0, "FORMAT", "csv or json (--export), text or json (--handicap)", false, "--export --handicap"},
     {"--handicap", 0, "", "print the handicap index from the game records", true},
@@ -24,7 +24,7 @@ constexpr std::array<platform::OptionSpec, 7> kOptions = {{
     {"--from", 0, "MM/DD/YYYY", "only the rounds from that day on", false, "--export --report"},
     {"--to", 0, "MM/DD/YYYY", "only the rounds up to that day", false, "--export --report"},
     {"--course", 0, "NAME", "only the rounds on that course (any case)", false, "--export --report"},
-}};
+});
 
 constexpr char kSynopsis[] =
     "Usage: cardlan [--] [GAME-FILE]\n"
