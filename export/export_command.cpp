@@ -10,13 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "export/csv_writer.h"
 #include "export/data_files.h"
 #include "export/export.h"
 #include "export/field_table.h"
 #include "export/handicap_columns.h"
 #include "export/handicap_rounds.h"
-#include "export/json_writer.h"
 #include "export/output.h"
 #include "export/record_stream.h"
 #include "export/report_page_file.h"
@@ -28,7 +26,6 @@
 #include "platform/files/file_error.h"
 #include "store/data_file_check.h"
 #include "store/data_folder_names.h"
-#include "store/game_file_name.h"
 
 namespace exporting {
 
@@ -49,11 +46,6 @@ struct ReportRequest {
 
 using platform::kExitFailure;
 using platform::UsageError;
-
-std::vector<std::string> GameFilesOf(const platform::CommandLine& line) {
-  if (line.operands.empty()) return {std::string(store::kDefaultGameFile)};
-  return line.operands;
-}
 
 ExportRequest ParseExport(const platform::CommandLine& line) {
   ExportRequest r;
@@ -103,13 +95,6 @@ void ExportCourses(RowOutput& out, const std::filesystem::path& path) {
   ComplainIfDamaged(store::CheckCourseFile(path));
   ForEachRecord<store::CourseRecord>(
       path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
-}
-
-// Standard output sent to a data file (`>> CARD_LAN.DAT`) would add rows of text to its
-// records; the shell opened it, so the file it is open on is looked at.
-void RefuseDataFileAsOutput(const std::string& command, const store::DataFiles& files) {
-  if (auto data = store::DataFileAt("/proc/self/fd/1", files))
-    throw UsageError(command + ": standard output is the data file " + *data + "; nothing was written");
 }
 
 int Export(const ExportRequest& r) {

@@ -77,8 +77,7 @@ struct Differential {
 };
 
 // The positions (in `recent`, at most 20) of the differentials that make the index: the
-// lowest, the older first among equals. Sorted in place of a small array: it is done for
-// every score.
+// lowest, the older first among equals.
 struct Counting {
   std::array<std::uint8_t, kRecentDifferentials> position{};
   std::size_t size = 0;
