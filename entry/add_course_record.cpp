@@ -7,6 +7,7 @@
 #include "platform/text/cp437.h"
 #include "store/bytes.h"
 #include "store/record_file.h"
+#include "toolkit/back_out.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/integer_answer.h"
 #include "toolkit/number_format.h"
@@ -179,9 +180,7 @@ void ShowSaveQuestion(Console& con) {
   toolkit::CenterText(con, 23, " Press <SpaceBar> to Save or <Esc> to Quit/NoSave ");
 }
 
-}  // namespace
-
-void AddCourseRecord(Console& con, const store::ShellState& state) {
+void EnterCourse(Console& con, const store::ShellState& state) {
   store::RecordFile courses(state.CourseFilePath(), CourseRecord::kLength);
   const int count = courses.count();
   std::string name;
@@ -208,6 +207,12 @@ void AddCourseRecord(Console& con, const store::ShellState& state) {
   course.SavedFlag = 1;
   toolkit::AskToSave(
       con, [&] { courses.putDurably(count + 1, course); }, state.SaveRefusal());
+}
+
+}  // namespace
+
+void AddCourseRecord(Console& con, const store::ShellState& state) {
+  if (!toolkit::RunForm(con, [&] { EnterCourse(con, state); })) con.screen().setCursorShape(7, 7);
 }
 
 }  // namespace entry

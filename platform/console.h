@@ -23,6 +23,20 @@ struct QuitRequested : std::runtime_error {
   int signal;
 };
 
+class Console;
+
+// What Esc on an empty typed answer does, for the screen that asks (the toolkit's back-out
+// scopes set it for a list or a form).
+class EmptyAnswerEscape {
+ public:
+  virtual ~EmptyAnswerEscape() = default;
+  // The text to take as the answer, or nullopt to go on reading the line; may throw to
+  // leave the screen.
+  virtual std::optional<std::string> escaped(Console& con) = 0;
+  // An answer with text in it was typed and taken.
+  virtual void answered() {}
+};
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -32,6 +46,11 @@ class Console {
 
   // Waits for one key; the only waiting point, so the clock tick runs only in here.
   int waitKey();
+
+  // Esc on an empty answer: nothing unless a screen has set what it does (nullptr again
+  // when the screen is done).
+  EmptyAnswerEscape* emptyAnswerEscape() const { return emptyAnswerEscape_; }
+  void setEmptyAnswerEscape(EmptyAnswerEscape* escape) { emptyAnswerEscape_ = escape; }
 
   virtual void beep() = 0;
   // True on a display without colours; box shadows are then not drawn.
@@ -74,6 +93,7 @@ class Console {
 
   Screen screen_;
   std::string windowTitle_;
+  EmptyAnswerEscape* emptyAnswerEscape_ = nullptr;
   std::deque<int> typedAhead_;
   std::function<void()> tick_;
   bool tickEnabled_ = false;

@@ -10,6 +10,7 @@
 #include "store/bytes.h"
 #include "store/player_file.h"
 #include "store/record_file.h"
+#include "toolkit/back_out.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/number_format.h"
 #include "toolkit/save_question.h"
@@ -161,9 +162,7 @@ void AskSave(platform::Console& con, const store::ShellState& state, store::Play
       state.SaveRefusal());
 }
 
-}  // namespace
-
-void HandicapIndex(platform::Console& con, const store::ShellState& state, const store::PlayerRecord& player) {
+void EnterScoresAndCourse(platform::Console& con, const store::ShellState& state, const store::PlayerRecord& player) {
   std::optional<float> low;
   for (;;) {
     DrawScoreScreen(con);
@@ -181,6 +180,13 @@ void HandicapIndex(platform::Console& con, const store::ShellState& state, const
   float index = rules::ComputeHandicapIndex(*low, course->rating, course->slope);
   ShowResult(con, *course, index);
   AskSave(con, state, player, index);
+}
+
+}  // namespace
+
+// Esc before a score is typed leaves as a first score of 0 does.
+void HandicapIndex(platform::Console& con, const store::ShellState& state, const store::PlayerRecord& player) {
+  toolkit::RunForm(con, [&] { EnterScoresAndCourse(con, state, player); });
 }
 
 }  // namespace reports

@@ -11,6 +11,7 @@
 #include "reports/print_record_page.h"
 #include "store/data_file_guard.h"
 #include "store/record_file.h"
+#include "toolkit/back_out.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
 
@@ -48,6 +49,7 @@ int AskPort(platform::Console& con) {
   s.clear();
   s.setColor(colour::Grey, colour::Blue);
   toolkit::DrawBox(con, 2, 10, 15, 71);
+  const toolkit::EscapeAnswers escape(con, "0");
   for (;;) {
     s.locate(3, 12);
     // The answer stays within the 10 columns that are blanked to ask again.

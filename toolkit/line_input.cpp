@@ -93,10 +93,20 @@ std::string ReadLine(Console& con, int maxLength, int lastColumn) {
   for (;;) {
     int k = con.waitKey();
     switch (k) {
-      case key::Enter: con.screen().endRow(); return line.text();
+      case key::Enter:
+        con.screen().endRow();
+        if (!line.text().empty() && con.emptyAnswerEscape()) con.emptyAnswerEscape()->answered();
+        return line.text();
       case key::Backspace: line.backspace(); break;
       case key::Del: line.deleteAtCursor(); break;
-      case key::Esc: line.clear(); break;
+      case key::Esc:
+        if (!line.text().empty() || !con.emptyAnswerEscape()) {
+          line.clear();
+        } else if (auto answer = con.emptyAnswerEscape()->escaped(con)) {
+          con.screen().endRow();
+          return *answer;
+        }
+        break;
       case kCtrlU: line.eraseBeforeCursor(); break;
       case key::Left: line.left(); break;
       case key::Right: line.right(); break;

@@ -24,4 +24,18 @@ void RowsSnapshot::restore(platform::Screen& s) const {
   s.setAttribute(colour);
 }
 
+ScreenKept::ScreenKept(const platform::Screen& s)
+    : cells_(s, 1, s.rows()),
+      row_(s.cursorRow()),
+      col_(s.cursorCol()),
+      attribute_(s.attribute()),
+      cursorShown_(s.cursorVisible()) {}
+
+void ScreenKept::restore(platform::Screen& s) const {
+  cells_.restore(s);
+  s.setAttribute(attribute_);
+  s.locate(row_, col_);
+  s.showCursor(cursorShown_);
+}
+
 }  // namespace toolkit

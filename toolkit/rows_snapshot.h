@@ -2,6 +2,7 @@
 // can be undone.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/screen.h"
@@ -18,6 +19,20 @@ class RowsSnapshot {
   int first_;
   int last_;
   std::vector<platform::Cell> cells_;
+};
+
+// The whole screen as it stood, the cursor and the colour included, for a box shown over
+// it for a moment.
+class ScreenKept {
+ public:
+  explicit ScreenKept(const platform::Screen& s);
+  void restore(platform::Screen& s) const;
+
+ private:
+  RowsSnapshot cells_;
+  int row_, col_;
+  std::uint8_t attribute_;
+  bool cursorShown_;
 };
 
 }  // namespace toolkit

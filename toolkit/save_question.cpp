@@ -21,19 +21,13 @@ constexpr const char* kBackToQuestion = "[ Hit any Key to return to the save que
 // The lines in a box, a key, and the screen as it was, cursor and colour included.
 void ShowBox(platform::Console& con, const std::vector<std::string>& lines) {
   auto& s = con.screen();
-  const RowsSnapshot before(s, 1, s.rows());
-  const int row = s.cursorRow(), col = s.cursorCol();
-  const std::uint8_t attribute = s.attribute();
-  const bool cursorShown = s.cursorVisible();
+  const ScreenKept before(s);
   s.setColor(colour::BrightWhite, colour::Red);
   DrawShadowBox(con, kBoxTop, kBoxLeft, kBoxTop + static_cast<int>(lines.size()) + 1, kBoxRight);
   for (std::size_t i = 0; i < lines.size(); ++i) CenterText(con, kBoxTop + 1 + static_cast<int>(i), lines[i]);
   s.showCursor(false);
   WaitForKey(con);
   before.restore(s);
-  s.setAttribute(attribute);
-  s.locate(row, col);
-  s.showCursor(cursorShown);
 }
 
 }  // namespace

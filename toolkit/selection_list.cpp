@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/back_out.h"
 #include "toolkit/box_characters.h"
 #include "toolkit/integer_answer.h"
 #include "toolkit/toolkit.h"
@@ -79,6 +80,7 @@ int ShowSelectionList(platform::Console& con, const SelectionList& list) {
     s.setColor(part.foreground);
     s.print(part.text);
   }
+  const EscapeAnswers escape(con, "Q");
   return InputInteger(con, "");
 }
 

@@ -28,7 +28,8 @@ void DrawShadowBox(Console& con, int top, int left, int bottom, int right);
 // prompt or frame): at most that room, and at most maxLength characters, are taken; a
 // character beyond them beeps.
 // Left, Right, Home and End move in the line and typing inserts at the cursor;
-// Backspace erases before the cursor, Del at it, Ctrl+U all before it, Esc the line.
+// Backspace erases before the cursor, Del at it, Ctrl+U all before it, Esc the line; Esc
+// on an empty line does what the list or form asking has set (toolkit/back_out.h).
 std::string ReadLine(Console& con, int maxLength = 255, int lastColumn = platform::kColumns);
 // Writes the prompt, reads a line (its echo up to `lastColumn`) and keeps only its digits
 // and points (l and L read as 1, o and O as 0). A line holding a comma is refused with
