@@ -20,7 +20,7 @@ DATA_DIR := golf
 # only larger in memory).
 BUILD_PACKAGES := cmake g++ make ninja-build lld libncurses-dev libgtest-dev libcups2-dev
 TEST_PACKAGES := tmux procps python3 zsh cups-daemon cups-client cups-core-drivers sqlite3 chromium locales
-BENCH_PACKAGES := dialog python3 time
+BENCH_PACKAGES := dialog whiptail python3 time valgrind
 # dpkg-shlibdeps (in dpkg-dev) finds the package's dependencies; lintian checks it.
 DEB_PACKAGES := dpkg-dev lintian
 # debootstrap makes the Debian 12 system the package test installs into.
@@ -45,7 +45,7 @@ test-package: deps-test deps-package-test
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARDLAN_SANITIZE=ON
 	cd $(TEST_DIR) && ctest --output-on-failure -L package
 
-# The release build (static C++ runtime and curses) against dialog and the floor, and the
+# The release build (static C++ runtime and libtinfo) against dialog, whiptail and the floor, and the
 # export of 30 season files, every figure beside its target; then the main loop on the
 # headless console.
 bench: deps-bench build

@@ -13,6 +13,8 @@ namespace bench {
 namespace {
 
 constexpr int kMoves = 3;
+constexpr int kTicks = 4;
+constexpr int kEdits = 5;
 constexpr int kSummaryStarts = 7;
 constexpr double kIdleSeconds = 3.0;
 constexpr char kRefusedKey = 'h';  // the handicap needs five 18-hole games; there are three
@@ -80,20 +82,49 @@ class AtMenu {
   PtySession session_;
 };
 
-MenuFigures MeasureAtMenu(const ProgramLaunch& cardlanLaunch, const ProgramLaunch& dialogLaunch,
-                          const CapturedFrame& menu, const SessionFolders& folders) {
+// Another program started and left to settle at the text it shows when ready.
+class Settled {
+ public:
+  Settled(const ProgramLaunch& launch, const std::string& folder, const char* what)
+      : session_(launch.argv, launch.environment, folder, kRows, kCols) {
+    WaitForText(session_, launch.readyText, what);
+    Burst rest;
+    session_.settle(50, rest);
+  }
+  PtySession& operator*() { return session_; }
+
+ private:
+  PtySession session_;
+};
+
+MenuFigures MeasureAtMenu(const ProgramLaunch& cardlanLaunch, const OtherPrograms& others, const CapturedFrame& menu,
+                          const SessionFolders& folders) {
   AtMenu cardlan(cardlanLaunch, menu, folders.records);
-  PtySession dialog(dialogLaunch.argv, dialogLaunch.environment, folders.scratch, kRows, kCols);
-  WaitForText(dialog, dialogLaunch.readyText, "dialog's menu");
-  Burst rest;
-  dialog.settle(50, rest);
+  Settled dialog(others.dialogMenu, folders.scratch, "dialog's menu");
+  Settled whiptail(others.whiptailMenu, folders.scratch, "whiptail's menu");
   MenuFigures f;
-  const std::vector<WakeUps> idle = CountWakeUps({&*cardlan, &dialog}, kIdleSeconds);
+  const std::vector<WakeUps> idle = CountWakeUps({&*cardlan, &*dialog}, kIdleSeconds);
   f.cardlanIdle = idle[0];
   f.dialogIdle = idle[1];
   f.cardlanMoves = HighlightMoveBytes(*cardlan, kMoves, true);
-  f.dialogMoves = HighlightMoveBytes(dialog, kMoves, false);
+  f.dialogMoves = HighlightMoveBytes(*dialog, kMoves, false);
+  f.whiptailMoves = HighlightMoveBytes(*whiptail, kMoves, false);
+  f.cardlanTicks = MeasureTicks(*cardlan, kTicks);
   return f;
+}
+
+// A digit and Backspace typed into the course form's name, and into dialog's and whiptail's
+// text entry.
+EditFigures MeasureEditing(const ProgramLaunch& cardlanLaunch, const OtherPrograms& others, const CapturedFrame& menu,
+                           const SessionFolders& folders) {
+  AtMenu cardlan(cardlanLaunch, menu, folders.records);
+  cardlan->send("2");
+  WaitForText(*cardlan, U"Course Name:", "the course form");
+  Burst rest;
+  cardlan->settle(50, rest);
+  Settled dialog(others.dialogInput, folders.scratch, "dialog's text entry");
+  Settled whiptail(others.whiptailInput, folders.scratch, "whiptail's text entry");
+  return {MeasureEdits(*cardlan, kEdits), MeasureEdits(*dialog, kEdits), MeasureEdits(*whiptail, kEdits)};
 }
 
 std::vector<double> MeasureSummary(const ProgramLaunch& launch, const CapturedFrame& menu,
@@ -152,10 +183,11 @@ std::vector<double> MeasurePasses(const ProgramLaunch& launch, const CapturedFra
 
 }  // namespace
 
-SessionFigures MeasureSessions(const ProgramLaunch& cardlan, const ProgramLaunch& dialog, const CapturedFrame& menu,
+SessionFigures MeasureSessions(const ProgramLaunch& cardlan, const OtherPrograms& others, const CapturedFrame& menu,
                                const SessionFolders& folders) {
   SessionFigures f;
-  f.menu = Measured<MenuFigures>("the menu", [&] { return MeasureAtMenu(cardlan, dialog, menu, folders); });
+  f.menu = Measured<MenuFigures>("the menu", [&] { return MeasureAtMenu(cardlan, others, menu, folders); });
+  f.edits = Measured<EditFigures>("the form", [&] { return MeasureEditing(cardlan, others, menu, folders); });
   f.summaryPeaks = Measured<std::vector<double>>("the summary", [&] { return MeasureSummary(cardlan, menu, folders); });
   f.filePrint = Measured<PrintFigures>("a print to a file", [&] { return MeasurePrint(cardlan, menu, folders, '1'); });
   f.queuePrint =

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/text/cp437.h"
 #include "platform/headless_console.h"
 #include "platform/keys.h"
+#include "platform/text/cp437.h"
 #include "shell/shell.h"
 
 namespace bench {

@@ -1,7 +1,10 @@
-// What the golf log costs on a real terminal, beside dialog's ten-item menu and beside the
-// floor (a program that only writes the same first frame): the time to the first full
-// menu frame, the bytes of a highlight move, memory, wake-ups while idle, and the start and
-// the main-loop pass in a folder of 10 000 files. Every figure is printed with its target.
+// What the golf log costs on a real terminal, beside dialog's and whiptail's ten-item menu
+// and text entry and beside the floor (a program that only writes the same first frame, or
+// the changed cells alone): the time to the first full menu frame, the bytes of a highlight
+// move, a clock tick, a digit and a Backspace typed into a form, the instructions of a
+// start, memory, wake-ups while idle, the start and the main-loop pass in a folder of
+// 10 000 files, and the frame writer checked on every terminal type claimed. Every figure
+// is printed with its target.
 // Usage: cardlan_bench PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR [PATH-TO-EXPORT-BENCH-SCRIPT]
 #include <unistd.h>
 
@@ -21,6 +24,8 @@
 #include "menu_changes.h"
 #include "proc_status.h"
 #include "program_starts.h"
+#include "start_instructions.h"
+#include "writer_property.h"
 
 namespace bench {
 
@@ -30,6 +35,9 @@ constexpr int kStartRounds = 31;
 constexpr int kOtherFiles = 10000;
 constexpr long kPrintLimitKiB = 8 * 1024;
 const char* const kDialog = "/usr/bin/dialog";
+const char* const kWhiptail = "/usr/bin/whiptail";
+constexpr int kWriterFrames = 10000;           // for each terminal type
+constexpr double kInstructionsBefore = 4.1e6;  // a start to the menu when curses drew it
 
 const std::vector<std::string> kEnvironment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8",
                                                "CARDLAN_GOLFER=Bench Golfer", "NO_COLOR="};
@@ -39,14 +47,18 @@ ProgramLaunch CardlanLaunch(const std::string& cardlan, const std::vector<std::s
   return {{cardlan}, environment, U"Quit Cardlan v6.1", {{8, 60, kCols}}, "q"};
 }
 
-ProgramLaunch DialogLaunch() {
+ProgramLaunch MenuLaunch(const char* program) {
   static const char* kNames[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
-  std::vector<std::string> argv = {kDialog, "--menu", "Choose an item", "20", "50", "10"};
+  std::vector<std::string> argv = {program, "--menu", "Choose an item", "20", "50", "10"};
   for (int i = 0; i < 10; ++i) {
     argv.push_back(std::to_string(i + 1));
     argv.push_back(std::string("Item ") + kNames[i]);
   }
   return {argv, kEnvironment, U"Item ten", {}, ""};
+}
+
+ProgramLaunch InputLaunch(const char* program) {
+  return {{program, "--inputbox", "Course Name:", "10", "50"}, kEnvironment, U"Course Name:", {}, ""};
 }
 
 struct Folders {
@@ -67,23 +79,28 @@ StartResult StartInFreshFolder(const ProgramLaunch& launch, const VtScreen& expe
 }
 
 struct StartTimes {
-  std::vector<double> cardlan, dialog, floor, crowded;  // milliseconds
-  std::vector<double> cardlanPeak, dialogPeak;          // KiB at the first frame
+  std::vector<double> cardlan, dialog, whiptail, floor, crowded;  // milliseconds
+  std::vector<double> cardlanPeak, dialogPeak;                    // KiB at the first frame
   void add(std::vector<double>& times, std::vector<double>* peaks, const StartResult& r) {
     times.push_back(r.ms);
     if (peaks) peaks->push_back(r.peakKiB);
   }
 };
 
-// The four kinds of start take turns, each round in another order, so that whatever the
+struct MenuStarts {
+  const ProgramLaunch &cardlan, &dialog, &whiptail, &floor;
+  const CapturedFrame &empty, &records, &dialogFrame, &whiptailFrame;
+};
+
+// The five kinds of start take turns, each round in another order, so that whatever the
 // machine does meanwhile falls on all of them alike.
-StartTimes TimeStarts(const ProgramLaunch& cardlan, const ProgramLaunch& dialog, const ProgramLaunch& floor,
-                      const CapturedFrame& empty, const CapturedFrame& records, const CapturedFrame& dialogFrame,
-                      const Folders& folders) {
+StartTimes TimeStarts(const MenuStarts& m, const Folders& folders) {
   StartTimes t;
+  const auto& [cardlan, dialog, whiptail, floor, empty, records, dialogFrame, whiptailFrame] = m;
   const std::vector<std::function<void()>> kinds = {
       [&] { t.add(t.cardlan, &t.cardlanPeak, StartInFreshFolder(cardlan, empty.screen)); },
       [&] { t.add(t.dialog, &t.dialogPeak, TimeToFrame(dialog, folders.scratch, dialogFrame.screen)); },
+      [&] { t.add(t.whiptail, nullptr, TimeToFrame(whiptail, folders.scratch, whiptailFrame.screen)); },
       [&] { t.add(t.floor, nullptr, TimeToFrame(floor, folders.scratch, empty.screen)); },
       [&] { t.add(t.crowded, nullptr, TimeToFrame(cardlan, folders.crowded, records.screen)); },
   };
@@ -110,13 +127,16 @@ std::string ShowMemoryAfter(const ProcStatus& s) {
 const char* const kNotMeasured = "not measured";
 
 std::vector<Figure> StartFigures(const StartTimes& t) {
-  const Spread cardlan = SpreadOf(t.cardlan), dialog = SpreadOf(t.dialog), floor = SpreadOf(t.floor),
-               crowded = SpreadOf(t.crowded);
+  const Spread cardlan = SpreadOf(t.cardlan), dialog = SpreadOf(t.dialog), whiptail = SpreadOf(t.whiptail),
+               floor = SpreadOf(t.floor), crowded = SpreadOf(t.crowded);
   const double toDialog = cardlan.median / dialog.median, toFloor = cardlan.median / floor.median;
+  const double toWhiptail = cardlan.median / whiptail.median;
   const double crowdedRatio = crowded.median / cardlan.median;
   return {
       {"first full menu frame", Show(cardlan, "ms", 2), "dialog --menu " + Show(dialog, "ms", 2),
-       "<= 0.8x dialog: " + Ratio(toDialog), toDialog <= 0.8},
+       "<= 0.7x dialog: " + Ratio(toDialog), toDialog <= 0.7},
+      {"first full menu frame", Show(cardlan, "ms", 2), "whiptail --menu " + Show(whiptail, "ms", 2),
+       "<= whiptail: " + Ratio(toWhiptail), toWhiptail <= 1.0},
       {"first full menu frame", Show(cardlan, "ms", 2), "floor " + Show(floor, "ms", 2),
        "<= 2x floor: " + Ratio(toFloor), toFloor <= 2.0},
       {"start with 10 000 files in the folder", Show(crowded, "ms", 2), "empty folder " + Show(cardlan, "ms", 2),
@@ -126,17 +146,71 @@ std::vector<Figure> StartFigures(const StartTimes& t) {
 
 std::vector<Figure> MenuFigureRows(const std::optional<MenuFigures>& m) {
   if (!m) {
-    return {{"bytes for a highlight move", kNotMeasured, "", "<= 0.85x dialog", false},
-            {"idle wake-ups at the menu", kNotMeasured, "", "at most 1 a second", false}};
+    return {{"bytes for a highlight move", kNotMeasured, "", "<= whiptail's", false},
+            {"idle wake-ups at the menu", kNotMeasured, "", "at most 1 a second", false},
+            {"bytes for a clock tick", kNotMeasured, "", "<= 1.5x floor", false}};
   }
-  const double moves = SpreadOf(m->cardlanMoves).median, dialogMoves = SpreadOf(m->dialogMoves).median;
+  const double moves = SpreadOf(m->cardlanMoves).median, whiptailMoves = SpreadOf(m->whiptailMoves).median;
+  const double tick = SpreadOf(m->cardlanTicks.bytes).median, tickFloor = SpreadOf(m->cardlanTicks.floor).median;
   return {
       {"bytes for a highlight move", Show(SpreadOf(m->cardlanMoves), "B", 0),
-       "dialog " + Show(SpreadOf(m->dialogMoves), "B", 0), "<= 0.85x dialog: " + Ratio(moves / dialogMoves),
-       moves <= 0.85 * dialogMoves},
+       "whiptail " + Show(SpreadOf(m->whiptailMoves), "B", 0) + ", dialog " + Show(SpreadOf(m->dialogMoves), "B", 0),
+       "<= whiptail: " + Ratio(moves / whiptailMoves), moves <= whiptailMoves},
       {"idle wake-ups at the menu", ShowWakeUps(m->cardlanIdle), "dialog " + ShowWakeUps(m->dialogIdle),
        "at most 1 a second", AtMostOneASecond(m->cardlanIdle)},
+      {"bytes for a clock tick", Show(SpreadOf(m->cardlanTicks.bytes), "B", 0),
+       "changed cells " + Show(SpreadOf(m->cardlanTicks.floor), "B", 0), "<= 1.5x floor: " + Ratio(tick / tickFloor),
+       tick <= 1.5 * tickFloor},
   };
+}
+
+// A key typed into a form, beside the changed cells with their colour and whiptail's.
+Figure EditFigure(const char* name, const std::optional<EditFigures>& e, WireCost EditCosts::*key) {
+  if (!e) return {name, kNotMeasured, "", "<= floor with colour and whiptail's", false};
+  const WireCost& own = e->cardlan.*key;
+  const double bytes = SpreadOf(own.bytes).median, floor = SpreadOf(own.floorWithColour).median;
+  const double whiptail = SpreadOf((e->whiptail.*key).bytes).median;
+  return {name, Show(SpreadOf(own.bytes), "B", 0),
+          "whiptail " + Show(whiptail, "B", 0) + ", dialog " + Show(SpreadOf((e->dialog.*key).bytes).median, "B", 0) +
+              ", changed cells " + Show(SpreadOf(own.floor).median, "B", 0) + " (with colour " + Show(floor, "B", 0) +
+              ")",
+          "<= floor with colour and whiptail's", bytes <= floor && bytes <= whiptail};
+}
+
+Figure InstructionsFigure(const std::optional<double>& instructions) {
+  const std::string target = "<= half of " + Show(kInstructionsBefore / 1e6, "million", 1);
+  if (!instructions) return {"instructions for a start to the menu", "not measured (valgrind)", "", target, false};
+  return {"instructions for a start to the menu", Show(*instructions / 1e6, "million", 2), "callgrind, start and quit",
+          target, *instructions <= kInstructionsBefore / 2};
+}
+
+// Every claimed terminal type through its colour modes and character sets.
+Figure WriterCheckFigure() {
+  std::string failure;
+  int types = 0;
+  std::size_t bytes = 0;
+  std::uint64_t seed = 1;
+  for (const std::string& term : ClaimedTerminalTypes()) {
+    const std::vector<platform::ColorMode> modes = ColorModesOf(term);
+    const int runs = static_cast<int>(modes.size()) * 2;
+    int frames = 0;
+    for (int i = 0; i < runs && failure.empty(); ++i) {
+      const WriterRun run{term, modes[static_cast<std::size_t>(i / 2)], i % 2 == 0, (kWriterFrames + runs - 1) / runs,
+                          seed++};
+      const WriterRunResult result = RunWriterAgainstEmulator(run);
+      frames += result.frames;
+      bytes += result.bytes;
+      failure = result.failure;
+    }
+    if (!failure.empty()) break;
+    if (frames >= kWriterFrames) ++types;
+  }
+  if (!failure.empty()) std::fprintf(stderr, "cardlan_bench: the frame writer failed: %s\n", failure.c_str());
+  const int claimed = static_cast<int>(ClaimedTerminalTypes().size());
+  return {"frames as the terminal shows them", std::to_string(types) + " of " + std::to_string(claimed) + " types",
+          std::to_string(kWriterFrames) + " random frames each, " + Show(static_cast<double>(bytes) / 1e6, "MB", 1) +
+              " sent",
+          "every frame cell for cell", failure.empty() && types == claimed};
 }
 
 Figure PrintFigure(const char* name, const std::optional<PrintFigures>& p, const std::string& reference) {
@@ -145,11 +219,16 @@ Figure PrintFigure(const char* name, const std::optional<PrintFigures>& p, const
 }
 
 std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const CapturedFrame& empty,
-                            const CapturedFrame& dialogFrame, const MenuChanges& least) {
+                            const CapturedFrame& dialogFrame, const MenuChanges& least,
+                            const std::optional<double>& instructions) {
   const std::vector<Figure> starts = StartFigures(t);
-  std::vector<Figure> rows(starts.begin(), starts.begin() + 2);
+  std::vector<Figure> rows(starts.begin(), starts.begin() + 3);
+  rows.push_back(InstructionsFigure(instructions));
   const std::vector<Figure> menu = MenuFigureRows(f.menu);
   rows.push_back(menu[0]);
+  rows.push_back(menu[2]);
+  rows.push_back(EditFigure("bytes for a digit typed in a form", f.edits, &EditCosts::digit));
+  rows.push_back(EditFigure("bytes for a Backspace in a form", f.edits, &EditCosts::backspace));
   const Spread peak = SpreadOf(t.cardlanPeak), dialogPeak = SpreadOf(t.dialogPeak);
   rows.push_back({"peak memory at the menu", ShowMiB(peak), "dialog " + ShowMiB(dialogPeak), "below dialog's",
                   peak.median < dialogPeak.median});
@@ -168,7 +247,7 @@ std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const 
   rows.push_back(f.formIdle
                      ? Figure{"idle wake-ups in a form", ShowWakeUps(*f.formIdle), "", "none", f.formIdle->count == 0}
                      : Figure{"idle wake-ups in a form", kNotMeasured, "", "none", false});
-  rows.push_back(starts[2]);
+  rows.push_back(starts[3]);
   if (f.crowdedPasses) {
     const Spread pass = SpreadOf(*f.crowdedPasses);
     rows.push_back({"main-loop pass with 10 000 files", Show(pass, "ms", 2),
@@ -180,25 +259,32 @@ std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const 
   rows.push_back({"bytes for the first frame", std::to_string(empty.bytes.size()) + " B",
                   "dialog " + std::to_string(dialogFrame.bytes.size()) + " B",
                   "(its changed cells alone: " + std::to_string(least.firstFrame.utf8Bytes) + " B)", std::nullopt});
+  rows.push_back(WriterCheckFigure());
   return rows;
 }
 
 int Run(const std::string& cardlanPath, const std::string& floorPath, const std::string& exportScript) {
   if (access(kDialog, X_OK) != 0) throw std::runtime_error("dialog is not installed (apt-get install dialog)");
+  if (access(kWhiptail, X_OK) != 0) throw std::runtime_error("whiptail is not installed (apt-get install whiptail)");
   const Folders folders;
   const ProgramLaunch cardlan = CardlanLaunch(cardlanPath, kEnvironment);
-  const ProgramLaunch dialog = DialogLaunch();
+  const OtherPrograms others = {MenuLaunch(kDialog), MenuLaunch(kWhiptail), InputLaunch(kDialog),
+                                InputLaunch(kWhiptail)};
+  const ProgramLaunch& dialog = others.dialogMenu;
 
   const CapturedFrame empty = CaptureFrame(cardlan, TempFolder().path());
   const CapturedFrame records = CaptureFrame(cardlan, folders.records);
   const CapturedFrame dialogFrame = CaptureFrame(dialog, folders.scratch);
+  const CapturedFrame whiptailFrame = CaptureFrame(others.whiptailMenu, folders.scratch);
   const std::string frameFile = folders.scratch + "/first-frame.bytes";
   std::ofstream(frameFile, std::ios::binary) << empty.bytes;
   const ProgramLaunch floor = {{floorPath, frameFile}, kEnvironment, cardlan.readyText, cardlan.masks, ""};
 
-  const StartTimes starts = TimeStarts(cardlan, dialog, floor, empty, records, dialogFrame, folders);
+  const StartTimes starts =
+      TimeStarts({cardlan, dialog, others.whiptailMenu, floor, empty, records, dialogFrame, whiptailFrame}, folders);
   const SessionFigures sessions =
-      MeasureSessions(cardlan, dialog, records, {folders.scratch, folders.records, folders.crowded});
+      MeasureSessions(cardlan, others, records, {folders.scratch, folders.records, folders.crowded});
+  const std::optional<double> instructions = StartInstructions(cardlanPath, kEnvironment);
   const MenuChanges least = MeasureMenuChanges(TempFolder().path());
 
   // The emulation is checked against the program's own picture of its first frame; the
@@ -223,7 +309,7 @@ int Run(const std::string& cardlanPath, const std::string& floorPath, const std:
       "shows every cell of a settled start.\n"
       "Loop pass: from the key that dismisses a refusal box to the whole menu again, %d times.\n\n",
       kCols, kRows, kStartRounds, kLoopPasses);
-  std::vector<Figure> rows = Figures(starts, sessions, empty, dialogFrame, least);
+  std::vector<Figure> rows = Figures(starts, sessions, empty, dialogFrame, least, instructions);
   if (!exportScript.empty()) {
     for (Figure& row : ExportFigures(exportScript, cardlanPath)) rows.push_back(row);
   }

@@ -55,6 +55,8 @@ class VtScreen {
   void resize(int rows, int cols);
 
   const VtCell& cell(int row, int col) const;  // 1-based
+  int rows() const { return rows_; }
+  int cols() const { return cols_; }
   int cursorRow() const { return row_; }
   int cursorCol() const { return col_; }
   bool cursorVisible() const { return cursorVisible_; }

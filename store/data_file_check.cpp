@@ -1,10 +1,11 @@
 #include "store/data_file_check.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <span>
+#include <variant>
 
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
@@ -19,18 +20,18 @@ constexpr std::int16_t kHighestStatus = 2;
 constexpr std::size_t kRecordsNamed = 5;  // record numbers listed in a problem; the rest counted
 constexpr std::size_t kRecordsPerRead = 128;
 
-bool AllFinite(std::initializer_list<float> values) {
-  for (float v : values)
-    if (!std::isfinite(v)) return false;
+// Every real field of the record, as its table lists them.
+template <class Record, std::size_t N>
+bool NumbersFinite(const Record& record, const std::array<Field<Record>, N>& fields) {
+  for (const Field<Record>& field : fields) {
+    if (const auto* member = std::get_if<float Record::*>(&field.member); member && !std::isfinite(record.**member))
+      return false;
+  }
   return true;
 }
 
-bool NumbersFinite(const GameRecord& g) {
-  return AllFinite({g.PlayerIndex, g.GreenFee, g.CartFee, g.HolesPlayed, g.TotalStrokes, g.StrokesPerHole, g.NetScore,
-                    g.NetPerHole});
-}
-
-bool NumbersFinite(const CourseRecord& c) { return AllFinite({c.Rating, c.Slope}); }
+bool NumbersFinite(const GameRecord& g) { return NumbersFinite(g, kGameFields); }
+bool NumbersFinite(const CourseRecord& c) { return NumbersFinite(c, kCourseFields); }
 
 // "records 3, 4 and 9", "record 2", "records 1, 2, 3, 4, 5 and 17 more".
 std::string RecordNumbers(const std::vector<std::int64_t>& numbers) {

@@ -133,6 +133,14 @@ void FrameWriter::setUpGlyphs() {
     const auto letter = static_cast<unsigned char>(caps_.acsc[i]);
     if (letter < lineDrawingBytes_.size()) lineDrawingBytes_[letter] = std::string(1, caps_.acsc[i + 1]);
   }
+  for (std::size_t attr = 0; attr < pens_.size(); ++attr) {
+    Pen& pen = pens_[attr];
+    pen = PenOf(static_cast<std::uint8_t>(attr), mode_);
+    // An attribute the terminal cannot show is left out, as it would be on the terminal.
+    if (caps_.bold.empty()) pen.bold = false;
+    if (caps_.rev.empty()) pen.reverse = false;
+    if (caps_.blink.empty()) pen.blink = false;
+  }
   for (std::size_t ch = 0; ch < glyphs_.size(); ++ch) {
     const auto byte = static_cast<std::uint8_t>(ch);
     ShownCell& g = glyphs_[ch];
@@ -150,11 +158,7 @@ void FrameWriter::setUpGlyphs() {
 
 ShownCell FrameWriter::shownCell(Cell cell) const {
   ShownCell shown = glyphs_[cell.ch];
-  shown.pen = PenOf(cell.attr, mode_);
-  // An attribute the terminal cannot show is left out, as it would be on the terminal.
-  if (caps_.bold.empty()) shown.pen.bold = false;
-  if (caps_.rev.empty()) shown.pen.reverse = false;
-  if (caps_.blink.empty()) shown.pen.blink = false;
+  shown.pen = pens_[cell.attr];
   return shown;
 }
 
@@ -331,9 +335,7 @@ void FrameWriter::eraseToScreenEnd(int row) {
   moveTo(row, 0);
   setErasePen(wanted(row, 0).pen.bg);
   out_ += caps_.ed;
-  for (auto c = wanted_.begin() + static_cast<std::ptrdiff_t>(index(row, 0)); c != wanted_.end(); ++c) {
-    held_[static_cast<std::size_t>(c - wanted_.begin())] = ShownCell{U' ', false, pen_};
-  }
+  std::fill(held_.begin() + static_cast<std::ptrdiff_t>(index(row, 0)), held_.end(), ShownCell{U' ', false, pen_});
 }
 
 void FrameWriter::paintRow(int row) {
@@ -392,18 +394,21 @@ int FrameWriter::writeFrom(int row, int col) {
   }
   moveTo(row, col);
   const ShownCell cell = wanted(row, col);
-  usePenFor(cell);
+  const bool nextChanges = col + 1 < window_.cols && !LooksSame(held(row, col + 1), wanted(row, col + 1));
+  usePenFor(cell, nextChanges ? &wanted(row, col + 1) : nullptr);
   const int run = repeatableRun(row, col);
   if (run >= 2) {
     const std::string& suffix = cached(repCache_, repeatSuffix_, run);
-    const std::string glyph = glyphBytes(cell);
-    if (!suffix.empty() && glyph.size() + suffix.size() < glyph.size() * static_cast<std::size_t>(run)) {
-      out_ += glyph;
+    const std::size_t before = out_.size();
+    appendGlyph(cell);
+    const std::size_t glyph = out_.size() - before;
+    if (!suffix.empty() && glyph + suffix.size() < glyph * static_cast<std::size_t>(run)) {
       out_ += suffix;
       for (int c = col; c < col + run; ++c) held(row, c) = ShownCell{cell.ch, cell.lineDrawing, pen_};
       advanceAfterWrite(run);
       return col + run;
     }
+    out_.resize(before);
   }
   put(cell, row, col);
   return col + 1;
@@ -419,13 +424,13 @@ void FrameWriter::writeBottomRightCell() {
   moveTo(row, col - 1);
   const ShownCell last = wanted(row, col);
   usePenFor(last);
-  out_ += glyphBytes(last);
+  appendGlyph(last);
   held(row, col) = ShownCell{last.ch, last.lineDrawing, pen_};
   out_ += caps_.cub1;
   out_ += insert;
   const ShownCell before = wanted(row, col - 1);
   usePenFor(before);
-  out_ += glyphBytes(before);
+  appendGlyph(before);
   held(row, col - 1) = ShownCell{before.ch, before.lineDrawing, pen_};
   place_ = Place::Known;
   col_ = col;
@@ -446,7 +451,7 @@ int FrameWriter::repeatableRun(int row, int col) {
 }
 
 void FrameWriter::put(const ShownCell& cell, int row, int col) {
-  out_ += glyphBytes(cell);
+  appendGlyph(cell);
   held(row, col) = ShownCell{cell.ch, cell.lineDrawing, pen_};
   advanceAfterWrite(1);
 }
@@ -454,25 +459,27 @@ void FrameWriter::put(const ShownCell& cell, int row, int col) {
 void FrameWriter::advanceAfterWrite(int count) {
   col_ += count;
   if (col_ < window_.cols) return;
-  if (!caps_.am) {
-    place_ = Place::Unknown;
-  } else if (caps_.xenl) {
+  if (caps_.am && caps_.xenl) {
     place_ = Place::AtRightEdge;
     col_ = window_.cols - 1;
-  } else if (row_ < window_.rows - 1) {
-    ++row_;
-    col_ = 0;
   } else {
+    // Where a terminal said to wrap at once puts the cursor is not sure: many wait at the
+    // edge as the others do, and a relative move from there would go astray.
     place_ = Place::Unknown;
   }
 }
 
-void FrameWriter::usePenFor(const ShownCell& cell) {
+void FrameWriter::usePenFor(const ShownCell& cell, const ShownCell* next) {
   Pen target = cell.pen;
-  // A blank needs only its background: the pen keeps its other attributes.
-  if (IsBlank(cell) && !target.reverse && penKnown_ && !pen_.reverse) {
-    target = pen_;
-    target.bg = cell.pen.bg;
+  // A blank needs only its background: the pen keeps its other attributes, or takes those
+  // of the text right after it on the same background, set with the background at once.
+  if (IsBlank(cell) && !target.reverse) {
+    if (next != nullptr && !IsBlank(*next) && next->pen.bg == target.bg && !next->pen.reverse) {
+      target = next->pen;
+    } else if (penKnown_ && !pen_.reverse) {
+      target = pen_;
+      target.bg = cell.pen.bg;
+    }
   }
   setPen(target);
   setLineDrawing(cell.lineDrawing);
@@ -627,26 +634,32 @@ std::string FrameWriter::horizontal(int row, int from, int to) {
 // frame wants and the current pen and character set draw them alike; else empty.
 std::string FrameWriter::rewritten(int row, int from, int to) {
   if (!heldKnown_ || !penKnown_) return {};
+  const std::size_t start = out_.size();
   std::string bytes;
   for (int c = from; c < to; ++c) {
     const ShownCell& h = held(row, c);
     const ShownCell again{h.ch, h.lineDrawing, pen_};
-    if (!LooksSame(again, wanted(row, c)) || !LooksSame(h, again)) return {};
-    if (h.lineDrawing != (lineDrawingOn_ == 1) || (lineDrawingOn_ < 0 && !caps_.rmacs.empty())) return {};
-    bytes += glyphBytes(h);
+    const bool drawnAlike = LooksSame(again, wanted(row, c)) && LooksSame(h, again) &&
+                            h.lineDrawing == (lineDrawingOn_ == 1) && (lineDrawingOn_ >= 0 || caps_.rmacs.empty());
+    if (!drawnAlike) {
+      out_.resize(start);
+      return {};
+    }
+    appendGlyph(h);
   }
+  bytes.assign(out_, start);
+  out_.resize(start);
   return bytes;
 }
 
-std::string FrameWriter::glyphBytes(const ShownCell& cell) const {
-  if (cell.lineDrawing) return lineDrawingBytes_[static_cast<unsigned char>(cell.ch) & 0x7F];
-  std::string bytes;
-  if (charset_.utf8) {
-    AppendUtf8(bytes, cell.ch);
+void FrameWriter::appendGlyph(const ShownCell& cell) {
+  if (cell.lineDrawing) {
+    out_ += lineDrawingBytes_[static_cast<unsigned char>(cell.ch) & 0x7F];
+  } else if (charset_.utf8) {
+    AppendUtf8(out_, cell.ch);
   } else {
-    bytes = charset_.encode(cell.ch);
+    out_ += charset_.encode(cell.ch);
   }
-  return bytes;
 }
 
 const std::string& FrameWriter::cached(std::vector<std::string>& cache, const std::string& capability, int p1) {

@@ -114,7 +114,7 @@ class FrameWriter : public TerminalOutput {
   int repeatableRun(int row, int col);
   void put(const ShownCell& cell, int row, int col);
   void advanceAfterWrite(int count);
-  void usePenFor(const ShownCell& cell);
+  void usePenFor(const ShownCell& cell, const ShownCell* next = nullptr);
   void setPen(Pen target);
   void setErasePen(std::int16_t bg);
   void appendPiece(std::string_view piece);
@@ -124,7 +124,7 @@ class FrameWriter : public TerminalOutput {
   std::string vertical(int from, int to);
   std::string horizontal(int row, int from, int to);
   std::string rewritten(int row, int from, int to);
-  std::string glyphBytes(const ShownCell& cell) const;
+  void appendGlyph(const ShownCell& cell);
   const std::string& cached(std::vector<std::string>& cache, const std::string& capability, int p1);
 
   TerminalCapabilities caps_;
@@ -134,6 +134,7 @@ class FrameWriter : public TerminalOutput {
   WindowSize window_;
   Sink sink_;
   std::array<ShownCell, 256> glyphs_{};
+  std::array<Pen, 256> pens_{};                      // of each PC attribute
   std::array<std::string, 128> lineDrawingBytes_{};  // the terminal's byte of each vt100 letter
   std::string repeatSuffix_;                         // rep without its character, "" without rep
 

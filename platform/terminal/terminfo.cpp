@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string_view>
 
 // term.h names every capability as a macro (lines, columns, bell, ...).
 #undef lines
@@ -75,8 +76,41 @@ std::optional<TerminalCapabilities> ReadTerminalCapabilities(const std::string& 
   return c;
 }
 
+namespace {
+
+// The common forms (literal text, %i, %p1%d, %p2%d, %%) filled in here: what moves the
+// cursor on every terminal of the list; none when the string has anything else.
+std::optional<std::string> Simply(const std::string& capability, int p1, int p2) {
+  std::string out;
+  bool increment = false;
+  for (std::size_t i = 0; i < capability.size(); ++i) {
+    if (capability[i] != '%') {
+      out += capability[i];
+      continue;
+    }
+    const std::string_view rest = std::string_view(capability).substr(i + 1);
+    if (rest.starts_with("%")) {
+      out += '%';
+      i += 1;
+    } else if (rest.starts_with("i")) {
+      increment = true;
+      i += 1;
+    } else if (rest.starts_with("p1%d") || rest.starts_with("p2%d")) {
+      const int value = (rest[1] == '1' ? p1 : p2) + (increment ? 1 : 0);
+      out += std::to_string(value);
+      i += 4;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string Parameterised(const std::string& capability, int p1, int p2) {
   if (capability.empty()) return {};
+  if (auto simple = Simply(capability, p1, p2)) return *simple;
   const char* text = tiparm(capability.c_str(), p1, p2);
   return text == nullptr ? std::string() : WithoutPadding(text);
 }

@@ -32,6 +32,9 @@ TerminalCapabilities CapabilitiesOfThisTerminal() {
   auto caps = ReadTerminalCapabilities(name);
   if (!caps || name.empty()) RefuseTerminalType(name, "");
   if (caps->cup.empty()) RefuseTerminalType(name, ": it cannot place the cursor");
+  // Under tmux or screen the multiplexer draws what it is sent itself, whatever TERM says
+  // (a TERM of the outer terminal is common there), and neither repeats a character.
+  if (std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr) caps->rep.clear();
   return *caps;
 }
 

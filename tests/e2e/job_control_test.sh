@@ -16,6 +16,11 @@ sleep 0.3
 cardlan_pid() { pgrep -n -x cardlan -t "$(_e2e_tmux display -p -t e2e '#{pane_tty}' | sed 's,^/dev/,,')"; }
 shell_status() {  # the status the shell reports for the program just ended
   local i
+  # Typed while the program still runs, the command would be read (and dropped) by it.
+  for ((i = 0; i < 50; i++)); do
+    if ! cardlan_pid >/dev/null; then break; fi
+    sleep 0.1
+  done
   e2e_type "echo status=\$?"
   e2e_keys Enter
   # The typed command shows "status=" at once; its answer has the digits.
@@ -34,7 +39,9 @@ run() {
 run
 e2e_keys C-z
 e2e_wait_for "Stopped" 5
-if e2e_capture | grep -qF "Cardlan v6.1"; then e2e_fail "the menu stayed on the terminal after Ctrl+Z"; fi
+if e2e_term_has smcup && e2e_capture | grep -qF "Cardlan v6.1"; then
+  e2e_fail "the menu stayed on the terminal after Ctrl+Z"
+fi
 e2e_type "fg"
 e2e_keys Enter
 e2e_wait_for "Cardlan v6.1" 5

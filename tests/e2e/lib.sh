@@ -25,13 +25,25 @@ e2e_quote() {
   for word in "$@"; do printf " '%s'" "${word//\'/\'\\\'\'}"; done
 }
 
-# The terminal type inside tmux: tmux's own where the terminfo entry exists.
+# The terminal type inside tmux: CARDLAN_E2E_TERM when set (a journey run under another
+# terminal type), else tmux's own where the terminfo entry exists.
 _e2e_terminal_type() {
   local t
-  for t in tmux-256color screen-256color screen; do
+  for t in ${CARDLAN_E2E_TERM:-} tmux-256color screen-256color screen; do
     if infocmp "$t" >/dev/null 2>&1; then echo "$t"; return; fi
   done
   echo screen
+}
+
+# e2e_term_has CAPABILITY: whether the terminal type the journey runs under has it in its
+# terminfo entry (smcup: a screen of its own the program goes back from).
+e2e_term_has() { infocmp -1 "$(_e2e_terminal_type)" 2>/dev/null | grep -qE "^[[:space:]]$1[=,#]"; }
+
+# Whether the program gives the window a title there: a status line, or a terminal of the
+# xterm family.
+e2e_term_shows_title() {
+  e2e_term_has hs && return 0
+  case "$(_e2e_terminal_type)" in xterm* | tmux* | screen* | rxvt*) return 0 ;; *) return 1 ;; esac
 }
 
 # e2e_prepare: makes the empty data folder $E2E_DATA, for a journey that puts files in it

@@ -4,7 +4,8 @@
 # a nine-hole game discarded, both reviews with the record view and the score card, the
 # summary, a print to a file, the handicap screen and both deletions. At every prompt the
 # terminal's cursor is checked: shown wherever an answer is typed or a one-key answer is
-# asked, hidden where any key goes on (the steps' table says which).
+# asked, hidden where any key goes on (the steps' table says which). The window's title
+# says which file is open, and the terminal's own title is back after the end.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_require_tmux
@@ -14,7 +15,12 @@ hoplet=$(realpath "$2")
 # The steps as "verb|argument" lines (e2e_drive's verbs).
 drive() { sed 's/|/\t/' | e2e_drive; }
 
-e2e_start 80 24 env CARDLAN_LPT1=./print.txt "$cardlan" season.dat
+title() { _e2e_tmux display -p -t e2e '#{pane_title}'; }
+
+# The window's title names the game file and its folder, the home folder as "~", and the
+# title it had comes back at the end.
+e2e_prepare
+e2e_start 80 24 env HOME="$E2E_ROOT" CARDLAN_LPT1=./print.txt "$cardlan" season.dat
 drive <<'STEPS'
 wait|Start a new game file? [y/N]
 cursor|shown
@@ -237,7 +243,9 @@ cursor|shown
 answer|q
 wait|Course Records: 1
 STEPS
+[ "$(title)" = "cardlan - SEASON.DAT in ~/data" ] || e2e_fail "the window title is \"$(title)\""
 e2e_quit "the first run"
+[ "$(title)" = "$(hostname)" ] || e2e_fail "the window title after the end is \"$(title)\", not the one before"
 [ ! -s "$E2E_DATA/SEASON.DAT" ] || e2e_fail "the game was not deleted"
 e2e_close
 

@@ -43,7 +43,8 @@ pid=$(e2e_program_pid) || e2e_fail "no program under the pane"
 kill -TERM "$pid"
 status=$(e2e_wait_exit 5)
 [ "$status" = 143 ] || e2e_fail "SIGTERM: exit status $status"
-if e2e_capture | grep -qF "Cardlan"; then e2e_fail "the menu stayed on the terminal after SIGTERM"; fi
+# (A terminal without a screen of its own keeps the last screen, as it should.)
+if e2e_term_has smcup && e2e_capture | grep -qF "Cardlan"; then e2e_fail "the menu stayed on the terminal after SIGTERM"; fi
 e2e_stop
 
 # Too small a window: the notice, then the menu the moment the window is large enough.

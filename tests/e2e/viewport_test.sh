@@ -45,8 +45,13 @@ e2e_wait_for "Select a Course Number [1 - 50]"
 e2e_keys PPage PPage
 sleep 0.3
 program="cardlan - CARD_LAN.DAT in $(cd "$E2E_DATA" && pwd -P)"
-[ "$(title)" = "$program - Rows 1-25 of 43, PgDn for more" ] || e2e_fail "the window title is \"$(title)\" at the top"
+# (A terminal type without a window title has nowhere to say it.)
+if e2e_term_shows_title; then
+  [ "$(title)" = "$program - Rows 1-25 of 43, PgDn for more" ] || e2e_fail "the window title is \"$(title)\" at the top"
+fi
 e2e_keys NPage NPage
 sleep 0.3
-[ "$(title)" = "$program - Rows 19-43 of 43, PgUp for more" ] || e2e_fail "the window title is \"$(title)\" at the foot"
+if e2e_term_shows_title; then
+  [ "$(title)" = "$program - Rows 19-43 of 43, PgUp for more" ] || e2e_fail "the window title is \"$(title)\" at the foot"
+fi
 echo "viewport journey passed"

@@ -13,6 +13,7 @@ import sys
 import tempfile
 from fractions import Fraction as F
 
+sys.dont_write_bytecode = True  # the checkout stays as it was: no __pycache__ beside the tests
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 import whs_reference  # noqa: E402
 
