@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "platform/files/file_error.h"
 #include "store/records.h"
 #include "support/faulty_file_system.h"
@@ -60,6 +62,36 @@ TEST_F(RecordFileTest, AFailedFlushTakesTheRecordBackOut) {
     break;
   }
   EXPECT_EQ(fileBytes("COURSE.DAT").size(), 256u);
+}
+
+// A file system that refuses every opening for writing, as a read-only mount or another
+// user's folder does.
+class NoWritingFileSystem : public testing_support::FaultyFileSystem {
+ public:
+  std::unique_ptr<platform::OpenFile> open(const std::filesystem::path& path, bool) override {
+    throw platform::FileError(path.string(), "Read-only file system", EROFS);
+  }
+};
+
+TEST_F(RecordFileTest, AFileThatCannotBeWrittenIsReadAndEveryChangeFailsWithTheReason) {
+  writeFile("COURSE.DAT", std::vector<std::uint8_t>(300, 0x41));
+  NoWritingFileSystem readOnly;
+  testing_support::ScopedFileSystem use(readOnly);
+  RecordFile courses("COURSE.DAT", 128);
+  EXPECT_EQ(courses.count(), 2);
+  EXPECT_EQ(courses.read(2)[127], 0x41);
+  RecordFile missing("CARD_LAN.DAT", 256);  // cannot be made: read as empty
+  EXPECT_EQ(missing.count(), 0);
+  for (RecordFile* file : {&courses, &missing}) {
+    try {
+      file->writeDurably(file->count() + 1, std::vector<std::uint8_t>(256, 0));
+      ADD_FAILURE() << file->path() << " was written";
+    } catch (const platform::FileError& e) {
+      EXPECT_EQ(e.reason(), "Read-only file system") << file->path();
+    }
+  }
+  EXPECT_EQ(fileBytes("COURSE.DAT"), std::vector<std::uint8_t>(300, 0x41));
+  EXPECT_FALSE(fileExists("CARD_LAN.DAT"));
 }
 
 }  // namespace
