@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A season kept read-only can be looked at: on a file system mounted read-only, and in a
-# folder of another user (the program run unprivileged). The start says so once; the
+# folder of another user (the program run unprivileged) or, not run as root, in a folder
+# made read-only. The start says so once; the
 # reviews, the summary, printing and the export work; adding and deleting are refused at
 # the menu, and the handicap screen refuses at its save question. No byte changes, and
 # the run ends normally.
@@ -94,7 +95,14 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null 2>&1; then
   mkdir -m 777 "$E2E_ROOT/out"
   browse "another user" "$E2E_ROOT/out/page.prn" \
     setpriv --reuid=nobody --regid=nogroup --clear-groups "$cardlan"
+elif [ "$(id -u)" != 0 ]; then
+  # Not root: the mode bits of the folder and the files are enough.
+  make_season "$data"
+  chmod 555 "$data"
+  chmod 444 "$data"/*.DAT
+  browse "a read-only folder" "$E2E_ROOT/page.prn" "$cardlan"
+  chmod 755 "$data"
 else
-  echo "not root, or no setpriv: the other user's folder is skipped"
+  echo "no setpriv: the other user's folder is skipped"
 fi
 echo "read-only season journey passed"
