@@ -44,8 +44,8 @@ std::string BlockingLeftover(const ConversionFiles& f) {
   const bool oldKept = fs.exists(f.playerOld);
   if (oldKept && fs.exists(f.player)) return platform::UpperName(f.playerOld.filename().string());
   // PLAYER.OLD, given back its name, is the player file PLAYER.NEW would stand beside.
-  const bool wholePlayer =
-      oldKept ? ReadWholeFile(f.playerOld).size() >= kV5PlayerLength : store::PlayerFileIsWhole(f.player.parent_path());
+  const bool wholePlayer = oldKept ? platform::ReadWholeFile(f.playerOld).size() >= kV5PlayerLength
+                                   : store::PlayerFileIsWhole(f.player.parent_path());
   if (fs.exists(f.playerWork) && !wholePlayer) return platform::UpperName(f.playerWork.filename().string());
   return {};
 }
@@ -59,13 +59,6 @@ void RecoverInterruptedRun(const ConversionFiles& f) {
   store::DiscardPlayerConversionWork(f.player.parent_path());
   store::DiscardEntriesNamed(f.backupWork.parent_path() / store::kConverterGameWorkName);
   store::DiscardEntriesNamed(f.game.parent_path() / store::kConverterGameWorkName);
-}
-
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
-  auto file = platform::Files().open(path, false);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->size()));
-  bytes.resize(file->readAt(0, bytes));
-  return bytes;
 }
 
 void ReplaceThroughWorkFile(const std::filesystem::path& target, const std::filesystem::path& work,

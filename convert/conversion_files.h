@@ -38,8 +38,6 @@ std::string BlockingLeftover(const ConversionFiles& files);
 // either file, PLAYER.NEW beside a whole PLAYER.DAT) are discarded.
 void RecoverInterruptedRun(const ConversionFiles& files);
 
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
-
 // Writes contents to a fresh working file named as `work`, flushes it and renames it over
 // target; a target that is a link stays one, and the file it leads to is replaced, with the
 // working file beside it. When a step fails the working file is removed again (so no

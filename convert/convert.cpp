@@ -41,7 +41,7 @@ bool RefusedBeforeAnyChange(platform::Console& con, const ConversionFiles& files
 // The converted player record, or nothing when there is no player file.
 std::optional<store::PlayerRecord> ConvertedPlayer(const ConversionFiles& files) {
   if (!platform::Files().exists(files.player)) return std::nullopt;
-  auto old = ReadWholeFile(files.player);
+  auto old = platform::ReadWholeFile(files.player);
   // A file shorter than its one 4-byte record holds no index: it converts as index 0.
   if (old.size() < kV5PlayerLength) old.clear();
   return ConvertPlayerRecord(old);
@@ -75,7 +75,7 @@ int RunHoplet(platform::Console& con, std::string_view commandLine) {
     ShowGameFileMissing(con, files.gameName);
     return 1;
   }
-  std::vector<std::uint8_t> original = ReadWholeFile(files.game);
+  std::vector<std::uint8_t> original = platform::ReadWholeFile(files.game);
   if (RefusedBeforeAnyChange(con, files, original)) return 1;
   con.checkQuit();  // a quit that came while the files were read ends the run here
 

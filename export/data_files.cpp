@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "export/record_stream.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
+#include "store/record_stream.h"
 
 namespace exporting {
 
@@ -17,7 +17,7 @@ namespace {
 template <class Record>
 RecordsOf<Record> ReadRecords(const std::filesystem::path& path) {
   RecordsOf<Record> file{path, {}};
-  ForEachRecord<Record>(path, [&](int, Record record) { file.records.push_back(std::move(record)); });
+  store::ForEachRecord<Record>(path, [&](int, Record record) { file.records.push_back(std::move(record)); });
   return file;
 }
 
@@ -49,7 +49,7 @@ void RefuseOtherDataFiles(const std::filesystem::path& path) {
 store::PlayerRecord ReadPlayerRecord(const std::filesystem::path& path) {
   std::vector<std::uint8_t> first(store::PlayerRecord::kLength, 0);
   try {
-    RecordStream stream(path, store::PlayerRecord::kLength);
+    store::RecordStream stream(path, store::PlayerRecord::kLength);
     auto bytes = stream.next();
     std::copy(bytes.begin(), bytes.end(), first.begin());
   } catch (const platform::FileError& e) {

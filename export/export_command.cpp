@@ -16,7 +16,6 @@
 #include "export/handicap_columns.h"
 #include "export/handicap_rounds.h"
 #include "export/output.h"
-#include "export/record_stream.h"
 #include "export/report_page_file.h"
 #include "export/row_output.h"
 #include "export/season_report.h"
@@ -26,6 +25,8 @@
 #include "platform/files/file_error.h"
 #include "store/data_file_check.h"
 #include "store/data_folder_names.h"
+#include "store/game_file_name.h"
+#include "store/record_stream.h"
 
 namespace exporting {
 
@@ -85,7 +86,7 @@ void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t fil
   RefuseOtherDataFiles(path);
   const std::string name = path.filename().string();
   ComplainIfDamaged(store::CheckGameFile(path));
-  ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
+  store::ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
     out.add(GameRow(name, number, game, handicaps.of(file, number, game)));
   });
 }
@@ -93,18 +94,29 @@ void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t fil
 void ExportCourses(RowOutput& out, const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   ComplainIfDamaged(store::CheckCourseFile(path));
-  ForEachRecord<store::CourseRecord>(
+  store::ForEachRecord<store::CourseRecord>(
       path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
 }
 
 int Export(const ExportRequest& r) {
-  std::vector<std::filesystem::path> files;
-  if (r.what == What::Courses)
-    files.push_back(FoundDataFile(store::kCourseFileName));
-  else
-    for (const auto& typed : r.gameFiles) files.push_back(FoundDataFile(typed));
-  RefuseDataFileAsOutput("--export", {platform::DataFolder(store::kDataFolderSetting), files});
+  const std::vector<std::string> typedNames =
+      r.what == What::Courses ? std::vector<std::string>{store::kCourseFileName} : r.gameFiles;
   int status = 0;
+  std::vector<std::filesystem::path> files;
+  for (const auto& typed : typedNames) {
+    try {
+      files.push_back(FoundDataFile(typed));
+    } catch (const platform::FileError& e) {
+      ComplainAbout(e);
+      status = kExitFailure;
+    }
+  }
+  try {
+    RefuseDataFileAsOutput("--export", {platform::DataFolder(store::kDataFolderSetting), files});
+  } catch (const platform::FileError& e) {
+    ComplainAbout(e);  // where the rows would go cannot be told
+    return kExitFailure;
+  }
   // The handicap columns need every round first, in date order: a first pass keeps a few
   // figures of each.
   std::optional<GameHandicaps> handicaps;
@@ -113,6 +125,7 @@ int Export(const ExportRequest& r) {
     RowOutput out(r.format, r.what == What::Games ? GameColumns() : CourseColumns());
     for (std::size_t i = 0; i < files.size(); ++i) {
       try {
+        if (handicaps && handicaps->failure(i)) throw *handicaps->failure(i);
         if (handicaps)
           ExportGames(out, *handicaps, i, files[i]);
         else
@@ -134,9 +147,10 @@ int Report(const ReportRequest& r) {
   int status = 0;
   store::DataFiles files{platform::DataFolder(store::kDataFolderSetting), {}};
   for (const auto& typed : r.gameFiles) {
-    auto path = FoundDataFile(typed);
-    files.gameFiles.push_back(path);
     try {
+      // A file that cannot be looked for is still one the page must not replace.
+      files.gameFiles.push_back(platform::InDataFolder(typed, files.dataFolder));
+      const auto path = files.gameFiles.back() = FoundDataFile(typed);
       RefuseOtherDataFiles(path);
       ComplainIfDamaged(store::CheckGameFile(path));
       data.seasons.push_back(ReadGameFile(path));
@@ -145,11 +159,11 @@ int Report(const ReportRequest& r) {
       status = kExitFailure;
     }
   }
-  auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
   try {
+    const auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
     // A missing course file holds no course, as the program would create it empty.
     ComplainIfDamaged(store::CheckCourseFile(courses));
-    if (::access(courses.c_str(), F_OK) == 0)
+    if (platform::Files().status(courses, platform::Links::Follow))
       data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
     data.currentIndex = ReadPlayerRecord(player).Index;
   } catch (const platform::FileError& e) {
@@ -157,11 +171,11 @@ int Report(const ReportRequest& r) {
     status = kExitFailure;
   }
   std::string html = SeasonReportHtml(data);
-  if (r.output == "-") {
-    RefuseDataFileAsOutput("--report", files);
-    return WriteToStandardOutput(html) ? status : kExitFailure;
-  }
   try {
+    if (r.output == "-") {
+      RefuseDataFileAsOutput("--report", files);
+      return WriteToStandardOutput(html) ? status : kExitFailure;
+    }
     if (auto refusal = PageRefusal(r.output, files)) throw UsageError("--report: " + *refusal);
     WritePageWhole(r.output, html);
   } catch (const platform::FileError& e) {

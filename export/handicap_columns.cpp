@@ -1,9 +1,10 @@
 #include "export/handicap_columns.h"
 
-#include <system_error>
+#include <cstdint>
 
 #include "export/handicap_rounds.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_system.h"
 
 namespace exporting {
 
@@ -18,9 +19,12 @@ std::optional<int> Given(std::int32_t value, std::int32_t none) {
 std::size_t RecordsIn(const std::vector<std::filesystem::path>& files) {
   std::uintmax_t bytes = 0;
   for (const auto& path : files) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error) bytes += size;
+    try {
+      if (const auto st = platform::Files().status(path, platform::Links::Follow))
+        bytes += static_cast<std::uintmax_t>(st->size);
+    } catch (const platform::FileError&) {
+      // Reading it names the failure.
+    }
   }
   return static_cast<std::size_t>(bytes / store::GameRecord::kLength);
 }
@@ -34,10 +38,11 @@ GameHandicaps::GameHandicaps(const std::vector<std::filesystem::path>& gameFiles
   rounds.reserve(RecordsIn(gameFiles));
   for (std::size_t i = 0; i < gameFiles.size(); ++i) {
     firstOfFile_.push_back(rounds.size());
+    failures_.emplace_back();
     try {
       AppendRounds(gameFiles[i], static_cast<int>(i), courses_, rounds);
-    } catch (const platform::FileError&) {
-      // Named by the export's own pass.
+    } catch (const platform::FileError& e) {
+      failures_.back() = e;
     }
     countOfFile_.push_back(rounds.size() - firstOfFile_.back());
   }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/files/file_error.h"
 #include "rules/world_handicap.h"
 #include "store/records.h"
 
@@ -23,9 +24,13 @@ struct GameHandicap {
 
 class GameHandicaps {
  public:
-  // The files in the order named; one that cannot be read has no figures here (the
-  // export's own pass names it).
+  // The files in the order named; one that cannot be read has no figures here, and its
+  // failure is kept for the export to name.
   GameHandicaps(const std::vector<std::filesystem::path>& gameFiles, std::vector<store::CourseRecord> courses);
+
+  // Why file `file` (0-based) could not be read for the figures, if it could not: its rows
+  // would lack them.
+  const std::optional<platform::FileError>& failure(std::size_t file) const { return failures_.at(file); }
 
   // The figures of `game`, record `recordNumber` (1-based) of file `file` (0-based); only
   // its course for a record the first pass did not see.
@@ -36,6 +41,7 @@ class GameHandicaps {
   std::vector<std::size_t> firstOfFile_;  // where each file's games start in scores_
   std::vector<std::size_t> countOfFile_;
   std::vector<rules::CompactScore> scores_;  // in file order
+  std::vector<std::optional<platform::FileError>> failures_;
 };
 
 }  // namespace exporting

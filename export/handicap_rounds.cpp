@@ -7,11 +7,11 @@
 
 #include "export/data_files.h"
 #include "export/output.h"
-#include "export/record_stream.h"
 #include "platform/command_line.h"
 #include "platform/files/file_error.h"
 #include "store/bytes.h"
 #include "store/data_folder_names.h"
+#include "store/record_stream.h"
 
 namespace exporting {
 
@@ -72,7 +72,7 @@ void AppendRounds(const std::filesystem::path& path, int file, const std::vector
   RefuseOtherDataFiles(path);
   const std::size_t before = rounds.size();
   try {
-    RecordStream stream(path, store::GameRecord::kLength);
+    store::RecordStream stream(path, store::GameRecord::kLength);
     for (auto bytes = stream.next(); !bytes.empty(); bytes = stream.next()) {
       rounds.push_back(RoundOfBytes(file, static_cast<int>(stream.number()), bytes, courses));
       if (seen) seen(TextAt(bytes, kCourseName));

@@ -34,6 +34,7 @@ void WriteWorkFile(const std::filesystem::path& work, std::span<const std::uint8
   if (attributes) file->setAttributes(*attributes);
   file->writeAt(0, contents);
   file->sync();
+  file->close();
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ std::filesystem::path FinalLinkTarget(const std::filesystem::path& path) {
     if (!next) return at;
     at = next->is_absolute() ? *next : at.parent_path() / *next;
   }
-  throw platform::FileError(path.string(), std::strerror(ELOOP));
+  throw platform::FileError(path.string(), std::strerror(ELOOP), ELOOP);
 }
 
 std::filesystem::path ReplacedFolder(const std::filesystem::path& path) {

@@ -10,6 +10,7 @@
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_system.h"
+#include "store/record_stream.h"
 #include "store/records.h"
 
 namespace store {
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::int16_t kHighestStatus = 2;
 constexpr std::size_t kRecordsNamed = 5;  // record numbers listed in a problem; the rest counted
-constexpr std::size_t kRecordsPerRead = 128;
 
 // Every real field of the record, as its table lists them.
 template <class Record, std::size_t N>
@@ -49,30 +49,17 @@ template <class Record>
 std::optional<DamagedFile> Check(const std::filesystem::path& typed) {
   auto& fs = platform::Files();
   const std::filesystem::path path = platform::ResolveDataFile(typed);
-  std::unique_ptr<platform::OpenFile> file;
-  std::int64_t size = 0;
-  try {
-    if (!fs.exists(path)) return std::nullopt;
-    file = fs.openForReading(path);
-    size = file->size();
-  } catch (const platform::FileError&) {
-    return std::nullopt;
-  }
+  // A file that cannot be looked at cannot be read either: the failure is named as the
+  // reading would name it.
+  if (!fs.exists(path)) return std::nullopt;
+  RecordStream stream(path, Record::kLength);
+  const std::int64_t size = stream.bytes();
   const auto length = static_cast<std::int64_t>(Record::kLength);
   std::vector<std::int64_t> highStatus, notFinite;
-  std::vector<std::uint8_t> block(kRecordsPerRead * Record::kLength);
-  try {
-    for (std::int64_t first = 0; first < size / length; first += static_cast<std::int64_t>(kRecordsPerRead)) {
-      const std::size_t got = file->readAt(first * length, block);
-      for (std::size_t i = 0; (i + 1) * Record::kLength <= got; ++i) {
-        const Record record = Record::Decode(std::span(block).subspan(i * Record::kLength, Record::kLength));
-        const std::int64_t number = first + static_cast<std::int64_t>(i) + 1;
-        if (record.SavedFlag > kHighestStatus) highStatus.push_back(number);
-        if (!NumbersFinite(record)) notFinite.push_back(number);
-      }
-    }
-  } catch (const platform::FileError&) {
-    return std::nullopt;
+  for (auto bytes = stream.next(); !bytes.empty(); bytes = stream.next()) {
+    const Record record = Record::Decode(bytes);
+    if (record.SavedFlag > kHighestStatus) highStatus.push_back(stream.number());
+    if (!NumbersFinite(record)) notFinite.push_back(stream.number());
   }
   DamagedFile damaged{path, {}};
   if (size % length != 0)

@@ -1,5 +1,7 @@
 #include "store/data_file_guard.h"
 
+#include <cerrno>
+
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_system.h"
@@ -75,8 +77,10 @@ std::optional<std::string> DataFileAt(const std::filesystem::path& output, const
   if (auto name = NameMatch(output, files)) return name;
   try {
     if (auto name = NameMatch(FinalLinkTarget(output), files)) return name;
-  } catch (const platform::FileError&) {
-    // A loop of links leads nowhere: writing through it fails on its own.
+  } catch (const platform::FileError& e) {
+    // A loop of links leads nowhere: writing through it fails on its own. Any other
+    // failure leaves unknown where the output would land, so nothing is written.
+    if (e.error() != ELOOP) throw;
   }
   return SameFileMatch(output, files);
 }

@@ -1,11 +1,13 @@
 #include "store/game_file_name.h"
 
-#include <sys/stat.h>
-
+#include <cerrno>
 #include <vector>
 
 #include "platform/files/data_path.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_system.h"
 #include "platform/text/locale_text.h"
+#include "store/atomic_replace.h"
 #include "store/bytes.h"
 #include "store/data_folder_names.h"
 #include "store/working_file_names.h"
@@ -28,18 +30,29 @@ constexpr std::string_view kOwnFileNames[] = {kCourseFileName,
                                               kOldGameDeletionBackupName,
                                               kOldCourseDeletionBackupName};
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 std::string NotAGameFile(const GameFile& gameFile, std::string_view why) {
   return gameFile.path.string() + " cannot be a game file: " + std::string(why);
 }
 
+// What a link leads to; nothing when it leads nowhere (to nothing, or in a loop).
+std::optional<platform::FileStatus> LeadsTo(const std::filesystem::path& link) {
+  try {
+    return platform::Files().status(link, platform::Links::Follow);
+  } catch (const platform::FileError& e) {
+    if (e.error() != ELOOP) throw;
+    return std::nullopt;
+  }
+}
+
 // What stands under the name: checked without following a link, then through it.
 std::optional<std::string> KindRefusal(const GameFile& gameFile, const std::filesystem::path& entry) {
-  struct stat st {};
-  if (::lstat(entry.c_str(), &st) != 0) return std::nullopt;
-  if (S_ISLNK(st.st_mode) && ::stat(entry.c_str(), &st) != 0) return NotAGameFile(gameFile, "it is a link to nothing");
-  if (!S_ISREG(st.st_mode)) return NotAGameFile(gameFile, "it is not a regular file (a folder or a device)");
+  auto& fs = platform::Files();
+  auto st = fs.status(entry, platform::Links::DoNotFollow);
+  if (!st) return std::nullopt;
+  if (st->kind == platform::FileKind::Link && !(st = LeadsTo(entry)))
+    return NotAGameFile(gameFile, "it is a link to nothing");
+  if (st->kind != platform::FileKind::Regular)
+    return NotAGameFile(gameFile, "it is not a regular file (a folder or a device)");
   return std::nullopt;
 }
 
@@ -65,8 +78,8 @@ std::optional<std::string> GameFileRefusal(const GameFile& gameFile, const std::
   if (IsOwnFileName(gameFile.path)) return NotAGameFile(gameFile, ownFile);
   // The name as typed, or else every entry of another case, must be a regular file.
   std::vector<std::filesystem::path> entries{gameFile.path};
-  struct stat typed {};
-  if (::lstat(gameFile.path.c_str(), &typed) != 0) entries = platform::EntriesNamed(gameFile.path);
+  if (!platform::Files().status(gameFile.path, platform::Links::DoNotFollow))
+    entries = platform::EntriesNamed(gameFile.path);
   bool anyRegular = entries.empty();
   std::optional<std::string> refusal;
   for (const auto& entry : entries) {
@@ -78,15 +91,10 @@ std::optional<std::string> GameFileRefusal(const GameFile& gameFile, const std::
   if (!anyRegular) return refusal;
 
   const std::filesystem::path found = platform::ResolveDataFile(gameFile.path);
-  std::error_code ec;
-  const std::filesystem::path target = std::filesystem::canonical(found, ec);
-  if (!ec && IsOwnFileName(target)) return NotAGameFile(gameFile, "it leads to " + target.string() + ": " + ownFile);
-  struct stat game {};
-  if (::stat(found.c_str(), &game) != 0) return std::nullopt;
+  const std::filesystem::path target = LeadsTo(found) ? FinalLinkTarget(found).lexically_normal() : found;
+  if (IsOwnFileName(target)) return NotAGameFile(gameFile, "it leads to " + target.string() + ": " + ownFile);
   for (const char* data : {kCourseFileName, kPlayerFileName}) {
-    struct stat st {};
-    const std::filesystem::path other = platform::ResolveDataFile(dataFolder / data);
-    if (::stat(other.c_str(), &st) == 0 && SameFile(st, game))
+    if (platform::SameFile(found, platform::ResolveDataFile(dataFolder / data)))
       return NotAGameFile(gameFile, "it is the data folder's " + std::string(data) + " under another name");
   }
   return std::nullopt;

@@ -1,7 +1,7 @@
 #include "store/leftover_files.h"
 
+#include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "platform/files/data_path.h"
 #include "platform/files/file_system.h"
@@ -29,15 +29,13 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec);
+// The kind of the entry itself (a link is not followed); nothing when there is none.
+std::optional<platform::FileKind> EntryKind(const std::filesystem::path& entry) {
+  auto st = platform::Files().status(entry, platform::Links::DoNotFollow);
+  return st ? std::optional(st->kind) : std::nullopt;
 }
 
-bool IsRegular(const std::filesystem::path& entry) {
-  std::error_code ec;
-  return std::filesystem::symlink_status(entry, ec).type() == std::filesystem::file_type::regular;
-}
+bool IsRegular(const std::filesystem::path& entry) { return EntryKind(entry) == platform::FileKind::Regular; }
 
 // Nothing stands under the name in any case: the usual forms of any kind, and a regular
 // file (or link to one) whatever its case, which would be taken for the data file.
@@ -48,7 +46,7 @@ bool NameIsFree(const std::filesystem::path& path) {
 // The game file is the data folder's CARD_LAN.DAT.
 bool DefaultGameFile(const ShellState& state) {
   return platform::UpperName(state.GameFilePath.filename().string()) == kDefaultGameFile &&
-         SameFolder(FolderOf(state.GameFilePath), state.DataFolder);
+         platform::SameFile(FolderOf(state.GameFilePath), state.DataFolder);
 }
 
 // A backup beside the data files goes back under its file's name when that name is free
@@ -75,17 +73,16 @@ void RecoverBackups(const ShellState& state, const std::filesystem::path& folder
 
 void DiscardEntriesNamed(const std::filesystem::path& path) {
   for (const auto& entry : platform::EntriesNamed(path)) {
-    std::error_code ec;
-    if (std::filesystem::symlink_status(entry, ec).type() == std::filesystem::file_type::directory) continue;
+    if (EntryKind(entry) == platform::FileKind::Directory) continue;
     platform::Files().remove(entry);
   }
 }
 
 bool PlayerFileIsWhole(const std::filesystem::path& folder) {
   const std::filesystem::path player = platform::ResolveDataFile(folder / kPlayerFileName);
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(player, ec);
-  return !ec && platform::Files().exists(player) && size >= kOldestPlayerRecordLength;
+  const auto st = platform::Files().status(player, platform::Links::Follow);
+  return st && st->kind == platform::FileKind::Regular &&
+         st->size >= static_cast<std::int64_t>(kOldestPlayerRecordLength);
 }
 
 void DiscardPlayerConversionWork(const std::filesystem::path& folder) {
@@ -98,7 +95,7 @@ std::vector<std::filesystem::path> RecoverLeftoverFiles(const ShellState& state)
   DiscardPlayerConversionWork(state.DataFolder);
   std::vector<std::filesystem::path> kept;
   RecoverBackups(state, state.DataFolder, true, kept);
-  if (!SameFolder(gameFolder, state.DataFolder)) {
+  if (!platform::SameFile(gameFolder, state.DataFolder)) {
     for (auto name : kWorkingNamesBesideGames) DiscardEntriesNamed(gameFolder / name);
     RecoverBackups(state, gameFolder, false, kept);
   }

@@ -29,6 +29,9 @@ class ReadOnlyRecords : public platform::OpenFile {
   void truncate(std::int64_t) override { throw why_; }
   void sync() override { throw why_; }
   void setAttributes(const platform::FileAttributes&) override { throw why_; }
+  void close() override {
+    if (file_) file_->close();
+  }
 
  private:
   std::unique_ptr<platform::OpenFile> file_;
@@ -52,8 +55,13 @@ std::unique_ptr<platform::OpenFile> OpenRecords(const std::filesystem::path& pat
 RecordFile::RecordFile(const std::filesystem::path& path, std::size_t recordLength)
     : path_(platform::ResolveDataFile(path)), length_(recordLength), file_(OpenRecords(path_)) {}
 
+platform::OpenFile& RecordFile::file() {
+  if (!file_) file_ = OpenRecords(path_);
+  return *file_;
+}
+
 int RecordFile::count() {
-  std::int64_t n = file_->size() / static_cast<std::int64_t>(length_);
+  std::int64_t n = file().size() / static_cast<std::int64_t>(length_);
   return static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
 }
 
@@ -64,24 +72,28 @@ std::vector<std::uint8_t> RecordFile::read(int n) {
 }
 
 void RecordFile::readRecords(int first, std::span<std::uint8_t> bytes) {
-  std::size_t got = file_->readAt(static_cast<std::int64_t>(first - 1) * static_cast<std::int64_t>(length_), bytes);
+  std::size_t got = file().readAt(static_cast<std::int64_t>(first - 1) * static_cast<std::int64_t>(length_), bytes);
   std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(got), bytes.end(), 0);
 }
 
 void RecordFile::write(int n, std::span<const std::uint8_t> bytes) {
-  file_->writeAt(static_cast<std::int64_t>(n - 1) * static_cast<std::int64_t>(length_), bytes.first(length_));
+  file().writeAt(static_cast<std::int64_t>(n - 1) * static_cast<std::int64_t>(length_), bytes.first(length_));
 }
 
-void RecordFile::sync() { file_->sync(); }
+void RecordFile::sync() { file().sync(); }
 
 void RecordFile::writeDurably(int n, std::span<const std::uint8_t> bytes) {
-  std::int64_t oldLength = file_->size();
+  std::int64_t oldLength = file().size();
   try {
     write(n, bytes);
     sync();
+    // Closing has the last word on whether the record is stored; a later use opens the
+    // file again.
+    std::unique_ptr<platform::OpenFile> closing = std::move(file_);
+    closing->close();
   } catch (...) {
     try {
-      file_->truncate(oldLength);
+      file().truncate(oldLength);
     } catch (...) {
       // The disk is gone: a partial record at the end is not counted at the next start.
     }
@@ -91,9 +103,14 @@ void RecordFile::writeDurably(int n, std::span<const std::uint8_t> bytes) {
 
 std::optional<std::string> OversizeRefusal(const std::filesystem::path& path, std::size_t recordLength) {
   const std::filesystem::path found = platform::ResolveDataFile(path);
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(found, ec);
-  if (ec) return std::nullopt;
+  std::optional<platform::FileStatus> st;
+  try {
+    st = platform::Files().status(found, platform::Links::Follow);
+  } catch (const platform::FileError&) {
+    return std::nullopt;  // opening it names the reason
+  }
+  if (!st || st->kind != platform::FileKind::Regular) return std::nullopt;
+  const auto size = static_cast<std::uintmax_t>(st->size);
   const std::uintmax_t records = size / recordLength;
   if (records <= static_cast<std::uintmax_t>(kMaxRecordsInFile)) return std::nullopt;
   return found.lexically_normal().string() + " holds " + std::to_string(records) + " records (" + std::to_string(size) +

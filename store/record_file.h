@@ -36,9 +36,9 @@ class RecordFile {
   void readRecords(int first, std::span<std::uint8_t> bytes);
   void write(int n, std::span<const std::uint8_t> bytes);
   void sync();
-  // Writes record n and flushes it to disk. When the write or the flush fails, the file
-  // is cut back to its old length before the error goes on, so a record that was reported
-  // as not saved does not turn up at the next start.
+  // Writes record n, flushes it to disk and closes the file (a later use opens it again).
+  // When the write, the flush or the close fails, the file is cut back to its old length before the error goes on, so a
+  // record that was reported as not saved does not turn up at the next start.
   void writeDurably(int n, std::span<const std::uint8_t> bytes);
 
   template <class Record>
@@ -58,9 +58,11 @@ class RecordFile {
   }
 
  private:
+  platform::OpenFile& file();
+
   std::filesystem::path path_;
   std::size_t length_;
-  std::unique_ptr<platform::OpenFile> file_;
+  std::unique_ptr<platform::OpenFile> file_;  // open from construction until a durable write
 };
 
 // Why a data file cannot be used, naming it and its size, when it holds more than

@@ -66,6 +66,9 @@ class GuardedFiles : public platform::FileSystem {
   std::optional<fs::path> readLink(const fs::path& path) override { return real().readLink(path); }
   std::optional<platform::FileAttributes> attributes(const fs::path& path) override { return real().attributes(path); }
   std::optional<platform::FileIdentity> identity(const fs::path& path) override { return real().identity(path); }
+  std::optional<platform::FileStatus> status(const fs::path& path, platform::Links links) override {
+    return real().status(path, links);
+  }
   bool writable(const fs::path& path) override { return real().writable(path); }
 
  private:

@@ -132,13 +132,12 @@ std::filesystem::path ResolveDataFile(const std::filesystem::path& path) {
 
 std::vector<std::filesystem::path> EntriesNamed(const std::filesystem::path& path) {
   std::vector<std::filesystem::path> entries;
-  std::vector<std::pair<dev_t, ino_t>> seen;  // a folder that ignores case shows one entry under every form
+  std::vector<FileIdentity> seen;  // a folder that ignores case shows one entry under every form
   for (const auto& form : UsualForms(path)) {
     const std::filesystem::path entry = path.parent_path() / form;
-    struct stat st {};
-    if (::lstat(entry.c_str(), &st) != 0) continue;
-    if (std::find(seen.begin(), seen.end(), std::pair{st.st_dev, st.st_ino}) != seen.end()) continue;
-    seen.emplace_back(st.st_dev, st.st_ino);
+    const auto st = Files().status(entry, Links::DoNotFollow);
+    if (!st || std::find(seen.begin(), seen.end(), st->identity) != seen.end()) continue;
+    seen.push_back(st->identity);
     entries.push_back(entry);
   }
   return entries;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/files/file_error.h"
 
@@ -20,7 +21,15 @@ namespace {
 class PosixFile : public OpenFile {
  public:
   PosixFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
-  ~PosixFile() override { ::close(fd_); }
+  ~PosixFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  void close() override {
+    const int fd = std::exchange(fd_, -1);
+    // After a failed close the descriptor is gone on Linux: it is never closed twice.
+    if (::close(fd) != 0 && errno != EINTR) Fail(path_, errno);
+  }
 
   std::int64_t size() override {
     struct stat st {};
@@ -201,6 +210,23 @@ class Posix : public FileSystem {
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
   }
 
+  std::optional<FileStatus> status(const std::filesystem::path& path, Links links) override {
+    struct stat st {};
+    const int rc = links == Links::Follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    if (rc != 0) {
+      if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+      Fail(path, errno);
+    }
+    FileKind kind = S_ISREG(st.st_mode)   ? FileKind::Regular
+                    : S_ISDIR(st.st_mode) ? FileKind::Directory
+                    : S_ISLNK(st.st_mode) ? FileKind::Link
+                                          : FileKind::Other;
+    return FileStatus{kind,
+                      st.st_size,
+                      {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
+                      {static_cast<std::uint32_t>(st.st_mode & 07777), st.st_uid, st.st_gid}};
+  }
+
   // access() asks with the real user's rights, which are the program's (it is not set-uid),
   // and answers EROFS for a read-only mount even to root.
   bool writable(const std::filesystem::path& path) override {
@@ -215,6 +241,19 @@ FileSystem* active = nullptr;
 FileSystem& PosixFileSystem() {
   static Posix fs;
   return fs;
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  const auto first = Files().identity(a);
+  return first && first == Files().identity(b);
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
+  auto file = Files().openForReading(path);
+  if (!file) Fail(path, ENOENT);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->size()));
+  bytes.resize(file->readAt(0, bytes));
+  return bytes;
 }
 
 FileSystem& Files() { return active ? *active : PosixFileSystem(); }

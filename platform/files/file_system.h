@@ -27,6 +27,19 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
+// What stands under a name.
+enum class FileKind { Regular, Directory, Link, Other };
+
+struct FileStatus {
+  FileKind kind = FileKind::Other;
+  std::int64_t size = 0;
+  FileIdentity identity;
+  FileAttributes attributes;
+};
+
+// Whether a status is that of a link itself or of what it leads to.
+enum class Links { Follow, DoNotFollow };
+
 class OpenFile {
  public:
   virtual ~OpenFile() = default;
@@ -39,6 +52,10 @@ class OpenFile {
   // Gives the file the mode (whatever the umask) and, where the process may, the owner and
   // group; an owner or group the process may not give is left as it is.
   virtual void setAttributes(const FileAttributes& attributes) = 0;
+  // Closes the file and names a failure to store what was written (some file systems
+  // report it only here). A file dropped without close() is closed quietly, which is
+  // what an error path wants.
+  virtual void close() = 0;
 };
 
 class FileSystem {
@@ -69,10 +86,20 @@ class FileSystem {
   virtual std::optional<FileAttributes> attributes(const std::filesystem::path& path) = 0;
   // The file the path names (links followed); nothing when missing.
   virtual std::optional<FileIdentity> identity(const std::filesystem::path& path) = 0;
+  // What stands under the name, the link itself or what it leads to; nothing when there
+  // is nothing (with Links::Follow, a link to nothing).
+  virtual std::optional<FileStatus> status(const std::filesystem::path& path, Links links) = 0;
   // Whether this process may change the file or folder: its permissions allow it and its
   // file system is mounted for writing. A missing entry is not writable.
   virtual bool writable(const std::filesystem::path& path) = 0;
 };
+
+// Whether two names lead to one file (links followed); false when either is missing.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// The whole of an existing file, opened for reading only; FileError naming it when it is
+// missing or cannot be read.
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 
 // The real file system of the machine.
 FileSystem& PosixFileSystem();

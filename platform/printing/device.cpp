@@ -136,6 +136,7 @@ std::optional<std::string> AppendToFile(const std::string& path, std::string_vie
     end = file->size();
     file->writeAt(end, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     file->sync();
+    file->close();
     return std::nullopt;
   } catch (const FileError& e) {
     try {

@@ -40,6 +40,10 @@ class FaultyFile : public platform::OpenFile {
     fs_.step("set attributes", path_);
     real_->setAttributes(attributes);
   }
+  void close() override {
+    fs_.step("close", path_);
+    real_->close();
+  }
 
  private:
   FaultyFileSystem& fs_;
@@ -127,6 +131,11 @@ std::optional<platform::FileAttributes> FaultyFileSystem::attributes(const std::
 std::optional<platform::FileIdentity> FaultyFileSystem::identity(const std::filesystem::path& path) {
   step("identity", path);
   return real_.identity(path);
+}
+
+std::optional<platform::FileStatus> FaultyFileSystem::status(const std::filesystem::path& path, platform::Links links) {
+  step(links == platform::Links::Follow ? "status" : "link status", path);
+  return real_.status(path, links);
 }
 
 bool FaultyFileSystem::writable(const std::filesystem::path& path) {

@@ -41,6 +41,7 @@ class FaultyFileSystem : public platform::FileSystem {
   std::optional<std::filesystem::path> readLink(const std::filesystem::path& path) override;
   std::optional<platform::FileAttributes> attributes(const std::filesystem::path& path) override;
   std::optional<platform::FileIdentity> identity(const std::filesystem::path& path) override;
+  std::optional<platform::FileStatus> status(const std::filesystem::path& path, platform::Links links) override;
   bool writable(const std::filesystem::path& path) override;
 
   // Counts one operation and throws when it is the one to fail (used by the open files).

@@ -11,7 +11,7 @@
 
 #include "platform/files/file_system.h"
 
-namespace exporting {
+namespace store {
 
 class RecordStream {
  public:
@@ -20,6 +20,8 @@ class RecordStream {
   RecordStream(const std::filesystem::path& path, std::size_t recordLength);
 
   std::int64_t count() const { return count_; }
+  // The file's length when it was opened, a trailing partial record included.
+  std::int64_t bytes() const { return bytes_; }
   // The next record's bytes (valid until the next call), or an empty span at the end.
   std::span<const std::uint8_t> next();
   // The number of the record next() returned last (1-based).
@@ -29,6 +31,7 @@ class RecordStream {
   std::filesystem::path path_;
   std::size_t length_;
   std::unique_ptr<platform::OpenFile> file_;
+  std::int64_t bytes_ = 0;
   std::int64_t count_ = 0;
   std::int64_t number_ = 0;
   std::vector<std::uint8_t> block_;
@@ -44,4 +47,4 @@ void ForEachRecord(const std::filesystem::path& path, Each&& each) {
     each(static_cast<int>(stream.number()), Record::Decode(bytes));
 }
 
-}  // namespace exporting
+}  // namespace store

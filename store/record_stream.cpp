@@ -1,4 +1,4 @@
-#include "export/record_stream.h"
+#include "store/record_stream.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 
 #include "platform/files/file_error.h"
 
-namespace exporting {
+namespace store {
 
 namespace {
 
@@ -18,7 +18,8 @@ constexpr std::size_t kBlockBytes = 16384;
 RecordStream::RecordStream(const std::filesystem::path& path, std::size_t recordLength)
     : path_(path), length_(recordLength), file_(platform::Files().openForReading(path)) {
   if (!file_) throw platform::FileError(path.string(), std::strerror(ENOENT), ENOENT);
-  count_ = file_->size() / static_cast<std::int64_t>(length_);
+  bytes_ = file_->size();
+  count_ = bytes_ / static_cast<std::int64_t>(length_);
   block_.resize(std::max<std::size_t>(1, kBlockBytes / length_) * length_);
 }
 
@@ -40,4 +41,4 @@ std::span<const std::uint8_t> RecordStream::next() {
   return std::span(block_).subspan(used_++ * length_, length_);
 }
 
-}  // namespace exporting
+}  // namespace store

@@ -1,0 +1,162 @@
+// The export and the report with a failure injected at each file operation in turn, alone
+// and staying down from there: each ends with status 1 and a message naming the file and
+// the operation, never changes a data file, and the report leaves the page it replaces
+// whole (the old one or the new one) with no working file beside it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "export/export.h"
+#include "export/export_fixture.h"
+#include "platform/command_line.h"
+#include "support/faulty_file_system.h"
+#include "support/headless_fixture.h"
+#include "support/scoped_environment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::FaultyFileSystem;
+using testing_support::ScopedFileSystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the call with standard output and error going to files of the folder.
+Outcome Captured(const fs::path& folder, const std::function<int()>& call) {
+  const fs::path out = folder.parent_path() / "captured.out", err = folder.parent_path() / "captured.err";
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int savedOut = ::dup(STDOUT_FILENO), savedErr = ::dup(STDERR_FILENO);
+  const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(outFd, STDOUT_FILENO);
+  ::dup2(errFd, STDERR_FILENO);
+  Outcome outcome;
+  std::string escaped;
+  try {
+    outcome.status = call();
+  } catch (const std::exception& e) {
+    escaped = std::string("escaped: ") + e.what();  // the program would end on it
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  ::dup2(savedOut, STDOUT_FILENO);
+  ::dup2(savedErr, STDERR_FILENO);
+  for (int fd : {savedOut, savedErr, outFd, errFd}) ::close(fd);
+  outcome.out = export_test::ReadText(out);
+  outcome.err = export_test::ReadText(err) + escaped;
+  fs::remove(out);
+  fs::remove(err);
+  return outcome;
+}
+
+platform::CommandLine Command(std::string_view option, const std::string& value,
+                              std::vector<std::string> operands = {}) {
+  platform::CommandLine line;
+  line.options.push_back({option, value});
+  line.operands = std::move(operands);
+  return line;
+}
+
+struct Case {
+  const char* name;
+  platform::CommandLine line;
+  bool report;
+};
+
+class ExportFaultsTest : public testing_support::DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    env.unset("CARDLAN_DIR");
+    export_test::WriteSeasons(folder());
+  }
+  std::map<std::string, std::string> listing() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(folder()))
+      files[e.path().filename().string()] = export_test::ReadText(e.path());
+    return files;
+  }
+  Outcome run(const Case& c) {
+    return Captured(folder(), [&] {
+      ScopedFileSystem use(faulty);
+      return c.report ? exporting::RunReport(c.line) : exporting::RunExport(c.line);
+    });
+  }
+
+  testing_support::ScopedEnvironment env;
+  FaultyFileSystem faulty;
+};
+
+TEST_F(ExportFaultsTest, EveryFailingOperationIsNamedAndChangesNoDataFile) {
+  const Case cases[] = {
+      {"games as CSV", Command("--export", "games", {"CARD_LAN.DAT", "card2026.dat"}), false},
+      {"courses", Command("--export", "courses"), false},
+      {"the report", Command("--report", "season.html", {"CARD_LAN.DAT", "card2026.dat"}), true},
+  };
+  export_test::WriteBytes(folder() / "season.html", {'o', 'l', 'd'});
+  for (const Case& c : cases) {
+    faulty.failAt(0);
+    const auto before = listing();
+    const Outcome clean = run(c);
+    ASSERT_EQ(clean.status, 0) << c.name << ": " << clean.err;
+    const auto written = listing();
+    const std::vector<std::string> steps = faulty.log();
+    ASSERT_FALSE(steps.empty()) << c.name;
+    for (std::size_t n = 1; n <= steps.size(); ++n) {
+      for (bool stayDown : {false, true}) {
+        const std::string what = std::string(c.name) + ", failing at " + steps[n - 1] + (stayDown ? " and after" : "");
+        export_test::WriteBytes(folder() / "season.html", {'o', 'l', 'd'});
+        faulty.failAt(static_cast<int>(n), stayDown);
+        const Outcome failed = run(c);
+        // The failure is named; with the disk down, the first operation to reach the top may
+        // be a later one.
+        const bool named =
+            failed.err.find("injected failure at " + (stayDown ? std::string() : steps[n - 1])) != std::string::npos;
+        if (named) {
+          EXPECT_EQ(failed.status, 1) << what << ": " << failed.err;
+          EXPECT_NE(failed.err.find("cardlan: "), std::string::npos) << what;
+        } else {
+          // Only the look for damage in the data files may pass over a failure, and then
+          // the run is the one without it.
+          EXPECT_FALSE(stayDown) << what << ": " << failed.err;
+          EXPECT_EQ(failed.status, 0) << what << ": " << failed.err;
+          EXPECT_EQ(failed.out, clean.out) << what;
+          EXPECT_EQ(failed.err, clean.err) << what;
+        }
+        // Nothing but the page changes, and the page is the old one or the whole new one.
+        auto now = listing();
+        if (c.report) {
+          // A game file that could not be read leaves a whole page without its season.
+          const std::string& page = now["season.html"];
+          EXPECT_TRUE(page == "old" || page == written.at("season.html") ||
+                      (page.starts_with("<!DOCTYPE html>") && page.ends_with("</html>\n")))
+              << what << ": " << page.substr(0, 40) << "..." << page.substr(page.size() > 40 ? page.size() - 40 : 0);
+          now["season.html"] = before.at("season.html");
+        }
+        // A kill may leave the page's working file; the next report clears it away.
+        const bool leftWorkingFile = std::erase_if(now, [](const auto& e) { return e.first.ends_with(".$!$"); }) > 0;
+        EXPECT_TRUE(stayDown || !leftWorkingFile) << what;
+        EXPECT_EQ(now, before) << what;
+        if (leftWorkingFile) {
+          faulty.failAt(0);
+          EXPECT_EQ(run(c).status, 0) << what << ", run again";
+          for (const auto& [name, bytes] : listing()) EXPECT_FALSE(name.ends_with(".$!$")) << what << ": " << name;
+        }
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+}  // namespace
