@@ -32,7 +32,7 @@ struct OtherPrograms {
 
 struct MenuFigures {
   WakeUps cardlanIdle, dialogIdle;
-  std::vector<double> cardlanMoves, dialogMoves, whiptailMoves;
+  WireCost cardlanMoves, dialogMoves, whiptailMoves;
   WireCost cardlanTicks;
 };
 

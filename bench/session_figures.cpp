@@ -16,16 +16,20 @@ const std::string kDown = "\x1bOB";  // Down as a terminal in keypad mode sends 
 
 }  // namespace
 
-std::vector<double> HighlightMoveBytes(PtySession& session, int count, bool afterTick) {
-  std::vector<double> bytes;
+WireCost HighlightMoveBytes(PtySession& session, int count, bool afterTick) {
+  WireCost cost;
   for (int i = 0; i < count; ++i) {
     Burst tick, move;
     if (afterTick) session.nextBurst(kQuietMs, kTickWaitMs, tick);  // a program without ticks goes on
+    const VtScreen before = session.screen();
     session.send(kDown);
     if (!session.nextBurst(kQuietMs, 1000, move)) throw std::runtime_error("a Down move showed nothing");
-    bytes.push_back(static_cast<double>(move.bytes.size()));
+    const ChangeFloor floor = FloorOf(before, session.screen());
+    cost.bytes.push_back(static_cast<double>(move.bytes.size()));
+    cost.floor.push_back(floor.plain);
+    cost.floorWithColour.push_back(floor.withColour);
   }
-  return bytes;
+  return cost;
 }
 
 std::vector<WakeUps> CountWakeUps(const std::vector<const PtySession*>& sessions, double seconds) {

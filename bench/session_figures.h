@@ -6,12 +6,13 @@
 
 #include "pty_session.h"
 #include "vt_screen.h"
+#include "wire_costs.h"
 
 namespace bench {
 
-// The bytes sent for each of `count` Down moves. With afterTick each move follows a clock
-// tick at once, so that the next tick is far off.
-std::vector<double> HighlightMoveBytes(PtySession& session, int count, bool afterTick);
+// The bytes sent for each of `count` Down moves, beside the changed cells' floor. With
+// afterTick each move follows a clock tick at once, so that the next tick is far off.
+WireCost HighlightMoveBytes(PtySession& session, int count, bool afterTick);
 
 struct WakeUps {
   long count = 0;      // voluntary context switches: one for each wake-up

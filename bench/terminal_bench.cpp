@@ -150,11 +150,14 @@ std::vector<Figure> MenuFigureRows(const std::optional<MenuFigures>& m) {
             {"idle wake-ups at the menu", kNotMeasured, "", "at most 1 a second", false},
             {"bytes for a clock tick", kNotMeasured, "", "<= 1.5x floor", false}};
   }
-  const double moves = SpreadOf(m->cardlanMoves).median, whiptailMoves = SpreadOf(m->whiptailMoves).median;
+  const double moves = SpreadOf(m->cardlanMoves.bytes).median;
+  const double whiptailMoves = SpreadOf(m->whiptailMoves.bytes).median;
   const double tick = SpreadOf(m->cardlanTicks.bytes).median, tickFloor = SpreadOf(m->cardlanTicks.floor).median;
   return {
-      {"bytes for a highlight move", Show(SpreadOf(m->cardlanMoves), "B", 0),
-       "whiptail " + Show(SpreadOf(m->whiptailMoves), "B", 0) + ", dialog " + Show(SpreadOf(m->dialogMoves), "B", 0),
+      {"bytes for a highlight move", Show(SpreadOf(m->cardlanMoves.bytes), "B", 0),
+       "whiptail " + Show(whiptailMoves, "B", 0) + ", dialog " + Show(SpreadOf(m->dialogMoves.bytes).median, "B", 0) +
+           ", changed cells " + Show(SpreadOf(m->cardlanMoves.floor).median, "B", 0) + " (with colour " +
+           Show(SpreadOf(m->cardlanMoves.floorWithColour).median, "B", 0) + ")",
        "<= whiptail: " + Ratio(moves / whiptailMoves), moves <= whiptailMoves},
       {"idle wake-ups at the menu", ShowWakeUps(m->cardlanIdle), "dialog " + ShowWakeUps(m->dialogIdle),
        "at most 1 a second", AtMostOneASecond(m->cardlanIdle)},

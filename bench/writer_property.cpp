@@ -231,9 +231,9 @@ class Checker {
     const std::uint8_t attr = randomAttr();
     const bool dbl = chance(50);
     const auto line = [&](std::uint8_t l, std::uint8_t m, std::uint8_t r) {
-      std::vector<Cell> run(static_cast<std::size_t>(right - left + 1), Cell{m, attr});
-      run.front().ch = l;
-      run.back().ch = r;
+      std::vector<Cell> run = {Cell{l, attr}};
+      run.insert(run.end(), static_cast<std::size_t>(right - left - 1), Cell{m, attr});
+      run.push_back(Cell{r, attr});
       return run;
     };
     note("box " + std::to_string(top) + "," + std::to_string(left) + "-" + std::to_string(bottom) + "," +

@@ -196,7 +196,6 @@ void FrameWriter::resize(WindowSize window) {
   const auto cells = static_cast<std::size_t>(window_.rows * window_.cols);
   wanted_.assign(cells, ShownCell{});
   held_.assign(cells, ShownCell{});
-  cupCache_.clear();
   heldKnown_ = false;
   place_ = Place::Unknown;
 }
@@ -208,11 +207,17 @@ void FrameWriter::beep() {
 void FrameWriter::clear() { std::fill(wanted_.begin(), wanted_.end(), ShownCell{}); }
 
 void FrameWriter::writeCells(int row, int col, std::span<const Cell> cells) {
-  if (row < 0 || row >= window_.rows) return;
-  for (std::size_t i = 0; i < cells.size() && col + static_cast<int>(i) < window_.cols; ++i) {
+  if (row < 0 || row >= window_.rows || col < 0 || col >= window_.cols) return;
+  const std::size_t count = std::min(cells.size(), static_cast<std::size_t>(window_.cols - col));
+  ShownCell* shown = &wanted(row, col);
+  for (std::size_t i = 0; i < count; ++i) {
     // Runs of one cell are common (fills, lines): the mapping is made once for them.
-    ShownCell& cell = wanted(row, col + static_cast<int>(i));
-    cell = i > 0 && cells[i] == cells[i - 1] ? wanted(row, col + static_cast<int>(i) - 1) : shownCell(cells[i]);
+    if (i > 0 && cells[i] == cells[i - 1]) {
+      shown[i] = shown[i - 1];
+    } else {
+      shown[i] = glyphs_[cells[i].ch];
+      shown[i].pen = pens_[cells[i].attr];
+    }
   }
 }
 
@@ -325,7 +330,9 @@ int FrameWriter::blankRowsStart() {
     const auto begin = wanted_.begin() + static_cast<std::ptrdiff_t>(index(row - 1, 0));
     if (!std::all_of(begin, begin + window_.cols, sameBlank)) break;
     --row;
-    for (int c = 0; c < window_.cols; ++c) differing += LooksSame(held(row, c), wanted(row, c)) ? 0 : 1;
+    for (int c = 0; c < window_.cols && differing <= window_.cols; ++c) {
+      differing += LooksSame(held(row, c), wanted(row, c)) ? 0 : 1;
+    }
   }
   // A row or more of changes: ed (and a move) costs less than erasing each row.
   return differing > window_.cols ? row : window_.rows;
@@ -562,11 +569,7 @@ void FrameWriter::moveTo(int row, int col) {
 std::string FrameWriter::cheapestMove(int row, int col) {
   std::string best;
   bool found = false;
-  // cup, kept for each place once made.
-  if (cupCache_.empty()) cupCache_.resize(static_cast<std::size_t>(window_.rows * window_.cols));
-  std::string& cup = cupCache_[index(row, col)];
-  if (cup.empty()) cup = Parameterised(caps_.cup, row, col);
-  KeepShorter(best, found, cup);
+  KeepShorter(best, found, Parameterised(caps_.cup, row, col));
   if (!caps_.home.empty()) {
     KeepShorter(best, found, caps_.home + vertical(0, row) + horizontal(row, 0, col));
   }

@@ -158,8 +158,8 @@ class FrameWriter : public TerminalOutput {
   int wantRow_ = 0;
   int wantCol_ = 0;
 
-  std::vector<std::string> cupCache_, cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_,
-      setabCache_, repCache_;
+  std::vector<std::string> cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_,
+      repCache_;
 };
 
 }  // namespace platform

@@ -78,27 +78,41 @@ std::optional<TerminalCapabilities> ReadTerminalCapabilities(const std::string& 
 
 namespace {
 
-// The common forms (literal text, %i, %p1%d, %p2%d, %%) filled in here: what moves the
-// cursor on every terminal of the list; none when the string has anything else.
+// The forms every terminal of the list moves, erases and repeats with, filled in here:
+// literal text, %i, %pN, %{N}, %+, %-, %d, %c and %%; none when the string has anything
+// else (a condition), which tparm then fills in.
 std::optional<std::string> Simply(const std::string& capability, int p1, int p2) {
   std::string out;
-  bool increment = false;
+  int stack[4];
+  int depth = 0;
+  int params[2] = {p1, p2};
   for (std::size_t i = 0; i < capability.size(); ++i) {
     if (capability[i] != '%') {
       out += capability[i];
       continue;
     }
-    const std::string_view rest = std::string_view(capability).substr(i + 1);
-    if (rest.starts_with("%")) {
+    if (++i >= capability.size()) return std::nullopt;
+    const char op = capability[i];
+    if (op == '%') {
       out += '%';
-      i += 1;
-    } else if (rest.starts_with("i")) {
-      increment = true;
-      i += 1;
-    } else if (rest.starts_with("p1%d") || rest.starts_with("p2%d")) {
-      const int value = (rest[1] == '1' ? p1 : p2) + (increment ? 1 : 0);
-      out += std::to_string(value);
-      i += 4;
+    } else if (op == 'i') {
+      ++params[0];
+      ++params[1];
+    } else if (op == 'p' && i + 1 < capability.size() && (capability[i + 1] == '1' || capability[i + 1] == '2')) {
+      if (depth == 4) return std::nullopt;
+      stack[depth++] = params[capability[++i] - '1'];
+    } else if (op == '{') {
+      const std::size_t end = capability.find('}', i);
+      if (end == std::string::npos || depth == 4) return std::nullopt;
+      stack[depth++] = std::atoi(capability.c_str() + i + 1);
+      i = end;
+    } else if ((op == '+' || op == '-') && depth >= 2) {
+      const int b = stack[--depth];
+      stack[depth - 1] = op == '+' ? stack[depth - 1] + b : stack[depth - 1] - b;
+    } else if (op == 'd' && depth >= 1) {
+      out += std::to_string(stack[--depth]);
+    } else if (op == 'c' && depth >= 1 && stack[depth - 1] != 0) {  // (tparm sends a NUL otherwise)
+      out += static_cast<char>(stack[--depth]);
     } else {
       return std::nullopt;
     }
