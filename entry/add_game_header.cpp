@@ -83,9 +83,9 @@ float AskHolesPlayed(platform::Console& con) {
 
 void ShowHandicaps(platform::Screen& s, const store::GameRecord& game) {
   s.locate(4, 67);
-  s.print(toolkit::Picture("Index: ##.#", game.PlayerIndex));
+  s.print(toolkit::PictureWithin("Index: ##.#", game.PlayerIndex, 13));  // up to the frame
   s.locate(5, 60);
-  s.print("Course Index:" + toolkit::NumberItem(game.CourseHandicap));
+  s.print(toolkit::LabelledWithin("Course Index:", game.CourseHandicap, 20));
 }
 
 std::optional<NinesAnswer> AskWhichNine(platform::Console& con) {

@@ -104,7 +104,7 @@ std::int16_t EnterNine(platform::Console& con, const store::CourseRecord& course
     total += strokes;
   }
   s.locate(ScoreRow(nine), 74);
-  s.print(toolkit::NumberItem(static_cast<std::int16_t>(total)));
+  s.print(toolkit::NumberItemWithin(static_cast<std::int16_t>(total), 4));  // inside the totals box
   return static_cast<std::int16_t>(total);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "platform/colours.h"
@@ -22,6 +23,14 @@ namespace {
 
 // Black on white for the view's items; blue for its headings and the highlighted item.
 constexpr int kItem = colour::Black;
+
+// The room of the items of a row of three, from columns 4, 29 and 57: each ends before
+// the next (the zone step moves on from the column after it) or the frame at column 79.
+constexpr int kFirst = 24, kSecond = 27, kThird = 22;
+
+using toolkit::LabelledWithin;
+using toolkit::PercentWithin;
+using toolkit::PictureWithin;
 
 struct ViewWriter {
   platform::Console& con;
@@ -53,13 +62,13 @@ void DrawViewHeader(ViewWriter& w, const store::GameRecord& g, ReviewHighlight h
   w.put("Date of Play ... " + g.GameDate);
   w.end();
   w.at(6, 43);
-  w.put("Handicap ...." + NumberItem(g.CourseHandicap));
+  w.put(LabelledWithin("Handicap ....", g.CourseHandicap, 36));
   w.end();
   w.at(7, 4);
-  w.put(Picture("Green Fee ...... $###.##", g.GreenFee));
+  w.put(PictureWithin("Green Fee ...... $###.##", g.GreenFee, 39));
   w.end();
   w.at(7, 43);
-  w.put(Picture("Cart Fee .... $##.##", g.CartFee));
+  w.put(PictureWithin("Cart Fee .... $##.##", g.CartFee, 36));
   w.end();
   w.at(8, 4);
   w.put("Played with .... " + g.Partner);
@@ -81,37 +90,54 @@ void DrawScoring(ViewWriter& w, const store::GameRecord& g, ReviewHighlight high
   w.s.setColor(colour::Blue);
   toolkit::CenterText(w.con, 10, "* * * * *   S C O R I N G   * * * * *");
   w.at(11, 4);
-  w.put("Score .........." + NumberItem(g.TotalStrokes), highlight == ReviewHighlight::Score ? colour::Blue : kItem);
+  w.put(LabelledWithin("Score ..........", g.TotalStrokes, kFirst),
+        highlight == ReviewHighlight::Score ? colour::Blue : kItem);
   w.zone();
-  w.put("Holes Played ......." + NumberItem(g.HolesPlayed));
+  w.put(LabelledWithin("Holes Played .......", g.HolesPlayed, kSecond));
   w.zone();
-  w.put("NET Score ......" + NumberItem(g.NetScore));
+  w.put(LabelledWithin("NET Score ......", g.NetScore, kThird));
   w.end();
-  PutThree(w, 12, "HoleInOne ......" + NumberItem(g.HolesInOne), "DoubleEagle ........" + NumberItem(g.DoubleEagles),
-           "Eagle .........." + NumberItem(g.Eagles));
-  PutThree(w, 13, "Birdie ........." + NumberItem(g.Birdies), "Par ................" + NumberItem(g.Pars),
-           "Bogey .........." + NumberItem(g.Bogeys));
-  PutThree(w, 14, "Double Bogey ..." + NumberItem(g.DoubleBogeys), "Triple Bogey ......." + NumberItem(g.TripleBogeys),
-           "Other .........." + NumberItem(g.Others));
+  PutThree(w, 12, LabelledWithin("HoleInOne ......", g.HolesInOne, kFirst),
+           LabelledWithin("DoubleEagle ........", g.DoubleEagles, kSecond),
+           LabelledWithin("Eagle ..........", g.Eagles, kThird));
+  PutThree(w, 13, LabelledWithin("Birdie .........", g.Birdies, kFirst),
+           LabelledWithin("Par ................", g.Pars, kSecond),
+           LabelledWithin("Bogey ..........", g.Bogeys, kThird));
+  PutThree(w, 14, LabelledWithin("Double Bogey ...", g.DoubleBogeys, kFirst),
+           LabelledWithin("Triple Bogey .......", g.TripleBogeys, kSecond),
+           LabelledWithin("Other ..........", g.Others, kThird));
+  // Fixed blanks bring the second and third items to columns 29 and 57; a value too wide
+  // for them (a hole average of 10.3) moves what follows on while the row holds it.
+  std::string averages = Picture("Hole Avg ....... #.#", g.StrokesPerHole) + std::string(5, ' ') +
+                         Picture("NET Per Hole ....... #.#", g.NetPerHole) + std::string(4, ' ') + "Total Putts ....";
   w.at(15, 4);
-  w.put(Picture("Hole Avg ....... #.#", g.StrokesPerHole) + std::string(5, ' ') +
-        Picture("NET Per Hole ....... #.#", g.NetPerHole) + std::string(4, ' ') + "Total Putts ...." +
-        NumberItem(g.TotalPutts));
+  if (averages.size() + NumberItem(g.TotalPutts).size() <= 75) {
+    w.put(averages + NumberItem(g.TotalPutts));
+  } else {
+    w.put(PictureWithin("Hole Avg ....... #.#", g.StrokesPerHole, kFirst));
+    w.at(15, 29);
+    w.put(PictureWithin("NET Per Hole ....... #.#", g.NetPerHole, kSecond));
+    w.at(15, 57);
+    w.put(LabelledWithin("Total Putts ....", g.TotalPutts, kThird));
+  }
   w.end();
-  PutThree(w, 16, "% Greens In Reg." + NumberText(rules::GreensPercentage(g)) + "%",
-           "# Greens in Reg ...." + NumberItem(g.GreensInReg),
-           Picture("Putting Avg .... #.#", rules::PuttingAverage(g)));
-  PutThree(w, 17, "% FairWays Hit ." + NumberText(rules::FairwaysPercentage(g)) + "%",
-           "# FairWays Hit ....." + NumberItem(g.FairwaysHit), "Sand Saves ....." + NumberItem(g.SandSaves));
+  PutThree(w, 16, PercentWithin("% Greens In Reg.", rules::GreensPercentage(g), kFirst),
+           LabelledWithin("# Greens in Reg ....", g.GreensInReg, kSecond),
+           PictureWithin("Putting Avg .... #.#", rules::PuttingAverage(g), kThird));
+  PutThree(w, 17, PercentWithin("% FairWays Hit .", rules::FairwaysPercentage(g), kFirst),
+           LabelledWithin("# FairWays Hit .....", g.FairwaysHit, kSecond),
+           LabelledWithin("Sand Saves .....", g.SandSaves, kThird));
 }
 
 void DrawEvaluation(ViewWriter& w, const store::GameRecord& g) {
   w.s.setColor(colour::Blue);
   toolkit::CenterText(w.con, 19, "* * * * *  Club/Course Evaluation  * * * * *");
-  PutThree(w, 20, "Greens ........." + NumberItem(g.RateGreens), "Fairways ..........." + NumberItem(g.RateFairways),
-           "Course Layout .." + NumberItem(g.RateLayout));
-  PutThree(w, 21, "Facilities ....." + NumberItem(g.RateFacilities),
-           "Personnel .........." + NumberItem(g.RatePersonnel), "Club OverAll ..." + NumberItem(g.RateOverall));
+  PutThree(w, 20, LabelledWithin("Greens .........", g.RateGreens, kFirst),
+           LabelledWithin("Fairways ...........", g.RateFairways, kSecond),
+           LabelledWithin("Course Layout ..", g.RateLayout, kThird));
+  PutThree(w, 21, LabelledWithin("Facilities .....", g.RateFacilities, kFirst),
+           LabelledWithin("Personnel ..........", g.RatePersonnel, kSecond),
+           LabelledWithin("Club OverAll ...", g.RateOverall, kThird));
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ void DrawNineTotals(platform::Screen& s, const store::GameRecord& g) {
   std::int16_t frontPar = g.FrontStrokes == 0 ? std::int16_t{0} : g.FrontPar;
   std::int16_t backPar = g.BackStrokes == 0 ? std::int16_t{0} : g.BackPar;
   s.locate(17, 6);
-  s.print(" Front  " + NumberItem(frontPar) + "   " + NumberItem(g.FrontStrokes));
+  // Within 22 columns, so the zone step lands on column 29 and "OUT" stays left of the bar.
+  s.print(" Front  " + toolkit::NumberItemWithin(frontPar, 5) + "   " + toolkit::NumberItemWithin(g.FrontStrokes, 6));
   s.zone();
   s.print("   OUT");
   s.endRow();
@@ -77,13 +78,18 @@ void DrawPlayedTotals(platform::Console& con, const store::GameRecord& g) {
   s.locate(19, 5);
   s.print("Club/Course: " + g.CourseName);
   s.zone();
-  s.print("PAR for" + NumberItem(g.HolesPlayed) + "Holes:" + NumberItem(g.ParPlayed));
+  // Each item within its room: from column 43 to the screen's edge, and the score's before
+  // the NET score's label at column 43.
+  const std::string holes = toolkit::NumberItemWithin(g.HolesPlayed, 6);
+  s.print("PAR for" + holes +
+          "Holes:" + toolkit::NumberItemWithin(g.ParPlayed, 38 - 13 - static_cast<int>(holes.size())));
   s.endRow();
   s.locate(20, 5);
-  s.print("SCORE for" + NumberItem(g.HolesPlayed) + "Holes:" + NumberItem(g.TotalStrokes));
+  s.print("SCORE for" + holes +
+          "Holes:" + toolkit::NumberItemWithin(g.TotalStrokes, 38 - 15 - static_cast<int>(holes.size())));
   s.endRow();
   s.locate(20, 43);
-  s.print("NET (Handicap) Score:" + NumberItem(g.NetScore));
+  s.print(toolkit::LabelledWithin("NET (Handicap) Score:", g.NetScore, 38));
   s.endRow();
   toolkit::CenterText(con, 21, toolkit::DoubleRule(78));
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -184,6 +185,93 @@ std::string Picture(std::string_view picture, double value) {
     out += FillField(integerPlaces, decimals, value);
   }
   return out;
+}
+
+namespace {
+
+// The digits of a value with at most `digits` significant ones, in the form RealDigits
+// writes: fixed while the whole part fits them, else with its exponent.
+std::string ShortRealDigits(float value, int digits) {
+  double v = std::fabs(static_cast<double>(value));
+  if (std::isnan(value) || std::isinf(value) || v == 0.0) return RealDigits(value);
+  char buf[64];
+  char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1).ptr;
+  std::string scientific(buf, end);  // 8.8e+34
+  std::size_t e = scientific.find('e');
+  int exponent = 0;
+  std::from_chars(scientific.data() + e + 2, scientific.data() + scientific.size(), exponent);
+  if (scientific[e + 1] == '-') exponent = -exponent;
+  std::string mantissa = scientific.substr(0, e);
+  if (mantissa.find('.') != std::string::npos) {
+    while (mantissa.back() == '0') mantissa.pop_back();
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  if (exponent >= digits || exponent < -7) return mantissa + "E" + scientific.substr(e + 1);
+  double rounded = 0.0;  // the value at the digits kept
+  std::from_chars(scientific.data(), scientific.data() + scientific.size(), rounded);
+  std::string fixed = FixedDigits(rounded, std::max(0, digits - 1 - exponent));
+  if (fixed.find('.') != std::string::npos) {
+    while (fixed.back() == '0') fixed.pop_back();
+    if (fixed.back() == '.') fixed.pop_back();
+  }
+  if (fixed.size() > 1 && fixed[0] == '0' && fixed[1] == '.') fixed.erase(0, 1);
+  return fixed;
+}
+
+std::string Stars(int width) { return std::string(static_cast<std::size_t>(std::max(0, width)), '*'); }
+
+bool Fits(const std::string& text, int width) { return static_cast<int>(text.size()) <= width; }
+
+// A text form (sign or blank, then digits) without its blank for a plus sign when that
+// is what makes it fit.
+std::optional<std::string> FittedText(const std::string& text, int width) {
+  if (Fits(text, width)) return text;
+  if (text[0] == ' ' && Fits(text.substr(1), width)) return text.substr(1);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string NumberItemWithin(float value, int width) {
+  if (std::string item = NumberItem(value); Fits(item, width)) return item;
+  const std::string sign = std::signbit(value) && value != 0.0f ? "-" : " ";
+  for (int digits = 7; digits >= 1; --digits) {
+    if (auto text = FittedText(sign + ShortRealDigits(value, digits), width)) return *text;
+  }
+  return Stars(width);
+}
+
+std::string NumberItemWithin(std::int64_t value, int width) {
+  if (std::string item = NumberItem(value); Fits(item, width)) return item;
+  return FittedText(NumberText(value), width).value_or(Stars(width));
+}
+
+std::string NumberItemWithin(std::int16_t value, int width) {
+  return NumberItemWithin(static_cast<std::int64_t>(value), width);
+}
+
+std::string PercentWithin(std::string_view label, float percent, int width) {
+  std::string number = NumberItemWithin(percent, width - static_cast<int>(label.size()) - 1);
+  if (number.back() == ' ') number.pop_back();
+  return std::string(label) + number + "%";
+}
+
+std::string PictureWithin(std::string_view picture, double value, int width) {
+  std::string full = Picture(picture, value);
+  if (Fits(full, width)) return full;
+  // The pictures of the screens have one field: the label before it, the rest after.
+  std::size_t field = picture.find('#');
+  std::size_t fieldEnd = picture.find_first_not_of("#.", field);
+  if (fieldEnd == std::string_view::npos) fieldEnd = picture.size();
+  std::string label(picture.substr(0, field));
+  std::string after(picture.substr(fieldEnd));
+  int room = width - static_cast<int>(label.size() + after.size()) - 1;  // behind the '%'
+  for (int digits = 7; digits >= 1 && room > 0; --digits) {
+    std::string text = ShortRealDigits(static_cast<float>(value), digits);
+    if (std::signbit(value) && value != 0.0) text = "-" + text;
+    if (Fits(text, room)) return label + "%" + text + after;
+  }
+  return label + Stars(static_cast<int>(fieldEnd - field)) + after;
 }
 
 }  // namespace toolkit

@@ -91,7 +91,15 @@ TEST_F(ScoreGrid, ANineTotalCanReachTheLargestScoreTheRecordHolds) {
   con.keys({'F'});
   scores({32759, 1, 1, 1, 1, 1, 1, 1, 1});
   EXPECT_THROW(runAddGame(), ScriptExhausted);
-  EXPECT_EQ(text(12, 74, 7), " 32767 ");
+  EXPECT_EQ(text(12, 73, 6), "\xBA****\xBA") << "a total too wide for its box fills it with stars";
+}
+
+TEST_F(ScoreGrid, AThreeDigitNineTotalStaysInsideItsBox) {
+  header("06/05/95", "", "9");
+  con.keys({'F'});
+  scores({12, 12, 12, 12, 12, 12, 12, 12, 12});
+  EXPECT_THROW(runAddGame(), ScriptExhausted);
+  EXPECT_EQ(text(12, 73, 6), "\xBA 108\xBA");
 }
 
 // A score's echo may run over its box lines (4.5 and 100 still fit) but stops before the

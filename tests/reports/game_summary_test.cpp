@@ -177,3 +177,24 @@ TEST_F(SummaryTest, FeesTooWideForTheirPicturesAreWrittenInFull) {
 }
 
 }  // namespace
+
+namespace {
+
+// A foreign file's record read as a game: its figures as wide as a single's text gets.
+TEST_F(SummaryTest, NumbersTooWideForTheirPlaceNeverBreakTheFrame) {
+  auto g = Game(18, -8.814265e34f, -8.814265e34f);
+  g.HolesPlayed = -8.814265e34f;
+  g.GreenFee = g.CartFee = -8.814265e34f;
+  g.TotalPutts = g.SandSaves = -32768;
+  run({g}, -8.814265e34f);
+  for (int r = 3; r <= 23; ++r) {
+    EXPECT_EQ(picture(r, 2, 1), "│") << r;
+    EXPECT_EQ(picture(r, 79, 1), "│") << r;
+  }
+  EXPECT_EQ(text(7, 43, 36), "Total Strokes .........-8.814265E+34");
+  EXPECT_EQ(text(7, 8, 34), "Total Holes Played ....-8.8143E+34");
+  EXPECT_EQ(text(16, 43, 29), "Sand Saves ............-32768");
+  EXPECT_EQ(text(10, 43, 18), "Courses On Record ");
+}
+
+}  // namespace

@@ -150,7 +150,8 @@ TEST_F(ViewTest, FiguresOfADamagedRecordAreShownInFull) {
   EXPECT_EQ(ScreenPicture(con.screen(), 2, 28, 26), " Game Record Number 40000 ");
   EXPECT_EQ(ScreenPicture(con.screen(), 16, 4, 24), "% Greens In Reg. 364078%");
   EXPECT_EQ(ScreenPicture(con.screen(), 17, 4, 24), "% FairWays Hit . 364078%");
-  EXPECT_EQ(ScreenPicture(con.screen(), 16, 57, 24), "Putting Avg .... %3640.8");
+  EXPECT_EQ(ScreenPicture(con.screen(), 16, 57, 23), "Putting Avg .... %3641│")
+      << "with fewer digits, inside the frame";
 }
 
 TEST_F(ViewTest, DerivedFiguresOnTheView) {
@@ -266,3 +267,57 @@ TEST_F(ViewTest, ScoreCardShowsAnUnplayedNinesParAsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record from a foreign file: every number as wide as its type allows.
+store::GameRecord WidestNumbers() {
+  store::GameRecord g = SampleGame();
+  const float wide = -8.814265e34f;
+  for (float* f : {&g.GreenFee, &g.CartFee, &g.HolesPlayed, &g.TotalStrokes, &g.NetScore, &g.StrokesPerHole,
+                   &g.NetPerHole, &g.PlayerIndex})
+    *f = wide;
+  for (std::int16_t* n :
+       {&g.CourseHandicap, &g.HolesInOne,   &g.DoubleEagles, &g.Eagles,       &g.Birdies,      &g.Pars,
+        &g.Bogeys,         &g.DoubleBogeys, &g.TripleBogeys, &g.Others,       &g.TotalPutts,   &g.GreensInReg,
+        &g.FairwaysHit,    &g.SandSaves,    &g.RateGreens,   &g.RateFairways, &g.RateLayout,   &g.RateFacilities,
+        &g.RatePersonnel,  &g.RateOverall,  &g.FrontPar,     &g.BackPar,      &g.FrontStrokes, &g.BackStrokes,
+        &g.ParPlayed,      &g.FairwayHoles})
+    *n = -32768;
+  for (auto& hole : g.Holes) hole = {-32768, -32768};
+  return g;
+}
+
+// Each text stands at its column, as in a record of plausible values.
+void ExpectAt(const platform::HeadlessConsole& con, const std::vector<std::tuple<int, int, std::string>>& texts) {
+  for (const auto& [row, col, text] : texts)
+    EXPECT_EQ(ScreenPicture(con.screen(), row, col, static_cast<int>(text.size())), text) << row << "," << col;
+}
+
+}  // namespace
+
+TEST_F(ViewTest, NumbersTooWideForTheirPlaceNeverBreakTheFrameOrALabel) {
+  show(WidestNumbers());
+  for (int row = 3; row <= 23; ++row) {
+    EXPECT_EQ(ScreenPicture(con.screen(), row, 2, 1), "│") << row;
+    EXPECT_EQ(ScreenPicture(con.screen(), row, 79, 1), "│") << row;
+  }
+  ExpectAt(con, {{11, 4, "Score ..........-8.8E+34"},
+                 {11, 29, "Holes Played .......-9E+34"},
+                 {11, 57, "NET Score ......-9E+34"},
+                 {12, 57, "Eagle ..........-32768"},
+                 {15, 29, "NET Per Hole ......."},
+                 {15, 57, "Total Putts ....-32768"},
+                 {7, 43, "Cart Fee .... $%-8.814265E+34"}});
+
+  card(WidestNumbers());
+  for (int row = 5; row <= 17; ++row) {
+    EXPECT_EQ(ScreenPicture(con.screen(), row, 40, 1) == "║" || ScreenPicture(con.screen(), row, 40, 1) == "╬" ||
+                  ScreenPicture(con.screen(), row, 40, 1) == "╦",
+              row != 5)
+        << row;
+    EXPECT_NE(ScreenPicture(con.screen(), row, 79, 1), " ") << row;
+  }
+  ExpectAt(con, {{17, 29, "   OUT"}, {20, 43, "NET (Handicap) Score:-8.814265E+34"}});
+  EXPECT_EQ(ScreenPicture(con.screen(), 20, 5, 38).find("SCORE for"), 0u);
+}

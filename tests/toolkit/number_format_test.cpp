@@ -132,3 +132,43 @@ TEST(NumberFormat, RoundingAsTheMathsLibraryRounds) {
 }
 
 }  // namespace
+
+// A number in a place of a given width: in full while it fits, then shorter, then stars.
+TEST(NumberFormat, NumbersFitTheirPlace) {
+  struct Case {
+    double value;
+    bool integer;
+    int width;
+    const char* shown;
+  } cases[] = {
+      {85, false, 4, " 85 "},
+      {85, false, 3, " 85"},
+      {85, false, 2, "85"},
+      {85, false, 1, "*"},
+      {-8.814265e34, false, 15, "-8.814265E+34 "},
+      {-8.814265e34, false, 13, "-8.814265E+34"},
+      {-8.814265e34, false, 8, "-8.8E+34"},
+      {-8.814265e34, false, 6, "-9E+34"},
+      {-8.814265e34, false, 5, "*****"},
+      {123456.7, false, 7, " 123457"},
+      {123456.7, false, 6, "123457"},
+      {0.0001234, false, 6, ".00012"},
+      {0.0001234, false, 5, ".0001"},
+      {2.5, false, 3, "2.5"},
+      {-32768, true, 7, "-32768 "},
+      {-32768, true, 6, "-32768"},
+      {32767, true, 5, "32767"},
+      {32767, true, 4, "****"},
+      {100, true, 4, " 100"},
+      {1000, true, 4, "1000"},
+  };
+  for (const auto& c : cases) {
+    std::string shown = c.integer ? toolkit::NumberItemWithin(static_cast<std::int16_t>(c.value), c.width)
+                                  : toolkit::NumberItemWithin(static_cast<float>(c.value), c.width);
+    EXPECT_EQ(shown, c.shown) << c.value << " in " << c.width;
+  }
+  EXPECT_EQ(toolkit::PictureWithin("Hole Avg ....... #.#", 10.3, 22), "Hole Avg ....... %10.3");
+  EXPECT_EQ(toolkit::PictureWithin("Cart Fee .... $##.##", -8.814265e34, 25), "Cart Fee .... $%-8.81E+34");
+  EXPECT_EQ(toolkit::PictureWithin("Cart Fee .... $##.##", -8.814265e34, 20), "Cart Fee .... $*****");
+  EXPECT_EQ(toolkit::PictureWithin("Index: ##.#", 12.4, 11), "Index: 12.4");
+}
