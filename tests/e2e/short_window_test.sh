@@ -38,6 +38,10 @@ cursor|shown
 answer|oak ridge
 wait|City:
 cursor|shown
+key|Escape
+wait|Leave without saving? [y/N]
+cursor|shown
+key|n
 answer|springfield
 wait|State:
 cursor|shown
