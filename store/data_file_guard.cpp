@@ -37,11 +37,8 @@ std::vector<std::filesystem::path> DataFolders(const DataFiles& files) {
 }
 
 bool InDataFolder(const std::filesystem::path& path, const DataFiles& files) {
-  auto& fs = platform::Files();
-  const auto folder = fs.identity(FolderOf(path));
-  if (!folder) return false;
   for (const auto& data : DataFolders(files))
-    if (fs.identity(data) == folder) return true;
+    if (platform::SameFile(FolderOf(path), data)) return true;
   return false;
 }
 
@@ -63,11 +60,8 @@ std::optional<std::string> NameMatch(const std::filesystem::path& path, const Da
 }
 
 std::optional<std::string> SameFileMatch(const std::filesystem::path& output, const DataFiles& files) {
-  auto& fs = platform::Files();
-  const auto identity = fs.identity(output);
-  if (!identity) return std::nullopt;
   for (const auto& data : ExistingDataFiles(files))
-    if (fs.identity(data) == identity) return data.filename().string();
+    if (platform::SameFile(output, data)) return data.filename().string();
   return std::nullopt;
 }
 

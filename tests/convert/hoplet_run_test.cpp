@@ -9,11 +9,12 @@
 #include "platform/files/data_path.h"
 #include "platform/run_refused.h"
 #include "store/bytes.h"
+#include "support/golden_screen.h"
 #include "support/headless_fixture.h"
 #include "support/scoped_environment.h"
 #include "tests/convert/v5_fixture.h"
 
-using testing_support::Repeat;
+using testing_support::MatchesGoldenScreen;
 
 namespace convert {
 namespace {
@@ -41,13 +42,9 @@ class HopletRun : public testing_support::DataFolderTest {
     return files;
   }
   std::string row(int r) const { return store::TrimRight(con.screen().rowText(r)); }
-  // The refusals' box: blue, rows 5 to 6 + lines, with these lines centred inside.
-  void expectErrorBox(const std::vector<std::string>& lines) const {
-    EXPECT_EQ(picture(5, 15, 1), "╒");
-    EXPECT_EQ(picture(6 + static_cast<int>(lines.size()), 65, 1), "╛");
-    EXPECT_EQ(attr(5, 15), Attr(15, 1));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      EXPECT_EQ(store::Trim(text(6 + static_cast<int>(i), 16, 49)), lines[i]);
+  // The refusals' box (blue, from row 5, its lines centred inside) as its picture shows it.
+  void expectErrorBox(const std::string& picture) const {
+    EXPECT_TRUE(MatchesGoldenScreen(con.screen(), "convert/golden/" + picture));
     EXPECT_EQ(con.beeps(), 1);
     EXPECT_EQ(con.keysLeft(), 0u) << "the box waits for one key";
   }
@@ -77,20 +74,9 @@ TEST_F(HopletRun, ConvertsTheDefaultFilesAndShowsTheCompletionScreen) {
   EXPECT_EQ(fileBytes("COURSE.DAT"), Bytes(128, 0x41));
   EXPECT_EQ(snapshot().size(), 4u) << "no working file is left";
 
-  EXPECT_EQ(text(4, 29, 23), "***** HOPLET v1.0 *****");
-  EXPECT_EQ(text(6, 21, 39), "*** Cardlan v6.0 Conversion Utility ***");
-  EXPECT_EQ(attr(4, 29), Attr(15, 0));
-  EXPECT_EQ(picture(8, 25, 32), "╒" + Repeat("═", 30) + "╕");
-  EXPECT_EQ(attr(8, 25), Attr(12, 0));
-  EXPECT_EQ(store::TrimRight(picture(10)), std::string(24, ' ') + "╘" + Repeat("═", 30) + "╛") << "Please wait erased";
-  EXPECT_EQ(text(9, 30, 22), "Conversion is complete");
-  EXPECT_EQ(attr(9, 30), Attr(31, 0));
-  EXPECT_EQ(text(14, 12, 57), "You may now use your existing datafiles with Cardlan v6.0");
-  EXPECT_EQ(attr(14, 12), Attr(14, 0));
-  EXPECT_EQ(text(16, 19, 44), "Your old file has been saved as CARD_LAN.~!~");
-  EXPECT_EQ(attr(16, 19), Attr(10, 0));
-  EXPECT_EQ(con.screen().cursorRow(), 24);
-  EXPECT_EQ(con.screen().cursorCol(), 1);
+  // The titles, the box with "Please wait" erased, the blinking "Conversion is complete",
+  // the notes in their colours, and the cursor left at the start of row 24.
+  EXPECT_TRUE(MatchesGoldenScreen(con.screen(), "convert/golden/conversion_complete"));
   EXPECT_EQ(con.screen().attribute(), Attr(7, 0));
 }
 
@@ -155,8 +141,7 @@ TEST_F(HopletRun, AMissingGameFileIsReportedAndNothingChanges) {
 
   EXPECT_EQ(RunHoplet(con, "nosuch.dat"), 1);
 
-  expectErrorBox({"ERROR ** ERROR ** ERROR ** ERROR", "NOSUCH.DAT is not found in this directory",
-                  "Check your spelling", "Any Key to Quit"});
+  expectErrorBox("game_file_not_found");  // "NOSUCH.DAT is not found in this directory"
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(con.screen().attribute(), Attr(7, 0));
 }
@@ -170,8 +155,7 @@ TEST_F(HopletRun, ASecondRunIsRefusedAndLeavesEveryFileAsItWas) {
 
   EXPECT_EQ(RunHoplet(con, ""), 1);
 
-  expectErrorBox({"ERROR ** ERROR ** ERROR ** ERROR", "CARD_LAN.DAT is already in the current layout",
-                  "Nothing has been changed", "Any Key to Quit"});
+  expectErrorBox("already_converted");  // "CARD_LAN.DAT is already in the current layout"
   EXPECT_EQ(snapshot(), converted);
   EXPECT_EQ(converted["CARD_LAN.~!~"], v5Games) << "the original data is still kept";
 }
@@ -222,14 +206,14 @@ TEST_F(HopletRun, ARerunAfterAnInterruptionDiscardsWorkingFilesAndRestoresPlayer
 
 TEST_F(HopletRun, ALeftoverThatMayHoldTheOnlyCopyIsReportedAndNothingChanges) {
   struct Case {
-    const char* leftover;
+    const char* picture;  // of the box naming the leftover
     std::map<std::string, Bytes> files;
   };
   const Case cases[] = {
-      {"PLAYER.OLD", {{"PLAYER.DAT", PlayerV5(3.0f)}, {"PLAYER.OLD", PlayerV5(7.0f)}}},
-      {"PLAYER.NEW", {{"player.new", PlayerV5(7.0f)}}},
-      {"PLAYER.NEW", {{"PLAYER.DAT", Bytes(2, 0x41)}, {"PLAYER.NEW", PlayerV5(7.0f)}}},
-      {"PLAYER.NEW", {{"PLAYER.OLD", Bytes{}}, {"PLAYER.NEW", PlayerV5(7.0f)}}},
+      {"player_old", {{"PLAYER.DAT", PlayerV5(3.0f)}, {"PLAYER.OLD", PlayerV5(7.0f)}}},
+      {"player_new", {{"player.new", PlayerV5(7.0f)}}},
+      {"player_new", {{"PLAYER.DAT", Bytes(2, 0x41)}, {"PLAYER.NEW", PlayerV5(7.0f)}}},
+      {"player_new", {{"PLAYER.OLD", Bytes{}}, {"PLAYER.NEW", PlayerV5(7.0f)}}},
   };
   for (const auto& c : cases) {
     for (const auto& e : std::filesystem::directory_iterator(folder())) std::filesystem::remove_all(e.path());
@@ -242,8 +226,8 @@ TEST_F(HopletRun, ALeftoverThatMayHoldTheOnlyCopyIsReportedAndNothingChanges) {
 
     EXPECT_EQ(RunHoplet(con, ""), 1);
 
-    expectErrorBox({"ERROR ** ERROR ** ERROR ** ERROR", std::string(c.leftover) + " is left from an interrupted run",
-                    "Restore or remove it, then run again", "Nothing has been changed", "Any Key to Quit"});
+    // "<leftover> is left from an interrupted run", "Restore or remove it, then run again"
+    expectErrorBox(std::string("leftover_") + c.picture);
     EXPECT_EQ(snapshot(), before);
   }
 }

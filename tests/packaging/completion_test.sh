@@ -3,9 +3,11 @@
 # Tab at the end of each command line offers. bash runs the completion function as
 # bash-completion would; zsh is driven in a pseudo-terminal (skipped without zsh).
 #
-# Usage: completion_test.sh SOURCE_DIR
+# Usage: completion_test.sh SOURCE_DIR CARDLAN HOPLET
 set -euo pipefail
 source_dir=$(realpath "$1")
+cardlan=$(realpath "$2")
+hoplet=$(realpath "$3")
 completion=$source_dir/packaging/completion
 here=$(dirname "$(realpath "$0")")
 scratch=$(mktemp -d)
@@ -62,5 +64,13 @@ for case in "${cases[@]}"; do
     [ "$got" = "$want_zsh" ] || { echo "FAIL zsh [$dir] '$line': offers '$got', not '$want_zsh'"; failures=$((failures + 1)); }
   fi
 done
+# Every option a program's --help lists is offered.
+for program in "$cardlan" "$hoplet"; do
+  offered=" $(bash_offers "$(basename "$program")" -)"
+  for option in $("$program" --help | sed -n 's/^ \{2,\}\(-[A-Za-z], \)\{0,1\}\(--[a-z-]*\).*/\1\2/p' | tr -d ','); do
+    [[ $offered == *" $option "* ]] || { echo "FAIL: $(basename "$program") --help lists $option, the completion does not offer it"; failures=$((failures + 1)); }
+  done
+done
+
 [ $failures -eq 0 ] && echo "completions: passed"
 exit $((failures > 0))

@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 #include "reports/game_fixture.h"
 #include "reports/screen_rows.h"
+#include "support/golden_screen.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -56,35 +57,11 @@ std::vector<store::GameRecord> ThreeGames() {
   return {a, b, c};
 }
 
+// The heading with the count and date, the golfer, every total and average beside its
+// label; only the current index blue inside the blue frame, white on cyan.
 TEST_F(SummaryTest, TotalsAndAveragesOfAllGames) {
   run(ThreeGames(), 12.84f);
-  const std::string heading = "* * * 3 Game Summary as of Monday, June 5, 1995 * * *";
-  EXPECT_EQ(row(3), FramedRow({{41 - static_cast<int>(heading.size() + 1) / 2, heading}}));
-  EXPECT_EQ(row(4), FramedRow({{33, "For: Pat Golfer"}}));
-  EXPECT_EQ(row(6), FramedRow({{8, "Total Games Played .... 3 "}, {43, "18 Hole Games ......... 2 "}}));
-  EXPECT_EQ(row(7), FramedRow({{8, "Total Holes Played .... 45 "}, {43, "Total Strokes ......... 235 "}}));
-  EXPECT_EQ(row(8), FramedRow({{6, "* Stroke Average ........ 95.00"}, {41, "* NET Stroke Average .... 84.00"}}));
-  EXPECT_EQ(row(9), FramedRow({{8, "Per Hole Average ...... 5.22"}, {41, "* NET Per Hole Average .. 4.67"}}));
-  EXPECT_EQ(row(10), FramedRow({{8, "Current Index ......... 12.8"}, {43, "Courses On Record ..... 4 "}}));
-  EXPECT_EQ(row(12), FramedRow({{8, "Hole In One ........... 1 "}, {43, "Double Eagle .......... 1 "}}));
-  EXPECT_EQ(row(13), FramedRow({{8, "Eagle ................. 0 "}, {43, "Birdie ................ 3 "}}));
-  EXPECT_EQ(row(14), FramedRow({{8, "Par ................... 14 "}, {43, "Bogey ................. 16 "}}));
-  EXPECT_EQ(row(15), FramedRow({{8, "Double Bogey .......... 7 "}, {43, "Triple Bogey .......... 2 "}}));
-  EXPECT_EQ(row(16), FramedRow({{8, "Others ................ 1 "}, {43, "Sand Saves ............ 3 "}}));
-  EXPECT_EQ(row(17), FramedRow({{8, "Total Putts ........... 86 "}, {43, "Putting Average ....... 1.91"}}));
-  EXPECT_EQ(row(18), FramedRow({{8, "Greens in Regulation .. 14 "}, {43, "Percent Greens in Reg.. 31%"}}));
-  EXPECT_EQ(row(19), FramedRow({{8, "FairWays Hit .......... 18 "}, {43, "Percent FairWays Hit .. 51%"}}));
-  EXPECT_EQ(row(21), FramedRow({{8, "Total Green Fee ....... $  70.00"}, {43, "Total Cart Fee ........ $ 27.50"}}));
-  EXPECT_EQ(row(23), FramedRow({{6, "* For 18 hole games only."}}));
-  EXPECT_EQ(text(24, 33, 15), "[ Hit any Key ]");
-  // Only the current index is blue inside the frame; the frame is blue on white on cyan.
-  for (int col = 8; col <= 42; ++col) EXPECT_EQ(foreground(10, col), 1) << col;
-  EXPECT_EQ(foreground(10, 43), 0);
-  EXPECT_EQ(foreground(9, 8), 0);
-  EXPECT_EQ(foreground(3, 30), 0);
-  EXPECT_EQ(foreground(2, 2), 1);
-  EXPECT_EQ(platform::AttrBackground(attr(1, 1)), 3);
-  EXPECT_EQ(platform::AttrBackground(attr(12, 40)), 7);
+  EXPECT_TRUE(testing_support::MatchesGoldenScreen(con.screen(), "reports/golden/summary_of_three_games"));
 }
 
 TEST_F(SummaryTest, WithoutEighteenHoleGamesTheStarredAveragesShowZero) {

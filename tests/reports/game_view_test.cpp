@@ -8,6 +8,7 @@
 #include "reports/game_fixture.h"
 #include "reports/screen_rows.h"
 #include "support/comma_locale.h"
+#include "support/golden_screen.h"
 #include "support/screen_picture.h"
 
 namespace {
@@ -18,6 +19,7 @@ using reports::ReviewHighlight;
 using reports_test::FramedRow;
 using reports_test::Row;
 using reports_test::SampleGame;
+using testing_support::MatchesGoldenScreen;
 using testing_support::Repeat;
 using testing_support::ScreenPicture;
 
@@ -42,42 +44,11 @@ struct ViewTest : ::testing::Test {
   }
 };
 
+// Every field beside its label in the white frame on cyan, the title with the record's
+// number, the headings and the sorted-by item in blue, the prompt in the bottom line.
 TEST_F(ViewTest, RecordViewShowsEveryFieldWhereItBelongs) {
   show(SampleGame());
-  const std::string top = "╒" + Repeat("═", 76) + "╕";
-  EXPECT_EQ(RowOf(con, 2), Row({{2, top}, {30, " Game Record Number 7 "}}));
-  EXPECT_EQ(RowOf(con, 3), FramedRow({{4, "Record for: Pat Golfer"}}));
-  EXPECT_EQ(RowOf(con, 5),
-            FramedRow({{4, "Course/Club .... OAK HILL          "}, {43, "City ........ Springfield, IL"}}));
-  EXPECT_EQ(RowOf(con, 6), FramedRow({{4, "Date of Play ... 06/05/95  "}, {43, "Handicap .... 12 "}}));
-  EXPECT_EQ(RowOf(con, 7), FramedRow({{4, "Green Fee ...... $ 25.00"}, {43, "Cart Fee .... $12.50"}}));
-  EXPECT_EQ(RowOf(con, 8), FramedRow({{4, "Played with .... Sam Smith"}}));
-  EXPECT_EQ(RowOf(con, 10), FramedRow({{22, "* * * * *   S C O R I N G   * * * * *"}}));
-  EXPECT_EQ(RowOf(con, 11),
-            FramedRow({{4, "Score .......... 85 "}, {29, "Holes Played ....... 18 "}, {57, "NET Score ...... 73 "}}));
-  EXPECT_EQ(RowOf(con, 12),
-            FramedRow({{4, "HoleInOne ...... 0 "}, {29, "DoubleEagle ........ 0 "}, {57, "Eagle .......... 0 "}}));
-  EXPECT_EQ(RowOf(con, 13),
-            FramedRow({{4, "Birdie ......... 1 "}, {29, "Par ................ 6 "}, {57, "Bogey .......... 8 "}}));
-  EXPECT_EQ(RowOf(con, 14),
-            FramedRow({{4, "Double Bogey ... 2 "}, {29, "Triple Bogey ....... 1 "}, {57, "Other .......... 0 "}}));
-  EXPECT_EQ(RowOf(con, 15),
-            FramedRow({{4, "Hole Avg ....... 4.7"}, {29, "NET Per Hole ....... 4.1"}, {57, "Total Putts .... 32 "}}));
-  EXPECT_EQ(RowOf(con, 16),
-            FramedRow({{4, "% Greens In Reg. 50%"}, {29, "# Greens in Reg .... 9 "}, {57, "Putting Avg .... 1.8"}}));
-  EXPECT_EQ(RowOf(con, 17),
-            FramedRow({{4, "% FairWays Hit . 38%"}, {29, "# FairWays Hit ..... 3 "}, {57, "Sand Saves ..... 2 "}}));
-  EXPECT_EQ(RowOf(con, 19), FramedRow({{19, "* * * * *  Club/Course Evaluation  * * * * *"}}));
-  EXPECT_EQ(RowOf(con, 20),
-            FramedRow({{4, "Greens ......... 7 "}, {29, "Fairways ........... 6 "}, {57, "Course Layout .. 8 "}}));
-  EXPECT_EQ(RowOf(con, 21),
-            FramedRow({{4, "Facilities ..... 5 "}, {29, "Personnel .......... 9 "}, {57, "Club OverAll ... 7 "}}));
-  const std::string bottom = "╘" + Repeat("═", 76) + "╛";
-  EXPECT_EQ(RowOf(con, 24), Row({{2, bottom}, {26, "[ Hit any Key for Score Card ]"}}));
-  // Cyan around the white frame.
-  EXPECT_EQ(AttrBackground(con.screen().cell(1, 1).attr), 3);
-  EXPECT_EQ(AttrBackground(con.screen().cell(25, 80).attr), 3);
-  EXPECT_EQ(AttrBackground(con.screen().cell(12, 40).attr), 7);
+  EXPECT_TRUE(MatchesGoldenScreen(con.screen(), "reports/golden/record_view"));
 }
 
 TEST_F(ViewTest, RecordViewWritesItsNumbersWithAPointUnderACommaLocale) {
@@ -215,36 +186,11 @@ std::string Split(const std::string& left, const std::string& fill, const std::s
 // A row of the score card between the frame's three bars.
 std::string CardRow(const reports_test::Placed& items) { return Row(items, Row({{2, Split(kBar, " ", kBar, kBar)}})); }
 
+// The holes in two framed columns with their pars and strokes, the nines' sums, the
+// course, par, score and NET below; blue titles, frame and prompt, black figures, white ground.
 TEST_F(ViewTest, ScoreCardShowsTheHolesInTwoFramedColumns) {
   card(SampleGame());
-  EXPECT_EQ(RowOf(con, 2), Row({{6, "ScoreCard for: Pat Golfer"}}));
-  EXPECT_EQ(RowOf(con, 3), Row({{6, "Date: 06/05/95  "}, {34, "Game Record #7"}, {64, "Handicap: 12 "}}));
-  EXPECT_EQ(RowOf(con, 4), Row({{2, "╔" + Repeat(kLine, 76) + "╗"}}));
-  EXPECT_EQ(RowOf(con, 5), Row({{2, kBar + std::string(76, ' ') + kBar},
-                                {6, " Hole   Par   Score " + std::string(18, ' ') + " Hole   Par   Score "}}));
-  EXPECT_EQ(RowOf(con, 6), Row({{2, Split("╠", kLine, "╦", "╣")}}));
-  EXPECT_EQ(RowOf(con, 7), CardRow({{6, " #1      4      5 "}, {45, "#10     4      5 "}}));
-  EXPECT_EQ(RowOf(con, 9), CardRow({{6, " #3      3      4 "}, {45, "#12     3      4 "}}));
-  EXPECT_EQ(RowOf(con, 15), CardRow({{6, " #9      4      5 "}, {45, "#18     4      5 "}}));
-  EXPECT_EQ(RowOf(con, 16), Row({{2, Split("╠", kLine, "╬", "╣")}}));
-  EXPECT_EQ(RowOf(con, 17), CardRow({{6, " Front   36     42        OUT"}, {45, "Back    36     43      IN"}}));
-  EXPECT_EQ(RowOf(con, 18), Row({{2, Split("╚", kLine, "╩", "╝")}}));
-  EXPECT_EQ(RowOf(con, 19), Row({{5, "Club/Course: OAK HILL          "}, {43, "PAR for 18 Holes: 72 "}}));
-  EXPECT_EQ(RowOf(con, 20), Row({{5, "SCORE for 18 Holes: 85 "}, {43, "NET (Handicap) Score: 73 "}}));
-  EXPECT_EQ(RowOf(con, 21), Row({{2, Repeat(kLine, 78)}}));
-  EXPECT_EQ(RowOf(con, 24), Row({{29, "[ Hit any Key for Menu ]"}}));
-  // Blue title lines, frame and prompt; black contents; white ground.
-  EXPECT_EQ(Foreground(con, 2, 6), 0);
-  EXPECT_EQ(Foreground(con, 3, 6), 1);
-  EXPECT_EQ(Foreground(con, 3, 34), 1);
-  EXPECT_EQ(Foreground(con, 3, 64), 1);
-  EXPECT_EQ(Foreground(con, 4, 2), 1);
-  EXPECT_EQ(Foreground(con, 10, 40), 1);
-  EXPECT_EQ(Foreground(con, 7, 14), 0);
-  EXPECT_EQ(Foreground(con, 17, 32), 0);
-  EXPECT_EQ(Foreground(con, 21, 2), 0);
-  EXPECT_EQ(Foreground(con, 24, 29), 1);
-  EXPECT_EQ(AttrBackground(con.screen().cell(25, 80).attr), 7);
+  EXPECT_TRUE(MatchesGoldenScreen(con.screen(), "reports/golden/score_card"));
 }
 
 // The par of a nine without strokes is shown as 0, whatever the record holds for it.

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "reports/game_fixture.h"
 #include "reports/screen_rows.h"
+#include "support/golden_screen.h"
 #include "support/headless_fixture.h"
 
 namespace {
@@ -112,27 +113,13 @@ class ReviewTest : public testing_support::DataFolderTest {
   store::ShellState shell;
 };
 
+// Lowest score first, down the left column and on down the right, the record numbers and
+// the range in red, the separator and the question below.
 TEST_F(ReviewTest, ScoreListShowsTheGamesLowestFirstInTwoColumns) {
   reports::SortGamesByScore(list);
   con.line("Q");
   reports::ReviewByScore(con, shell, list);
-  EXPECT_EQ(con.screen().rows(), 25);
-  const std::string bar = std::string(39, ' ') + "║";
-  EXPECT_EQ(picture(1),
-            Row({{1, bar}, {1, "  [7]   85   @  OAK HILL          "}, {41, "  [4]   95   @  OAK HILL          "}}));
-  EXPECT_EQ(picture(3),
-            Row({{1, bar}, {1, " [11]   89   @  OAK HILL          "}, {41, "  [6]   99   @  OAK HILL          "}}));
-  EXPECT_EQ(picture(4),
-            Row({{1, bar}, {1, "  [1]   90   @  OAK HILL          "}, {41, "  [8]  100   @  OAK HILL          "}}));
-  EXPECT_EQ(picture(6),
-            Row({{1, bar}, {1, "  [9]   93   @  OAK HILL          "}, {41, " [12]  105   @  OAK HILL          "}}));
-  EXPECT_EQ(picture(7), Repeat("═", 39) + "╩" + Repeat("═", 40));
-  EXPECT_EQ(row(8).substr(0, 59), "Select a Game Number [1 - 12] or <Q> then <Enter> to quit: ");
-  EXPECT_EQ(foreground(1, 4), 4);  // the record number in red
-  EXPECT_EQ(foreground(1, 3), 0);
-  EXPECT_EQ(foreground(8, 23), 4);  // the range
-  EXPECT_EQ(foreground(8, 30), 0);
-  EXPECT_EQ(platform::AttrBackground(attr(12, 60)), 7);
+  EXPECT_TRUE(testing_support::MatchesGoldenScreen(con.screen(), "reports/golden/review_by_score_of_twelve_games"));
 }
 
 TEST_F(ReviewTest, CourseListShowsNameAndDate) {

@@ -4,9 +4,9 @@
 #include "shell/clock_tick.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
+#include "support/golden_screen.h"
 #include "support/headless_fixture.h"
 
-using testing_support::Repeat;
 
 namespace {
 
@@ -35,29 +35,13 @@ std::vector<int> HighlightedItems(const platform::Console& c) {
   return items;
 }
 
+// The title box, the counts, the date and clock, the items with the first one lit and the
+// selection hint, in their colours on the shaded background, the cursor hidden.
 TEST_F(MainMenuTest, DrawsTitleBoxesCountsDateClockAndItems) {
   con.keys({key::Enter});
   ASSERT_EQ(shell::MainMenu(con, menuState()), shell::MenuChoice::AddGame);
-  EXPECT_EQ(text(1, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(attr(1, 1), MakeAttr(7, 4));
-  EXPECT_EQ(picture(2, 1, 80), Repeat("▓", 80));
-  EXPECT_EQ(picture(24, 1, 80), Repeat("▓", 80));
-  EXPECT_EQ(text(4, 35, 12), "Cardlan v6.1");
-  EXPECT_EQ(attr(4, 35), MakeAttr(15, 4));
-  EXPECT_EQ(picture(3, 31, 1), "╔");
-  EXPECT_EQ(text(7, 4, 17), "Game Records: 0  ");
-  EXPECT_EQ(text(8, 4, 18), "Course Records: 0 ");
-  EXPECT_EQ(attr(7, 4), MakeAttr(0, 7));
-  EXPECT_EQ(text(7, 60, 12), "June 5, 1995");
-  EXPECT_EQ(text(8, 60, 9), "9:05:07am");
-  EXPECT_EQ(picture(6, 2, 1), "╒");
-  EXPECT_EQ(picture(9, 79, 1), "╛");
-  EXPECT_EQ(picture(21, 54, 1), "╝");
-  EXPECT_EQ(picture(20, 34, 14), " Select ↑↓ ◄─┘");
-  EXPECT_EQ(text(9, 28, 26), " [1] Add Game Record      ");
-  EXPECT_EQ(text(18, 28, 26), " [Q] Quit Cardlan v6.1    ");
+  EXPECT_TRUE(testing_support::MatchesGoldenScreen(con.screen(), "shell/golden/main_menu_first_run"));
   EXPECT_EQ(HighlightedItems(con), std::vector<int>{1});
-  EXPECT_FALSE(con.screen().cursorVisible());
   EXPECT_TRUE(con.tickEnabled());
 }
 
