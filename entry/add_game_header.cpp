@@ -6,6 +6,7 @@
 
 #include "platform/colours.h"
 #include "store/bytes.h"
+#include "toolkit/back_out.h"
 #include "toolkit/integer_answer.h"
 #include "toolkit/number_format.h"
 #include "toolkit/toolkit.h"
@@ -96,11 +97,12 @@ std::optional<NinesAnswer> AskWhichNine(platform::Console& con) {
     s.print("Did you play the Front 9 or Back 9  [F/B/Quit]");
     s.setColor(colour::Black, colour::Grey);
     s.locate(5, 49);
-    switch (toolkit::ReadUpperKey(con)) {
+    int key = toolkit::ReadUpperKey(con);
+    switch (key) {
       case 'F': return NinesAnswer::Front;
       case 'B': return NinesAnswer::Back;
       case 'Q': return std::nullopt;
-      default: break;
+      default: toolkit::EscapeAtQuestion(con, key); break;
     }
   }
 }

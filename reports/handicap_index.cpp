@@ -93,6 +93,7 @@ Answer Confirm(platform::Console& con) {
     if (k == 'Y') return Answer::Yes;
     if (k == 'N') return Answer::No;
     if (k == 'Q') return Answer::Quit;
+    toolkit::EscapeAtQuestion(con, k);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/colours.h"
+#include "platform/keys.h"
 #include "platform/printing/printers.h"
 #include "platform/text/cp437.h"
 #include "reports/game_choice.h"
@@ -62,7 +63,7 @@ int AskPort(platform::Console& con) {
   }
 }
 
-// True when the golfer pressed P, false for C.
+// True when the golfer pressed P, false for C or Esc.
 bool ConfirmPrint(platform::Console& con, int port) {
   con.screen().setColor(colour::Black, colour::Green);
   toolkit::DrawShadowBox(con, 5, 24, 11, 56);
@@ -72,7 +73,7 @@ bool ConfirmPrint(platform::Console& con, int port) {
   for (;;) {
     int key = toolkit::ReadUpperKey(con);
     if (key == 'P') return true;
-    if (key == 'C') return false;
+    if (key == 'C' || key == platform::key::Esc) return false;
   }
 }
 

@@ -31,10 +31,16 @@ std::vector<toolkit::ListEntry> GameEntries(const store::DeletionFiles& files) {
   return entries;
 }
 
-// The chosen game as its list entry shows it, with its strokes.
+// Inside the question's box, a blank either side.
+constexpr int kBoxLeft = 11, kBoxRight = 70, kShownRoom = kBoxRight - kBoxLeft - 3;
+
+// The chosen game as its list entry shows it, with its strokes (shortened to fit the box).
 std::string GameShown(const store::DeletionFiles& files, const toolkit::ListEntry& entry) {
   float strokes = store::RecordFile(files.data, files.recordLength).get<store::GameRecord>(entry.number).TotalStrokes;
-  return toolkit::ListEntryText(entry) + "  Strokes:" + toolkit::NumberText(strokes);
+  std::string shown = toolkit::ListEntryText(entry) + "  Strokes:";
+  std::string number = toolkit::NumberItemWithin(strokes, kShownRoom - static_cast<int>(shown.size()));
+  if (!number.empty() && number.back() == ' ') number.pop_back();
+  return shown + number;
 }
 
 std::vector<toolkit::ListEntry> CourseEntries(const store::DeletionFiles& files) {
@@ -54,7 +60,7 @@ int ChooseRecord(platform::Console& con, const toolkit::SelectionList& list) {
 
 // The chosen record in a box over the list, and the question; only y deletes.
 bool ConfirmDeletion(platform::Console& con, const std::string& shown, const std::string& question) {
-  constexpr int kLeft = 11, kRight = 70, kRows = 5;
+  constexpr int kRows = 5;
   auto& s = con.screen();
   // Below the answer, or above the prompt when the list reaches down to it: beside the
   // prompt, where the view of a tall list in a short window is.
@@ -62,8 +68,8 @@ bool ConfirmDeletion(platform::Console& con, const std::string& shown, const std
   int top = answerRow + 1;
   if (top + kRows > s.rows() - 1) top = std::max(1, answerRow - kRows - 2);
   s.setColor(colour::BrightWhite, colour::Red);
-  toolkit::DrawShadowBox(con, top, kLeft, top + kRows - 1, kRight);
-  toolkit::CenterText(con, top + 1, shown.substr(0, kRight - kLeft - 3));
+  toolkit::DrawShadowBox(con, top, kBoxLeft, top + kRows - 1, kBoxRight);
+  toolkit::CenterText(con, top + 1, shown.substr(0, kShownRoom));
   int questionCol = 41 - (static_cast<int>(question.size()) + 1) / 2;
   s.locate(top + 3, questionCol);
   s.print(question);

@@ -1,6 +1,7 @@
 #include "toolkit/back_out.h"
 
 #include "platform/colours.h"
+#include "platform/keys.h"
 #include "toolkit/rows_snapshot.h"
 #include "toolkit/toolkit.h"
 
@@ -36,6 +37,10 @@ bool WantsToLeave(platform::Console& con) {
 std::optional<std::string> FormBackOut::escaped(platform::Console& con) {
   if (!answered_ || WantsToLeave(con)) throw LeftForm{};
   return std::nullopt;
+}
+
+void EscapeAtQuestion(platform::Console& con, int key) {
+  if (key == platform::key::Esc && con.emptyAnswerEscape()) con.emptyAnswerEscape()->escaped(con);
 }
 
 bool RunForm(platform::Console& con, const std::function<void()>& steps) {

@@ -50,6 +50,10 @@ class FormBackOut : public BackOutScope {
   bool answered_ = false;
 };
 
+// Esc at a one-key question of a list or form does what it does at an empty answer (a
+// form with answers asks whether to leave); other keys are left to the question.
+void EscapeAtQuestion(platform::Console& con, int key);
+
 // Runs a form's steps with a FormBackOut: false when the golfer left the form with Esc.
 bool RunForm(platform::Console& con, const std::function<void()>& steps);
 

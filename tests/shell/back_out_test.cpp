@@ -35,6 +35,8 @@ const BackOutCase kCases[] = {
        con.keys({'1'}).line("1").line("06/05/95").line("ann").line("25").line("10").line("18").line("4");
      },
      true},
+    {"which nine", [](auto& con) { con.keys({'1'}).line("1").line("06/05/95").line("").line("").line("").line("9"); },
+     true},
     {"the course name", [](auto& con) { con.keys({'2'}); }, false},
     {"the course's state", [](auto& con) { con.keys({'2'}).line("new course").line("town"); }, true},
     {"the review by course", [](auto& con) { con.keys({'3'}); }, false},
@@ -43,7 +45,14 @@ const BackOutCase kCases[] = {
     {"the course deletion list", [](auto& con) { con.keys({'7'}); }, false},
     {"the print list", [](auto& con) { con.keys({'p'}); }, false},
     {"the printer port", [](auto& con) { con.keys({'p'}).line("1"); }, false},
+    {"the printer check", [](auto& con) { con.keys({'p'}).line("1").line("1"); }, false},
     {"the first score", [](auto& con) { con.keys({'h'}); }, false},
+    {"the scores' confirmation",
+     [](auto& con) {
+       con.keys({'h'});
+       FiveScores(con);
+     },
+     true},
     {"the handicap course name",
      [](auto& con) {
        con.keys({'h'});
