@@ -14,12 +14,12 @@
 namespace {
 
 // The options besides --help and --version; a new one is a row here, read where it is used.
-constexpr std::array<platform::OptionSpec, 4> kOptions = {{
+constexpr auto kOptions = std::to_array<platform::OptionSpec>({
     {"--export", 0, "KIND", "write every game (games) or course (courses)", true},
     {"--format", 0, "FORMAT", "csv or json (--export), text or json (--handicap)", false, "--export --handicap"},
     {"--handicap", 0, "", "print the handicap index from the game records", true},
     {"--report", 0, "PAGE.html", "write the season report page (- for stdout)", true},
-}};
+});
 
 constexpr char kSynopsis[] =
     "Usage: cardlan [--] [GAME-FILE]\n"

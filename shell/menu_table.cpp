@@ -42,7 +42,7 @@ void HandicapScreen(platform::Console& con, const store::ShellState& state) {
 
 using enum MenuChoice;
 
-constexpr std::array<MenuEntry, 10> kMenu = {{
+constexpr auto kMenu = std::to_array<MenuEntry>({
     {AddGame, '1', " [1] Add Game Record      ", {ReadOnlyData, GameRefusal}, AddGameScreen},
     {AddCourse, '2', " [2] Add Course Record    ", {ReadOnlyData, CoursesFull}, entry::AddCourseRecord},
     {ReviewByCourse, '3', " [3] Review by Course     ", {NothingToReviewByCourse}, ReviewByCourseScreen},
@@ -53,7 +53,7 @@ constexpr std::array<MenuEntry, 10> kMenu = {{
     {Print, 'P', " [P] Print a Record       ", {NoGameToPrint}, PrintScreen},
     {Handicap, 'H', " [H] Handicap Index       ", {TooFewForHandicap}, HandicapScreen},
     {Quit, 'Q', " [Q] Quit Cardlan v6.1    ", {}, nullptr},
-}};
+});
 
 constexpr bool InChoiceOrder() {
   for (std::size_t i = 0; i < kMenu.size(); ++i)
@@ -61,6 +61,7 @@ constexpr bool InChoiceOrder() {
   return true;
 }
 static_assert(InChoiceOrder(), "the rows stand in the order of MenuChoice");
+static_assert(kMenu.size() == static_cast<std::size_t>(Quit) + 1, "every MenuChoice has its row; Quit is the last");
 
 const MenuEntry& EntryOf(MenuChoice choice) { return kMenu[static_cast<std::size_t>(choice)]; }
 

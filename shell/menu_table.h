@@ -23,7 +23,7 @@ enum class MenuChoice {
   DeleteCourse,
   Print,
   Handicap,
-  Quit
+  Quit  // the last
 };
 
 // A screen reads the state and changes only files; the next pass rereads them.

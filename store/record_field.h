@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -90,7 +91,7 @@ template <class Record>
 constexpr const Field<Record>& FieldNamed(std::span<const Field<Record>> fields, std::string_view name) {
   for (const auto& field : fields)
     if (field.name == name) return field;
-  throw "no field of that name";
+  throw std::invalid_argument("no field named " + std::string(name));
 }
 
 // Where the fields stop tiling a record of `length` bytes: the first byte of an overlap,

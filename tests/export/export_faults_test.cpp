@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,9 +32,11 @@ struct Outcome {
   std::string out, err;
 };
 
-// Runs the call with standard output and error going to files of the folder.
+// Runs the call with standard output and error going to two files of `folder`, the same
+// two every time (the export looks at where its output goes, and the operations it makes
+// to look are named by those files).
 Outcome Captured(const fs::path& folder, const std::function<int()>& call) {
-  const fs::path out = folder.parent_path() / "captured.out", err = folder.parent_path() / "captured.err";
+  const fs::path out = folder / "captured.out", err = folder / "captured.err";
   std::fflush(stdout);
   std::fflush(stderr);
   const int savedOut = ::dup(STDOUT_FILENO), savedErr = ::dup(STDERR_FILENO);
@@ -55,8 +58,6 @@ Outcome Captured(const fs::path& folder, const std::function<int()>& call) {
   for (int fd : {savedOut, savedErr, outFd, errFd}) ::close(fd);
   outcome.out = export_test::ReadText(out);
   outcome.err = export_test::ReadText(err) + escaped;
-  fs::remove(out);
-  fs::remove(err);
   return outcome;
 }
 
@@ -80,6 +81,12 @@ class ExportFaultsTest : public testing_support::DataFolderTest {
     DataFolderTest::SetUp();
     env.unset("CARDLAN_DIR");
     export_test::WriteSeasons(folder());
+    char pattern[] = "/tmp/cardlan-capture-XXXXXX";
+    captures = mkdtemp(pattern);
+  }
+  void TearDown() override {
+    fs::remove_all(captures);
+    DataFolderTest::TearDown();
   }
   std::map<std::string, std::string> listing() const {
     std::map<std::string, std::string> files;
@@ -88,7 +95,7 @@ class ExportFaultsTest : public testing_support::DataFolderTest {
     return files;
   }
   Outcome run(const Case& c) {
-    return Captured(folder(), [&] {
+    return Captured(captures, [&] {
       ScopedFileSystem use(faulty);
       return c.report ? exporting::RunReport(c.line) : exporting::RunExport(c.line);
     });
@@ -96,6 +103,7 @@ class ExportFaultsTest : public testing_support::DataFolderTest {
 
   testing_support::ScopedEnvironment env;
   FaultyFileSystem faulty;
+  fs::path captures;
 };
 
 TEST_F(ExportFaultsTest, EveryFailingOperationIsNamedAndChangesNoDataFile) {
