@@ -1,7 +1,7 @@
-// The export and the report with a failure injected at each file operation in turn, alone
-// and staying down from there: each ends with status 1 and a message naming the file and
-// the operation, never changes a data file, and the report leaves the page it replaces
-// whole (the old one or the new one) with no working file beside it.
+// The export and the report with a failure injected at each file operation in turn, alone,
+// staying down from there (a kill) and as a torn write before a kill: each ends with status 1 and a message naming the
+// file and the operation, never changes a data file, and the report leaves the page it replaces whole (the old one or
+// the new one) with no working file beside it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -122,10 +122,14 @@ TEST_F(ExportFaultsTest, EveryFailingOperationIsNamedAndChangesNoDataFile) {
     const std::vector<std::string> steps = faulty.log();
     ASSERT_FALSE(steps.empty()) << c.name;
     for (std::size_t n = 1; n <= steps.size(); ++n) {
-      for (bool stayDown : {false, true}) {
-        const std::string what = std::string(c.name) + ", failing at " + steps[n - 1] + (stayDown ? " and after" : "");
+      for (const auto& [stayDown, torn] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        if (torn && !steps[n - 1].starts_with("write")) continue;
+        const std::string what = std::string(c.name) + ", failing at " + steps[n - 1] +
+                                 (torn       ? " torn, then killed"
+                                  : stayDown ? " and after"
+                                             : "");
         export_test::WriteBytes(folder() / "season.html", {'o', 'l', 'd'});
-        faulty.failAt(static_cast<int>(n), stayDown);
+        faulty.failAt(static_cast<int>(n), stayDown, torn);
         const Outcome failed = run(c);
         // The failure is named; with the disk down, the first operation to reach the top may
         // be a later one.
