@@ -79,18 +79,7 @@ std::u32string VtScreen::rowText(int row) const {
 std::string VtScreen::text() const {
   std::string utf8;
   for (int row = 1; row <= rows_; ++row) {
-    for (char32_t ch : rowText(row)) {
-      if (ch < 0x80) {
-        utf8 += static_cast<char>(ch);
-      } else if (ch < 0x800) {
-        utf8 += static_cast<char>(0xc0 | (ch >> 6));
-        utf8 += static_cast<char>(0x80 | (ch & 0x3f));
-      } else {
-        utf8 += static_cast<char>(0xe0 | (ch >> 12));
-        utf8 += static_cast<char>(0x80 | ((ch >> 6) & 0x3f));
-        utf8 += static_cast<char>(0x80 | (ch & 0x3f));
-      }
-    }
+    for (char32_t ch : rowText(row)) platform::AppendUtf8(utf8, ch);
     utf8 += '\n';
   }
   return utf8;

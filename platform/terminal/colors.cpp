@@ -61,16 +61,6 @@ PairColors ColorsOfPair(int pair, ColorMode mode) {
   return {static_cast<short>((pair % 8) ^ 7), static_cast<short>(pair / 8)};
 }
 
-short ColorPairs::use(short pair) {
-  // Pair 0 is the terminal's default and always there.
-  const auto index = static_cast<std::size_t>(pair);
-  if (pair > 0 && index < made_.size() && !made_[index]) {
-    made_[index] = true;
-    make_(pair, ColorsOfPair(pair, mode_));
-  }
-  return pair;
-}
-
 std::string SgrOf(std::uint8_t attr, ColorMode mode) {
   const CellStyle style = StyleOf(attr, mode);
   std::string sgr = "\x1b[0";

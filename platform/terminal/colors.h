@@ -1,14 +1,11 @@
-// How the PC's text attributes look on a terminal: the 16 DOS colours in curses order,
-// the colour pair and style of each attribute for the kind of terminal, and the same as
-// SGR escapes for text printed after curses has given the terminal back.
+// How the PC's text attributes look on a terminal: the 16 DOS colours in the terminal's
+// (ANSI) order, the colour pair and style of each attribute for the kind of terminal, and
+// the same as SGR escapes for text printed after the terminal has been given back.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace platform {
 
@@ -41,22 +38,6 @@ struct PairColors {
   short bg;
 };
 PairColors ColorsOfPair(int pair, ColorMode mode);
-
-// The colour pairs of a mode, each made the first time a cell is drawn in it: a screen
-// uses a handful of the 128, and making them all costs time at start-up.
-class ColorPairs {
- public:
-  using MakePair = std::function<void(short pair, PairColors colors)>;
-  ColorPairs(ColorMode mode, MakePair make)
-      : mode_(mode), make_(std::move(make)), made_(static_cast<std::size_t>(PairCount(mode) + 1)) {}
-  // `pair` (as StyleOf gives it), made now when this is its first use.
-  short use(short pair);
-
- private:
-  ColorMode mode_;
-  MakePair make_;
-  std::vector<bool> made_;
-};
 
 // The SGR escape that sets an attribute's look, starting from a reset.
 std::string SgrOf(std::uint8_t attr, ColorMode mode);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 #include "platform/terminal/glyphs.h"
 #include "platform/text/cp437.h"
@@ -52,24 +51,6 @@ char LetterOf(LineGlyph g) {
     case LineGlyph::None: break;
   }
   return 0;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // A string of `count` copies of `unit`, or nothing when there is no unit.
@@ -124,11 +105,11 @@ FrameWriter::FrameWriter(TerminalCapabilities capabilities, ColorMode mode, Char
   title_ = TitleControlFor(caps_.name, caps_.hs ? caps_.tsl : std::string(), caps_.hs ? caps_.fsl : std::string());
   const std::string probe = Parameterised(caps_.rep, 'X', 2);
   if (probe.size() > 1 && probe[0] == 'X') repeatSuffix_ = caps_.rep;
-  setUpGlyphs();
+  setUpTables();
   resize(window);
 }
 
-void FrameWriter::setUpGlyphs() {
+void FrameWriter::setUpTables() {
   for (std::size_t i = 0; i + 1 < caps_.acsc.size(); i += 2) {
     const auto letter = static_cast<unsigned char>(caps_.acsc[i]);
     if (letter < lineDrawingBytes_.size()) lineDrawingBytes_[letter] = std::string(1, caps_.acsc[i + 1]);
@@ -353,7 +334,7 @@ void FrameWriter::paintRow(int row) {
       continue;
     }
     if (tail < 0) tail = blankTailStart(row);
-    if (col >= tail && erasePays(row, col, tail)) {
+    if (col >= tail && erasePays(row, col)) {
       eraseToRowEnd(row, col);
       return;
     }
@@ -375,8 +356,9 @@ int FrameWriter::blankTailStart(int row) {
   return col;
 }
 
-bool FrameWriter::erasePays(int row, int col, int tail) {
-  (void)tail;
+// Erasing pays where more cells would be written one by one than the erase and a change of
+// pen cost.
+bool FrameWriter::erasePays(int row, int col) {
   int differing = 0;
   for (int c = col; c < window_.cols; ++c) differing += LooksSame(held(row, c), wanted(row, c)) ? 0 : 1;
   const bool penFits = penKnown_ && pen_.bg == wanted(row, col).pen.bg && !pen_.reverse;

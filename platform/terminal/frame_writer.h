@@ -101,13 +101,13 @@ class FrameWriter : public TerminalOutput {
   ShownCell& wanted(int row, int col) { return wanted_[index(row, col)]; }
   ShownCell& held(int row, int col) { return held_[index(row, col)]; }
   std::size_t index(int row, int col) const { return static_cast<std::size_t>(row * window_.cols + col); }
-  void setUpGlyphs();
+  void setUpTables();
   void clearAll();
   int blankRowsStart();
   void eraseToScreenEnd(int row);
   void paintRow(int row);
   int blankTailStart(int row);
-  bool erasePays(int row, int col, int tail);
+  bool erasePays(int row, int col);
   void eraseToRowEnd(int row, int col);
   int writeFrom(int row, int col);
   void writeBottomRightCell();

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// The line-drawing characters curses knows (a double line is drawn as a single one).
+// The terminal's line-drawing characters (a double line is drawn as a single one).
 enum class LineGlyph {
   None,
   HLine,

@@ -1,5 +1,5 @@
 // The screen as text (UTF-8 or the terminal's character set) with SGR colour escapes, printed to the terminal after
-// curses has given it back, so the last screen of a program that ends without waiting (the converter's completion
+// the program has given it back, so the last screen of a program that ends without waiting (the converter's completion
 // screen) stays readable.
 #pragma once
 

@@ -20,6 +20,8 @@ std::string Cp437TextOf(char32_t cp);
 // Cp437TextOf; invalid UTF-8 is dropped.
 std::string Utf8ToCp437(std::string_view utf8);
 std::string Cp437ToUtf8(std::string_view cp437);
+// A Unicode character's UTF-8 bytes added to `out`.
+void AppendUtf8(std::string& out, char32_t cp);
 
 // CP437 text in capitals as stored names are kept: a to z and the accented letters that
 // CP437 has a capital of take it (é É, ä Ä, ñ Ñ), the other accented letters their

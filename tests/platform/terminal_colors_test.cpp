@@ -58,22 +58,6 @@ TEST(TerminalColors, PairsOfAModeAreDistinct) {
   EXPECT_EQ(PairCount(ColorMode::Eight), 63);
 }
 
-// A pair is made the first time a cell needs it, once, and pair 0 never.
-TEST(TerminalColors, PairsAreMadeOnFirstUse) {
-  std::vector<short> made;
-  ColorPairs pairs(ColorMode::Sixteen, [&](short pair, PairColors) { made.push_back(pair); });
-  const short blueOnGrey = StyleOf(MakeAttr(1, 7), ColorMode::Sixteen).pair;
-  const short whiteOnRed = StyleOf(MakeAttr(15, 4), ColorMode::Sixteen).pair;
-  EXPECT_EQ(pairs.use(blueOnGrey), blueOnGrey);
-  pairs.use(blueOnGrey);
-  pairs.use(whiteOnRed);
-  pairs.use(blueOnGrey);
-  EXPECT_EQ(made, (std::vector<short>{blueOnGrey, whiteOnRed}));
-  ColorPairs eight(ColorMode::Eight, [&](short pair, PairColors) { made.push_back(pair); });
-  eight.use(0);
-  EXPECT_EQ(made.size(), 2u);
-}
-
 struct MonoCase {
   int fg;
   int bg;
