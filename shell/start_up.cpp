@@ -120,9 +120,9 @@ void ShowDamagedFiles(platform::Console& con, const std::vector<store::DamagedFi
     lines.push_back(toolkit::FitName(file.path.string(), kNoticeNameRoom));
     for (const std::string& problem : file.problems) lines.push_back(problem);
   }
-  for (const char* line :
-       {"", "It is used as it is read; nothing in it is changed.", "", "[ Hit any Key to continue ]"})
-    lines.push_back(line);
+  const char* usedAsRead = damaged.size() == 1 ? "It is used as it is read; nothing in it is changed."
+                                               : "They are used as they are read; nothing in them is changed.";
+  for (const char* line : {"", usedAsRead, "", "[ Hit any Key to continue ]"}) lines.push_back(line);
   ShowNotice(con, lines);
 }
 

@@ -17,7 +17,8 @@ struct DamagedFile {
   std::vector<std::string> problems;  // each a short clause: "300 bytes: not a whole number of 256-byte records"
 };
 
-// Nothing when the file is sound, missing or cannot be read (its reading says why).
+// Nothing when the file is sound or missing; platform::FileError naming it when it cannot
+// be read.
 std::optional<DamagedFile> CheckGameFile(const std::filesystem::path& path);
 std::optional<DamagedFile> CheckCourseFile(const std::filesystem::path& path);
 

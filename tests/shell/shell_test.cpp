@@ -322,6 +322,21 @@ TEST_F(RunCardlanTest, ADamagedGameFileIsNamedAtStartAndThenUsedAsRead) {
   EXPECT_EQ(fileBytes("CARD_LAN.DAT"), games) << "nothing changed";
 }
 
+TEST_F(RunCardlanTest, ADamagedGameFileAndCourseFileAreNamedInOneNotice) {
+  writeFile("CARD_LAN.DAT", std::vector<std::uint8_t>(100, 0));
+  writeFile("COURSE.DAT", std::vector<std::uint8_t>(130, 0));
+  con.keys({});
+  runUntilScriptEnds();
+  const std::string here = std::filesystem::current_path().string();
+  const std::vector<std::pair<int, std::string>> lines = {
+      {10, toolkit::FitName(here + "/CARD_LAN.DAT", 60)},
+      {11, "100 bytes: not a whole number of 256-byte records"},
+      {13, toolkit::FitName(here + "/COURSE.DAT", 60)},
+      {14, "130 bytes: not a whole number of 128-byte records"},
+      {16, "They are used as they are read; nothing in them is changed."}};
+  for (const auto& [row, line] : lines) EXPECT_EQ(text(row, column(line), static_cast<int>(line.size())), line);
+}
+
 TEST_F(RunCardlanTest, SoundFilesGiveNoNotice) {
   writeFile("CARD_LAN.DAT", GameFileBytes(3, 2));
   writeFile("COURSE.DAT", CourseFileBytes(2));
