@@ -10,6 +10,7 @@
 #include "store/bytes.h"
 #include "store/records.h"
 #include "support/comma_locale.h"
+#include "support/golden_screen.h"
 #include "support/headless_fixture.h"
 
 using testing_support::Repeat;
@@ -126,40 +127,13 @@ TEST_F(AddCourseRecordTest, NameKeepsItsAccentedCapitals) {
   EXPECT_EQ(saved(t).CourseName, store::Padded(platform::Utf8ToCp437("CHATEAU BRULÉ"), 18));
 }
 
+// The title, the framed form with every answer beside its label in its colour, the rules
+// between the parts, no warning (the pars add up), the save question in white on blue and
+// the underline cursor shown; nothing written yet.
 TEST_F(AddCourseRecordTest, FormShowsItsTextsColoursAndPlaces) {
   type(CourseTyping{});
   EXPECT_THROW(run(), platform::ScriptExhausted);
-  const std::string title = "Complete the following pressing <Enter> after each answer";
-  EXPECT_EQ(text(2, column(title), static_cast<int>(title.size())), title);
-  EXPECT_EQ(attr(1, 1), MakeAttr(0, 2));
-  EXPECT_EQ(picture(4, 2, 1), "╒");
-  EXPECT_EQ(picture(24, 79, 1), "╛");
-  EXPECT_EQ(text(5, 5, 24), "Course Name: oak meadows");
-  EXPECT_EQ(attr(5, 5), MakeAttr(3, 0));
-  EXPECT_EQ(text(5, 41, 17), "City: springfield");
-  EXPECT_EQ(text(5, 68, 9), "State: il");
-  EXPECT_EQ(text(6, 5, 15), "Front 9 Par: 36");
-  EXPECT_EQ(text(6, 35, 14), "Back 9 Par: 36");
-  EXPECT_EQ(text(6, 63, 15), "Course Par: 72 ");
-  EXPECT_EQ(picture(7, 3, 76), Repeat("═", 76));
-  EXPECT_EQ(text(8, 21, 39), " Enter Par for each hole on the course ");
-  EXPECT_EQ(picture(9, 3, 76), Repeat("═", 76));
-  EXPECT_EQ(text(10, 31, 16), "Hole #2 - Par: 4");
-  EXPECT_EQ(text(12, 56, 16), "Hole #9 - Par: 4");
-  EXPECT_EQ(text(14, 5, 17), "Hole #10 - Par: 4");
-  EXPECT_EQ(text(16, 55, 17), "Hole #18 - Par: 4");
-  EXPECT_EQ(picture(17, 3, 76), Repeat("═", 76));
-  EXPECT_EQ(text(18, 18, 45), "*** Used to determine your Handicap Index ***");
-  EXPECT_EQ(attr(18, 18), MakeAttr(7, 0));
-  EXPECT_EQ(text(19, 14, 53), "Default values are: 113 for Slope and 70.5 for Rating");
-  EXPECT_EQ(text(21, 16, 15), "USGA Slope: 125");
-  EXPECT_EQ(text(21, 49, 17), "USGA Rating: 71.3");
-  EXPECT_EQ(text(22, 3, 76), std::string(76, ' '));  // the pars add up: no warning
-  const std::string save = " Press <SpaceBar> to Save or <Esc> to Quit/NoSave ";
-  EXPECT_EQ(text(23, column(save), static_cast<int>(save.size())), save);
-  EXPECT_EQ(attr(23, column(save)), MakeAttr(15, 1));
-  EXPECT_TRUE(con.screen().cursorVisible());
-  EXPECT_EQ(con.screen().cursorStartLine(), 7);
+  EXPECT_TRUE(testing_support::MatchesGoldenScreen(con.screen(), "entry/golden/course_form_at_its_save_question"));
   EXPECT_EQ(fileBytes("COURSE.DAT").size(), 0u);
 }
 
