@@ -8,7 +8,9 @@
 #include "platform/command_line.h"
 #include "platform/files/data_folder.h"
 #include "platform/terminal/app.h"
+#include "platform/text/cp437.h"
 #include "shell/shell.h"
+#include "shell/start_up.h"
 #include "store/data_folder_names.h"
 
 namespace {
@@ -19,13 +21,16 @@ constexpr auto kOptions = std::to_array<platform::OptionSpec>({
     {"--format", 0, "FORMAT", "csv or json (--export), text or json (--handicap)", false, "--export --handicap"},
     {"--handicap", 0, "", "print the handicap index from the game records", true},
     {"--report", 0, "PAGE.html", "write the season report page (- for stdout)", true},
+    {"--from", 0, "MM/DD/YYYY", "only the rounds from that day on", false, "--export --report"},
+    {"--to", 0, "MM/DD/YYYY", "only the rounds up to that day", false, "--export --report"},
+    {"--course", 0, "NAME", "only the rounds on that course (any case)", false, "--export --report"},
 });
 
 constexpr char kSynopsis[] =
     "Usage: cardlan [--] [GAME-FILE]\n"
-    "       cardlan --export games [--format csv|json] [--] [GAME-FILE...]\n"
+    "       cardlan --export games [--format csv|json] [ROUNDS] [--] [GAME-FILE...]\n"
     "       cardlan --export courses [--format csv|json]\n"
-    "       cardlan --report PAGE.html [--] [GAME-FILE...]\n"
+    "       cardlan --report PAGE.html [ROUNDS] [--] [GAME-FILE...]\n"
     "       cardlan --handicap [--format text|json] [--] [GAME-FILE...]\n"
     "       cardlan --help | --version\n";
 
@@ -43,10 +48,12 @@ constexpr char kDescription[] =
     "--export writes every game of the game files (default CARD_LAN.DAT), or every\n"
     "course of COURSE.DAT, to standard output: CSV with a header row (CR LF line\n"
     "ends) or, with --format json, one JSON object per line. --report writes one\n"
-    "HTML page with each game file's summary and charts (- as PAGE.html: standard\n"
-    "output). Both only read the data files and need no terminal; a file that\n"
-    "cannot be read is named and the others are still exported (exit status 1; 2\n"
-    "for a usage error).\n"
+    "HTML page about the rounds in date order: strokes, the index, scoring, the\n"
+    "courses and their holes, bests, putts, greens, fairways and the months (- as\n"
+    "PAGE.html: standard output). ROUNDS (--from, --to, --course) chooses the\n"
+    "rounds of both; a game without a date that reads takes the one before's. Both\n"
+    "only read the data files and need no terminal; a file that cannot be read is\n"
+    "named and the others are still exported (exit status 1; 2 for a usage error).\n"
     "\n"
     "--handicap prints the World Handicap System index worked out from the games of\n"
     "the game files (several are one history), the low index and the cap in force,\n"
@@ -76,7 +83,7 @@ std::string SettingsWithDataFolder() {
 
 int RunCommand(const platform::CommandLine& line) {
   if (line.has("--export")) return exporting::RunExport(line);
-  if (line.has("--report")) return exporting::RunReport(line);
+  if (line.has("--report")) return exporting::RunReport(line, platform::Cp437ToUtf8(shell::GolferNameFromSettings()));
   if (line.has("--handicap")) return exporting::RunHandicap(line);
   return platform::RunInTerminal(line, {"cardlan", false}, shell::RunCardlan);
 }

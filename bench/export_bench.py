@@ -8,8 +8,8 @@ CARDLAN --export (CSV and JSON), --report and --handicap over all 30 files RUNS 
 (default 20) and prints the fastest and the median wall time of each, the start of the
 process included, and the median CPU time (which a busy machine changes less). Then it
 exports a file of 32 767 games (the most a game file can hold) and prints the process's
-peak resident memory. Not a test: the figures to stay under are 100 ms for the export and
-the index, and 8 MiB for the export's memory.
+peak resident memory. Not a test: the figures to stay under are 100 ms for the export,
+the report and the index, and 8 MiB for the export's memory.
 """
 import os
 import random

@@ -62,15 +62,12 @@ std::vector<Figure> ExportFigures(const std::string& script, const std::string& 
   const std::vector<ExportTimes>& times = figures.times;
   std::vector<Figure> rows;
   for (const char* label : {"export CSV", "export JSON", "report", "handicap", "handicap JSON"}) {
-    const bool targeted = std::string(label) != "report";
     const std::string name = std::string(label) + " of " + kFolder;
-    const std::string target = targeted ? "under 100 ms" : "";
-    Figure row{name, "not measured", "the process start included", target, std::nullopt};
-    if (targeted) row.met = false;
+    Figure row{name, "not measured", "the process start included", "under 100 ms", false};
     for (const ExportTimes& t : times) {
       if (t.label != label) continue;
       row.cardlan = ShowTimes(t);
-      if (targeted) row.met = t.median < kExportLimitMs;
+      row.met = t.median < kExportLimitMs;
     }
     rows.push_back(row);
   }

@@ -4,6 +4,8 @@
 // file is one rename, so a reader always sees a whole file) and never writes one.
 #pragma once
 
+#include <string>
+
 #include "platform/command_line.h"
 
 namespace exporting {
@@ -12,7 +14,8 @@ namespace exporting {
 // The exit status: 0, 1 when a file could not be read or written (the others are still
 // exported); a command line they cannot follow throws platform::UsageError.
 int RunExport(const platform::CommandLine& line);
-int RunReport(const platform::CommandLine& line);
+// `golferName` (UTF-8) heads the report.
+int RunReport(const platform::CommandLine& line, std::string golferName);
 // `--handicap [--format text|json] [GAME-FILE...]`: the index from the game records.
 int RunHandicap(const platform::CommandLine& line);
 

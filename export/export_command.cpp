@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "export/csv_writer.h"
@@ -19,12 +20,15 @@
 #include "export/json_writer.h"
 #include "export/output.h"
 #include "export/report_page_file.h"
+#include "export/report_rounds.h"
 #include "export/row_output.h"
 #include "export/season_report.h"
 #include "platform/command_line.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
+#include "platform/text/cp437.h"
+#include "platform/text/locale_text.h"
 #include "store/data_file_check.h"
 #include "store/data_folder_names.h"
 #include "store/game_file_name.h"
@@ -40,11 +44,13 @@ struct ExportRequest {
   What what = What::Games;
   Format format = Format::Csv;
   std::vector<std::string> gameFiles;
+  RoundChoice choice;
 };
 
 struct ReportRequest {
   std::string output;  // "-" for standard output
   std::vector<std::string> gameFiles;
+  RoundChoice choice;
 };
 
 using platform::kExitFailure;
@@ -53,6 +59,20 @@ using platform::UsageError;
 std::vector<std::string> GameFilesOf(const platform::CommandLine& line) {
   if (line.operands.empty()) return {std::string(store::kDefaultGameFile)};
   return line.operands;
+}
+
+// --from DATE, --to DATE and --course NAME.
+RoundChoice ChoiceOf(const platform::CommandLine& line) {
+  RoundChoice choice;
+  for (const char* option : {"--from", "--to"}) {
+    auto typed = line.value(option);
+    if (!typed) continue;
+    auto day = ChoiceDay(*typed);
+    if (!day) throw UsageError(std::string(option) + ": not a date (MM/DD/YY or MM/DD/YYYY): " + *typed);
+    (std::string_view(option) == "--from" ? choice.fromDay : choice.toDay) = day;
+  }
+  if (auto course = line.value("--course")) choice.course = platform::Cp437ToUtf8(platform::LocaleTextToCp437(*course));
+  return choice;
 }
 
 ExportRequest ParseExport(const platform::CommandLine& line) {
@@ -74,6 +94,8 @@ ExportRequest ParseExport(const platform::CommandLine& line) {
   if (r.what == What::Courses && !line.operands.empty())
     throw UsageError("--export courses takes no file names (it reads COURSE.DAT)");
   r.gameFiles = GameFilesOf(line);
+  r.choice = ChoiceOf(line);
+  if (r.what == What::Courses && r.choice.any()) throw UsageError("--export courses takes no choice of rounds");
   return r;
 }
 
@@ -85,16 +107,18 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
   if (r.output != "-" && !IsPageName(r.output))
     throw UsageError("--report: the page's name must end in .html (or be - for standard output): " + r.output);
   r.gameFiles = GameFilesOf(line);
+  r.choice = ChoiceOf(line);
   return r;
 }
 
-// Every record of one file, in the request's format, a record at a time.
-void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t file, const std::filesystem::path& path) {
+// Every record of one file that the choice takes, a record at a time; `days` sees every record.
+void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t file, const std::filesystem::path& path,
+                 const RoundChoice& choice, DayInFileOrder& days) {
   RefuseOtherDataFiles(path);
   const std::string name = path.filename().string();
   ComplainIfDamaged(store::CheckGameFile(path));
   store::ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
-    out.add(GameRow(name, number, game, handicaps.of(file, number, game)));
+    if (ChoiceTakes(choice, days, game)) out.add(GameRow(name, number, game, handicaps.of(file, number, game)));
   });
 }
 
@@ -137,11 +161,12 @@ int Export(const ExportRequest& r) {
   if (r.what == What::Games) handicaps.emplace(files, CoursesOrNone(status));
   try {
     RowOutput out(r.format, r.what == What::Games ? GameColumns() : CourseColumns());
+    DayInFileOrder days;
     for (std::size_t i = 0; i < files.size(); ++i) {
       try {
         if (handicaps && handicaps->failure(i)) throw *handicaps->failure(i);
         if (handicaps)
-          ExportGames(out, *handicaps, i, files[i]);
+          ExportGames(out, *handicaps, i, files[i], r.choice, days);
         else
           ExportCourses(out, files[i]);
       } catch (const platform::FileError& e) {
@@ -156,42 +181,51 @@ int Export(const ExportRequest& r) {
   return status;
 }
 
-int Report(const ReportRequest& r) {
+int Report(const ReportRequest& r, std::string golferName) {
   SeasonReportData data;
+  data.golferName = std::move(golferName);
+  data.choice = r.choice;
   int status = 0;
+  try {
+    ComplainIfDamaged(store::CheckCourseFile(FoundDataFile(store::kCourseFileName)));
+    data.courses = CoursesOrNone(status);
+    data.recordedIndex = ReadPlayerRecord(FoundDataFile(store::kPlayerFileName)).Index;
+  } catch (const platform::FileError& e) {
+    ComplainAbout(e);
+    status = kExitFailure;
+  }
   store::DataFiles files{platform::DataFolder(store::kDataFolderSetting), {}};
   for (const auto& typed : r.gameFiles) {
+    const std::size_t before = data.rounds.size();
     try {
       // A file that cannot be looked for is still one the page must not replace.
       files.gameFiles.push_back(platform::InDataFolder(typed, files.dataFolder));
       const auto path = files.gameFiles.back() = FoundDataFile(typed);
       RefuseOtherDataFiles(path);
       ComplainIfDamaged(store::CheckGameFile(path));
-      data.seasons.push_back(ReadGameFile(path));
+      const int file = static_cast<int>(data.fileNames.size());
+      store::ForEachRecord<store::GameRecord>(
+          path, [&](int number, const store::GameRecord& game) { data.addGame(file, number, game); });
+      data.fileNames.push_back(path.filename().string());
     } catch (const platform::FileError& e) {
-      Complain(e.file() + ": " + e.reason());
+      // A file that fails part way adds none of its rounds.
+      data.rounds.resize(before);
+      data.details.resize(before);
+      ComplainAbout(e);
       status = kExitFailure;
     }
   }
   try {
-    const auto courses = FoundDataFile(store::kCourseFileName), player = FoundDataFile(store::kPlayerFileName);
-    // A missing course file holds no course, as the program would create it empty.
-    ComplainIfDamaged(store::CheckCourseFile(courses));
-    if (platform::Files().status(courses, platform::Links::Follow))
-      data.courseCount = static_cast<int>(ReadCourseFile(courses).records.size());
-    data.currentIndex = ReadPlayerRecord(player).Index;
-  } catch (const platform::FileError& e) {
-    Complain(e.file() + ": " + e.reason());
-    status = kExitFailure;
-  }
-  std::string html = SeasonReportHtml(data);
-  try {
     if (r.output == "-") {
       RefuseDataFileAsOutput("--report", files);
-      return WriteToStandardOutput(html) ? status : kExitFailure;
+      bool written = true;
+      WriteSeasonReport(data,
+                        [&written](std::string_view piece) { written = written && WriteToStandardOutput(piece); });
+      return written ? status : kExitFailure;
     }
     if (auto refusal = PageRefusal(r.output, files)) throw UsageError("--report: " + *refusal);
-    WritePageWhole(r.output, html);
+    // The page is held whole: it replaces the older one in a single step.
+    WritePageWhole(r.output, SeasonReportHtml(data));
   } catch (const platform::FileError& e) {
     Complain(e.file() + ": " + e.reason());
     return kExitFailure;
@@ -203,6 +237,8 @@ int Report(const ReportRequest& r) {
 
 int RunExport(const platform::CommandLine& line) { return Export(ParseExport(line)); }
 
-int RunReport(const platform::CommandLine& line) { return Report(ParseReport(line)); }
+int RunReport(const platform::CommandLine& line, std::string golferName) {
+  return Report(ParseReport(line), std::move(golferName));
+}
 
 }  // namespace exporting

@@ -22,8 +22,9 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the well-formed UTF-8 character at the start of `s`, or 0.
-std::size_t Utf8Length(std::string_view s) {
+}  // namespace
+
+std::size_t Utf8CharLength(std::string_view s) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   unsigned char b = byte(0);
   if (b < 0x80) return 1;
@@ -38,12 +39,10 @@ std::size_t Utf8Length(std::string_view s) {
   return length;
 }
 
-}  // namespace
-
 FieldValue FileNameValue(std::string_view name) {
   std::string out;
   while (!name.empty()) {
-    std::size_t length = Utf8Length(name);
+    std::size_t length = Utf8CharLength(name);
     if (length == 0) {
       out += kReplacementCharacter;
       length = 1;

@@ -26,6 +26,9 @@ FieldValue FileNameValue(std::string_view name);
 // carries none by then (its control bytes became their code page 437 glyphs).
 std::string WithoutControlCharacters(std::string_view utf8);
 
+// The length of the well-formed UTF-8 character at the start of `s` (not empty), or 0.
+std::size_t Utf8CharLength(std::string_view s);
+
 // The shortest text that reads back as the same single-precision value ("18", "12.8",
 // "1e+30"); only for finite values.
 std::string RealText(float value);

@@ -1,203 +1,173 @@
 #include "export/season_report.h"
 
-#include <cmath>
-#include <map>
-#include <utility>
-
-#include "export/field_values.h"
-#include "export/html_text.h"
-#include "export/svg_chart.h"
-#include "rules/summary_figures.h"
-#include "store/bytes.h"
-#include "toolkit/number_format.h"
+#include "export/report_figures.h"
+#include "export/report_page_parts.h"
 
 namespace exporting {
 
 namespace {
 
-using store::GameRecord;
+using report_page::Dated;
+using report_page::DayText;
+using report_page::Plural;
 
-constexpr const char* kStyle = R"(
-body { font-family: "DejaVu Sans", Arial, sans-serif; color: #1b1b1b; background: #fff; margin: 1.5rem auto; max-width: 60rem; padding: 0 1rem; }
-h1 { font-size: 1.6rem; margin: 0 0 .3rem; color: #1b5e20; }
-h2 { font-size: 1.25rem; margin: 1.6rem 0 .5rem; border-bottom: 2px solid #2e7d32; break-after: avoid; }
+// Every colour of the page, once; the classes below name them.
+constexpr RawHtml kStyle(R"(
+:root { --ink: #1b1b1b; --muted: #555; --rule: #2e7d32; --title: #1b5e20; --stripe: #f1f5f1;
+  --panel: #fafcfa; --frame: #d5dfd5; --grid: #dde5dd; --round: #2e7d32; --average: #e65100;
+  --par: #c62828; --index: #1565c0; --counting: #f9a825; --counting-edge: #6d4c00; --bar: #1565c0;
+  --below: #2e7d32; --above: #c62828;
+  --part0: #6a1b9a; --part1: #1565c0; --part2: #2e7d32; --part3: #f9a825; --part4: #ef6c00; --part5: #b71c1c; }
+body { font-family: "DejaVu Sans", Arial, sans-serif; color: var(--ink); background: #fff; margin: 1.5rem auto;
+  max-width: 60rem; padding: 0 1rem; line-height: 1.4; }
+h1 { font-size: 1.6rem; margin: 0 0 .3rem; color: var(--title); }
+h2 { font-size: 1.25rem; margin: 1.8rem 0 .5rem; border-bottom: 2px solid var(--rule); break-after: avoid; }
 h3 { font-size: 1rem; margin: 1rem 0 .3rem; break-after: avoid; }
+.lead { font-size: 1.05rem; margin: .2rem 0; }
+nav { margin: .6rem 0; font-size: .9rem; }
+nav a { color: var(--title); margin-right: .5rem; white-space: nowrap; }
+.wide { overflow-x: auto; }
 table { border-collapse: collapse; margin: .4rem 0; font-size: .9rem; }
-td, th { padding: .15rem .6rem; text-align: left; }
-td.number { text-align: right; font-variant-numeric: tabular-nums; }
-table.summary td:nth-child(3) { padding-left: 2rem; }
-tr:nth-child(even) td { background: #f1f5f1; }
-figure { margin: .5rem 0 1rem; break-inside: avoid; }
-figcaption { font-size: .8rem; color: #555; }
-svg.chart { width: 100%; height: auto; background: #fafcfa; border: 1px solid #d5dfd5; }
-.grid { stroke: #c8d2c8; stroke-width: 1; }
-.axis, .value, .label { font-size: 11px; fill: #333; }
-.game-mark { fill: #2e7d32; }
-.net-mark { fill: #f9a825; stroke: #6d4c00; stroke-width: .8; }
-.course-mark { fill: #1565c0; }
-.key { display: inline-block; width: .8em; height: .8em; margin-right: .3em; vertical-align: baseline; }
-.note { font-size: .85rem; color: #555; }
+td, th { padding: .15rem .5rem; text-align: left; vertical-align: top; white-space: nowrap; }
+th { border-bottom: 1px solid var(--frame); }
+td.number, th.number { text-align: right; font-variant-numeric: tabular-nums; }
+tr:nth-child(even) td { background: var(--stripe); }
+figure { margin: .5rem 0 1.2rem; break-inside: avoid; max-width: 46rem; }
+.small-charts { display: grid; grid-template-columns: repeat(auto-fill, minmax(20rem, 1fr)); gap: 0 1.2rem; }
+.small-charts figure { max-width: none; }
+.note, .legend { font-size: .85rem; color: var(--muted); margin: .2rem 0; }
+svg.chart { width: 100%; height: auto; background: var(--panel); border: 1px solid var(--frame); }
+svg.chart text { font-size: 12px; fill: var(--ink); }
+svg.chart .axis-title { font-size: 12px; font-weight: bold; }
+.grid { stroke: var(--grid); stroke-width: 1; }
+.tick, .baseline { stroke: var(--muted); stroke-width: 1; }
+.game-mark { fill: var(--round); fill-opacity: .8; }
+.trend-mark { fill: var(--round); fill-opacity: .6; }
+.differential-mark { fill: var(--index); fill-opacity: .45; }
+.counting-mark { fill: var(--counting); stroke: var(--counting-edge); stroke-width: 1; }
+.average-line { fill: none; stroke: var(--average); stroke-width: 2.5; }
+.index-line { fill: none; stroke: var(--index); stroke-width: 2.5; }
+.par-line { stroke: var(--par); stroke-width: 1.5; stroke-dasharray: 6 4; }
+.bar { fill: var(--bar); }
+.bar-above { fill: var(--above); }
+.bar-below { fill: var(--below); }
+.part-0 { fill: var(--part0); } .key-part-0 { background: var(--part0); }
+.part-1 { fill: var(--part1); } .key-part-1 { background: var(--part1); }
+.part-2 { fill: var(--part2); } .key-part-2 { background: var(--part2); }
+.part-3 { fill: var(--part3); } .key-part-3 { background: var(--part3); }
+.part-4 { fill: var(--part4); } .key-part-4 { background: var(--part4); }
+.part-5 { fill: var(--part5); } .key-part-5 { background: var(--part5); }
+.legend-entry { white-space: nowrap; margin-right: .4em; }
+.key { display: inline-block; width: .9em; height: .9em; margin: 0 .3em 0 .6em; vertical-align: -.1em; }
+.key-round { background: var(--round); }
+.key-counting { background: var(--counting); }
+.key-differential { background: var(--index); opacity: .45; }
+.key-average, .key-index, .key-par { height: .25em; vertical-align: .2em; }
+.key-average { background: var(--average); }
+.key-index { background: var(--index); }
+.key-par { background: var(--par); }
+@media (max-width: 600px) {
+  body { margin: .8rem auto; padding: 0 .5rem; }
+  svg.chart text, svg.chart .axis-title { font-size: 17px; }
+  td, th { padding: .15rem .3rem; }
+}
 @page { margin: 12mm; }
-@media print { body { margin: 0; max-width: none; padding: 0; font-size: 10pt; } }
+@media print { body { margin: 0; max-width: none; padding: 0; font-size: 10pt; } nav { display: none; }
+  .wide { overflow: visible; } }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-)";
+)");
 
-// The figures as the summary screen writes them, without the blanks of their columns.
-std::string Shown(const std::string& text) { return store::Trim(text); }
-std::string Count(std::int64_t value) { return Shown(toolkit::NumberText(value)); }
-std::string Real(float value) { return Shown(toolkit::NumberText(value)); }
-std::string Decimals(std::string_view picture, float value) { return Shown(toolkit::Picture(picture, value)); }
-
-struct Figure {
-  std::string label, value;
-};
-
-// The summary screen's rows, two figures to a row, in its order.
-std::vector<std::pair<Figure, Figure>> SummaryRows(const rules::SummaryFigures& f) {
-  const auto& t = f.totals;
-  const auto& a = f.averages;
-  return {
-      {{"Total Games Played", Count(f.games)}, {"18 Hole Games", Count(f.eighteenHoleGames)}},
-      {{"Total Holes Played", Real(t.holes)}, {"Total Strokes", Real(t.strokes)}},
-      {{"* Stroke Average", Decimals("##.##", a.stroke)}, {"* NET Stroke Average", Decimals("##.##", a.netStroke)}},
-      {{"Per Hole Average", Decimals("#.##", a.perHole)}, {"* NET Per Hole Average", Decimals("#.##", a.netPerHole)}},
-      {{"Hole In One", Count(t.holesInOne)}, {"Double Eagle", Count(t.doubleEagles)}},
-      {{"Eagle", Count(t.eagles)}, {"Birdie", Count(t.birdies)}},
-      {{"Par", Count(t.pars)}, {"Bogey", Count(t.bogeys)}},
-      {{"Double Bogey", Count(t.doubleBogeys)}, {"Triple Bogey", Count(t.tripleBogeys)}},
-      {{"Others", Count(t.others)}, {"Sand Saves", Count(t.sandSaves)}},
-      {{"Total Putts", Count(t.putts)}, {"Putting Average", Decimals("#.##", a.putting)}},
-      {{"Greens in Regulation", Count(t.greens)}, {"Percent Greens in Reg.", Real(a.greensPercent) + "%"}},
-      {{"FairWays Hit", Count(t.fairwaysHit)}, {"Percent FairWays Hit", Real(a.fairwaysPercent) + "%"}},
-      {{"Total Green Fee", "$" + Decimals("####.##", t.greenFees)},
-       {"Total Cart Fee", "$" + Decimals("###.##", t.cartFees)}},
-  };
-}
-
-std::string SummaryTable(const rules::SummaryFigures& f) {
-  std::string s = "<table class=\"summary\">\n";
-  for (const auto& [left, right] : SummaryRows(f)) {
-    s += "<tr><td>" + EscapeHtml(left.label) + "</td><td class=\"number\">" + EscapeHtml(left.value) + "</td><td>" +
-         EscapeHtml(right.label) + "</td><td class=\"number\">" + EscapeHtml(right.value) + "</td></tr>\n";
+void Heading(HtmlWriter& w, const SeasonReportData& data, const rules::HandicapHistory& history,
+             const std::vector<ChosenRound>& rounds) {
+  HtmlElement header(w, "header");
+  w.element("h1", data.golferName.empty() ? "Golf report" : "Golf report: " + data.golferName);
+  w.newline();
+  std::vector<std::int32_t> days;
+  for (const auto& r : rounds)
+    if (Dated(r)) days.push_back(r.score->day);
+  std::string range = days.empty() ? "No dated rounds" : DayText(days.front()) + " to " + DayText(days.back());
+  w.element("p", {{"class", "lead"}},
+            range + " \u00B7 " + Plural(static_cast<int>(rounds.size()), "round", "rounds") + " in " +
+                Plural(static_cast<int>(data.fileNames.size()), "game file", "game files"));
+  w.newline();
+  {
+    HtmlElement p(w, "p", {{"class", "lead"}});
+    w.text("Handicap index ");
+    w.element("strong", history.index ? rules::TenthsText(*history.index) : "none yet");
+    w.text(history.index
+               ? " (World Handicap System, from every round on file" +
+                     std::string(history.lowIndex ? "; low index " + rules::TenthsText(*history.lowIndex) : "") +
+                     (history.cap != rules::IndexCap::None ? "; " + std::string(IndexCapText(history.cap)) : "") + ")"
+               : " (an index needs three rounds on a course of the course file)");
+    w.text(" \u00B7 Index on record " + Fixed(data.recordedIndex, 1));
   }
-  s += "</table>\n<p class=\"note\">* For 18 hole games only.</p>\n";
-  return s;
-}
-
-std::string Text(const std::string& stored) { return std::get<std::string>(TextValue(stored)); }
-// A game file's name as valid UTF-8, as the page declares itself (a name from a system of
-// another character set keeps U+FFFD for its stray bytes).
-std::string FileName(const RecordsOf<GameRecord>& season) {
-  return std::get<std::string>(FileNameValue(season.fileName()));
-}
-
-std::string MarkTitle(int number, const GameRecord& g) {
-  return "Record " + std::to_string(number) + ", " + Text(g.GameDate) + ", " + Text(g.CourseName) + " with " +
-         Text(g.Partner) + ": " + Real(g.TotalStrokes) + " strokes, NET " + Real(g.NetScore);
-}
-
-std::string HolesName(float holes) { return Real(holes) + "-hole games"; }
-
-// The games of a file grouped by holes played (18, then 9, then any other count), in file order.
-std::string SeasonCharts(const RecordsOf<GameRecord>& season) {
-  std::map<float, std::vector<GameMark>, std::greater<>> groups;
-  std::vector<GameMark> unnumbered;  // holes played is not a number: a group of its own
-  for (std::size_t i = 0; i < season.records.size(); ++i) {
-    const auto& g = season.records[i];
-    int number = static_cast<int>(i + 1);
-    GameMark mark{number, g.TotalStrokes, g.NetScore, MarkTitle(number, g)};
-    (std::isnan(g.HolesPlayed) ? unnumbered : groups[g.HolesPlayed]).push_back(std::move(mark));
+  w.newline();
+  const auto& c = data.choice;
+  if (c.any()) {
+    std::string chosen = "Rounds chosen:";
+    if (c.fromDay) chosen += " from " + DayText(*c.fromDay);
+    if (c.toDay) chosen += " to " + DayText(*c.toDay);
+    if (c.course) chosen += " on " + *c.course;
+    w.element("p", {{"class", "note"}}, chosen);
+    w.newline();
   }
-  std::string s;
-  auto chart = [&s](const std::string& name, const std::vector<GameMark>& marks) {
-    s +=
-        "<figure>\n<h3>" + EscapeHtml(name) + "</h3>\n" + GameScoreChart(marks) +
-        "<figcaption><span class=\"key\" style=\"background:#2e7d32\"></span>strokes "
-        "<span class=\"key\" style=\"background:#f9a825\"></span>NET score, by record number</figcaption>\n</figure>\n";
-  };
-  for (const auto& [holes, marks] : groups) chart(HolesName(holes), marks);
-  if (!unnumbered.empty()) chart("Games without a number of holes", unnumbered);
-  return s;
 }
 
-std::string SeasonSection(const RecordsOf<GameRecord>& season, const rules::SummaryFigures& figures) {
-  return "<section class=\"season\">\n<h2>" + EscapeHtml(FileName(season)) + "</h2>\n" + SummaryTable(figures) +
-         SeasonCharts(season) + "</section>\n";
-}
-
-// Average strokes per course and number of holes, over every game file.
-std::string CourseSection(const SeasonReportData& data) {
-  struct Sum {
-    double strokes = 0;
-    int games = 0;
-  };
-  std::map<std::pair<std::string, float>, Sum> sums;
-  for (const auto& season : data.seasons)
-    for (const auto& g : season.records) {
-      if (!std::isfinite(g.TotalStrokes) || std::isnan(g.HolesPlayed)) continue;
-      auto& sum = sums[{Text(g.CourseName), g.HolesPlayed}];
-      sum.strokes += g.TotalStrokes;
-      ++sum.games;
-    }
-  std::vector<LabelledValue> rows;
-  for (const auto& [key, sum] : sums) {
-    double average = sum.strokes / sum.games;
-    rows.push_back({key.first + " (" + Real(key.second) + " holes)", average,
-                    Decimals("###.#", static_cast<float>(average)) + " in " + std::to_string(sum.games) +
-                        (sum.games == 1 ? " game" : " games")});
+// Links to the sections, for a long page on a small screen.
+void Contents(HtmlWriter& w) {
+  static constexpr std::pair<const char*, const char*> kSections[] = {
+      {"strokes", "Strokes"}, {"index", "Index"}, {"scoring", "Scoring"}, {"by-par", "Par 3s, 4s, 5s"},
+      {"courses", "Courses"}, {"bests", "Bests"}, {"nines", "Nines"},     {"putts", "Putts, greens, fairways"},
+      {"months", "Months"}};
+  HtmlElement nav(w, "nav", {{"aria-label", "Sections"}});
+  for (const auto& [id, name] : kSections) {
+    w.element("a", {{"href", std::string("#") + id}}, name);
+    w.text(" ");
   }
-  std::string s = "<section>\n<h2>Average strokes per course</h2>\n";
-  if (rows.empty()) return s + "<p>No games.</p>\n</section>\n";
-  return s + "<figure>\n" + HorizontalBarChart(rows) + "</figure>\n</section>\n";
-}
-
-std::string ComparisonSection(const SeasonReportData& data, const std::vector<rules::SummaryFigures>& figures) {
-  const std::vector<std::string> series = {"Greens in regulation %", "Fairways hit %", "Putts per hole"};
-  std::vector<SeasonGroup> groups;
-  std::string legend = "<table>\n<tr><th>Season</th><th>Game file</th>";
-  for (const auto& name : series) legend += "<th>" + EscapeHtml(name) + "</th>";
-  legend += "</tr>\n";
-  for (std::size_t i = 0; i < figures.size(); ++i) {
-    const auto& a = figures[i].averages;
-    SeasonGroup group{FileName(data.seasons[i]),
-                      {{series[0], static_cast<double>(a.greensPercent), Real(a.greensPercent) + "%"},
-                       {series[1], static_cast<double>(a.fairwaysPercent), Real(a.fairwaysPercent) + "%"},
-                       {series[2], a.putting, Decimals("#.##", a.putting)}}};
-    legend += "<tr><td><span class=\"key\" style=\"background:" + SeasonColour(i) + "\"></span>" +
-              std::to_string(i + 1) + "</td><td>" + EscapeHtml(group.name) + "</td>";
-    for (const auto& v : group.values) legend += "<td class=\"number\">" + EscapeHtml(v.valueText) + "</td>";
-    legend += "</tr>\n";
-    groups.push_back(std::move(group));
-  }
-  legend += "</table>\n";
-  return "<section>\n<h2>Greens, fairways and putting per season</h2>\n<figure>\n" +
-         SeasonComparisonChart(series, groups) + "</figure>\n" + legend + "</section>\n";
-}
-
-std::string Heading(const SeasonReportData& data) {
-  int games = 0;
-  for (const auto& season : data.seasons) games += static_cast<int>(season.records.size());
-  return "<header>\n<h1>Golf season report</h1>\n<p>Current Index " + Decimals("##.#", data.currentIndex) +
-         " &middot; Courses On Record " + std::to_string(data.courseCount) + " &middot; " +
-         std::to_string(data.seasons.size()) + (data.seasons.size() == 1 ? " game file, " : " game files, ") +
-         std::to_string(games) + (games == 1 ? " game" : " games") + "</p>\n</header>\n";
 }
 
 }  // namespace
 
+void WriteSeasonReport(const SeasonReportData& data, const PageSink& sink) {
+  auto history = rules::ComputeHandicapHistory(data.rounds);
+  auto rounds = ChooseRounds(data, history);
+  HtmlWriter w(sink);
+  w.raw(RawHtml("<!DOCTYPE html>\n"));
+  w.open("html", {{"lang", "en"}});
+  {
+    HtmlElement head(w, "head");
+    w.empty("meta", {{"charset", "utf-8"}});
+    w.empty("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
+    w.element("title", data.golferName.empty() ? "Golf report" : "Golf report: " + data.golferName);
+    HtmlElement style(w, "style");
+    w.raw(kStyle);
+  }
+  {
+    HtmlElement body(w, "body");
+    Heading(w, data, history, rounds);
+    Contents(w);
+    HtmlElement main(w, "main");
+    report_page::StrokesSection(w, rounds);
+    report_page::IndexSection(w, rounds);
+    report_page::DistributionSection(w, data, rounds);
+    report_page::HoleParSection(w, rounds);
+    report_page::CourseSection(w, rounds);
+    report_page::BestsSection(w, rounds);
+    report_page::NinesSection(w, rounds);
+    report_page::GameFiguresSection(w, rounds);
+    report_page::MonthSection(w, rounds);
+  }
+  w.close();
+  w.newline();
+  w.finish();
+}
+
 std::string SeasonReportHtml(const SeasonReportData& data) {
-  std::vector<rules::SummaryFigures> figures;
-  for (const auto& season : data.seasons) figures.push_back(rules::SummarizeGames(season.records));
-  std::string html =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>Golf season report</title>\n<style>" +
-      std::string(kStyle) + "</style>\n</head>\n<body>\n" + Heading(data) + "<main>\n";
-  for (std::size_t i = 0; i < data.seasons.size(); ++i) html += SeasonSection(data.seasons[i], figures[i]);
-  html += CourseSection(data);
-  html += ComparisonSection(data, figures);
-  html += "</main>\n</body>\n</html>\n";
-  return html;
+  std::string page;
+  // About a kilobyte a round (its marks in five charts), so that the page grows in place.
+  page.reserve(64 * 1024 + data.rounds.size() * 1024);
+  WriteSeasonReport(data, [&page](std::string_view piece) { page += piece; });
+  return page;
 }
 
 }  // namespace exporting

@@ -1,22 +1,19 @@
-// The season report: one self-contained HTML page (no script, no network, printable on
-// A4 and Letter) with, per game file, the summary screen's figures and a chart of every
-// game's strokes and NET score, then the average strokes per course and the greens,
-// fairways and putting figures of the seasons side by side.
+// The season report: one self-contained HTML page (no script, no network, readable on a
+// phone and printable) about the rounds chosen, in date order: strokes per round, the
+// index after every score, the scoring classes per season, the holes by par, each course,
+// the personal bests, the two nines, putts, greens and fairways, and the months.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "export/data_files.h"
+#include "export/html_writer.h"
+#include "export/report_rounds.h"
 
 namespace exporting {
 
-struct SeasonReportData {
-  std::vector<RecordsOf<store::GameRecord>> seasons;  // the game files, in the order named
-  float currentIndex = 0;                             // from PLAYER.DAT
-  int courseCount = 0;                                // records of COURSE.DAT
-};
-
+// Writes the page to `sink` piece by piece.
+void WriteSeasonReport(const SeasonReportData& data, const PageSink& sink);
+// The page as one text.
 std::string SeasonReportHtml(const SeasonReportData& data);
 
 }  // namespace exporting

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "export/csv_writer.h"
+#include "export/data_files.h"
 #include "export/field_table.h"
 #include "export/json_writer.h"
 #include "export/season_report.h"
 #include "fuzz/support/fuzz_input.h"
+#include "rules/game_date.h"
 
 namespace {
 
@@ -165,7 +167,7 @@ std::size_t Count(std::string_view text, std::string_view what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::span<const std::uint8_t> bytes(data, std::min<std::size_t>(size, 8 * store::GameRecord::kLength));
-  exporting::RecordsOf<store::GameRecord> season{"/golf/F.DAT", {}};
+  exporting::RecordsOf<store::GameRecord> season{"/golf/F\x1B.DAT", {}};
   for (std::size_t at = 0; at + store::GameRecord::kLength <= bytes.size(); at += store::GameRecord::kLength)
     season.records.push_back(store::GameRecord::Decode(bytes.subspan(at, store::GameRecord::kLength)));
 
@@ -194,9 +196,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(lines == season.records.size(), "one JSON line per record");
 
   exporting::SeasonReportData report;
-  report.seasons.push_back(season);
+  report.fileNames.push_back(season.fileName());
+  // A record before the first date that reads has no place on the time axis.
+  std::size_t placed = 0;
+  for (std::size_t n = 0; n < season.records.size(); ++n) {
+    report.addGame(0, static_cast<int>(n + 1), season.records[n]);
+    if (placed > 0 || rules::ReadGameDate(season.records[n].GameDate)) ++placed;
+  }
   std::string html = exporting::SeasonReportHtml(report);
   CheckTagsBalance(html);
-  Check(Count(html, "class=\"game-mark\"") == season.records.size(), "one mark per game in the report");
+  Check(Count(html, "class=\"game-mark\"") == placed, "one mark per placed game in the report");
+  Check(std::none_of(html.begin(), html.end(), [](char c) { return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7F; }),
+        "no control byte but the line end in the page");
   return 0;
 }

@@ -203,20 +203,27 @@ TEST_F(ExportCommandTest, ACommaDecimalLocaleChangesNoByte) {
 }
 
 TEST_F(ExportCommandTest, ReportParsesStrictlyShowsTextAsTextAndOpensInABrowser) {
-  auto run = cardlan("--report season.html CARD_LAN.DAT card2026.dat");
+  auto run = cardlan("--report season.html CARD_LAN.DAT card2026.dat", "CARDLAN_GOLFER='Pat <i>O'\\''Neil'");
   ASSERT_EQ(run.status, 0) << run.err;
   const int games = static_cast<int>(seasons_.first.size() + seasons_.second.size());
-  std::string check = "python3 " + script("check_report.py") + " season.html " + std::to_string(games) + " '<b>&'";
+  std::string check = "python3 " + script("check_report.py") + " season.html --marks " + std::to_string(games) +
+                      " --text '<b>&' --chart 'Strokes per 18-hole round' --chart 'Strokes per 9-hole round'"
+                      " --chart 'Handicap index after every score' --chart 'Scoring per season'"
+                      " --chart 'Average against par on par 3s, 4s and 5s' --chart 'Holes of PEBBLE BEACH against par'"
+                      " --chart 'Front against back nine' --chart 'Putts per round'"
+                      " --chart 'Greens in regulation per round' --chart 'Fairways hit per round'"
+                      " --chart 'Rounds per month' --chart 'Fees per month'";
   auto parsed = RunIn(folder_, check);
   EXPECT_EQ(parsed.status, 0) << parsed.err;
   std::string html = export_test::ReadText(folder_ / "season.html");
   EXPECT_NE(html.find("&lt;b&gt;&amp;"), std::string::npos);
-  EXPECT_NE(html.find("Current Index 12.8"), std::string::npos);
-  EXPECT_NE(html.find("<td>* Stroke Average</td><td class=\"number\">95.00</td>"), std::string::npos);
+  EXPECT_NE(html.find("<h1>Golf report: Pat &lt;i&gt;O&#39;Neil</h1>"), std::string::npos);
+  EXPECT_NE(html.find("1995-06-05 to 2026-04-12"), std::string::npos);
+  EXPECT_NE(html.find("Index on record 12.8"), std::string::npos);
 
   std::string chromium = Installed("chromium") ? "chromium" : Installed("chromium-browser") ? "chromium-browser" : "";
   if (chromium.empty()) GTEST_SKIP() << "chromium not installed: the report was not opened in a browser";
-  auto browser = RunIn(folder_, check + " " + chromium);
+  auto browser = RunIn(folder_, check + " --browser " + chromium);
   EXPECT_EQ(browser.status, 0) << browser.err << browser.out;
 }
 
@@ -262,7 +269,7 @@ TEST_F(ExportCommandTest, UnreadableFilesAreNamedAndTheOthersStillExported) {
   // The report of no readable file at all is still a whole page.
   auto report = cardlan("--report empty.html missing.dat");
   EXPECT_EQ(report.status, 1);
-  auto parsed = RunIn(folder_, "python3 " + script("check_report.py") + " empty.html 0 'No games.'");
+  auto parsed = RunIn(folder_, "python3 " + script("check_report.py") + " empty.html --marks 0 --text 'No rounds.'");
   EXPECT_EQ(parsed.status, 0) << parsed.err;
 }
 
@@ -327,7 +334,7 @@ TEST_F(ExportCommandTest, TheDataFolderComesFromCardlanDirAndNothingIsCreatedOrC
   EXPECT_EQ(courses.err, "cardlan: " + (folder_ / "COURSE.DAT").string() + ": No such file or directory\n");
   auto report = RunIn(root_, inFolder + " " + Quoted(export_test::Cardlan()) + " --report - card2026.dat");
   EXPECT_EQ(report.status, 0) << report.err;
-  EXPECT_NE(report.out.find("Courses On Record 0"), std::string::npos);
+  EXPECT_NE(report.out.find("No differentials"), std::string::npos);
   EXPECT_EQ(Listing(folder_), before);
   auto help = RunIn(root_, inFolder + " " + Quoted(export_test::Cardlan()) + " --help");
   EXPECT_NE(help.out.find("\nData folder: " + folder_.string() + " (from CARDLAN_DIR)\n"), std::string::npos)

@@ -97,7 +97,7 @@ class ExportFaultsTest : public testing_support::DataFolderTest {
   Outcome run(const Case& c) {
     return Captured(captures, [&] {
       ScopedFileSystem use(faulty);
-      return c.report ? exporting::RunReport(c.line) : exporting::RunExport(c.line);
+      return c.report ? exporting::RunReport(c.line, "Pat") : exporting::RunExport(c.line);
     });
   }
 

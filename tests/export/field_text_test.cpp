@@ -10,6 +10,7 @@
 #include "export/iso_date.h"
 #include "export/json_writer.h"
 #include "export/season_report.h"
+#include "export_fixture.h"
 
 namespace {
 
@@ -136,15 +137,41 @@ TEST(FieldTableTest, ADatePaddedWithZeroBytesHasItsIsoDate) {
   EXPECT_EQ(text("game_date_iso"), "1995-06-05");
 }
 
-// A game file named in another character set (a byte that is no UTF-8) still gives a page
-// of valid UTF-8, as its charset declares: the name shows with U+FFFD where JSON has it.
+// A game file named in another character set (a byte that is no UTF-8, a control byte)
+// still gives a page of valid UTF-8, as its charset declares: the name shows with U+FFFD.
 TEST(SeasonReportTest, AFileNameOfAnotherCharacterSetStaysValidUtf8) {
   exporting::SeasonReportData data;
-  data.seasons.push_back({"/golf/saison\xE9.dat", {}});
+  data.fileNames.push_back("saison\xE9\x1B.dat");
+  data.addGame(0, 1, export_test::Game("LINKS", 18, 90, 80));
   const std::string html = exporting::SeasonReportHtml(data);
   EXPECT_EQ(html.find("saison\xE9"), std::string::npos);
-  EXPECT_NE(html.find("<h2>saison\xEF\xBF\xBD.dat</h2>"), std::string::npos);
-  EXPECT_NE(html.find("<td>saison\xEF\xBF\xBD.dat</td>"), std::string::npos);
+  EXPECT_EQ(html.find('\x1B'), std::string::npos);
+  EXPECT_NE(html.find("<td>saison\xEF\xBF\xBD\xEF\xBF\xBD.dat"), std::string::npos);
+}
+
+// 76 and 94 must not look alike: the strokes axis starts at a round number near the
+// lowest score, and a round without strokes keeps its mark at the foot of the axis.
+TEST(SeasonReportTest, TheStrokesAxisStartsNearTheLowestScore) {
+  exporting::SeasonReportData data;
+  data.fileNames.push_back("2026.DAT");
+  int n = 0;
+  for (float strokes : {94.0f, 76.0f, std::numeric_limits<float>::quiet_NaN(), 85.0f}) {
+    auto game = export_test::Game("LINKS", 18, strokes, 0);
+    data.addGame(0, ++n, game);
+  }
+  const std::string html = exporting::SeasonReportHtml(data);
+  const std::string chart = html.substr(html.find("aria-label=\"Strokes per 18-hole round\""));
+  auto axisValue = [&](const char* value) {
+    return chart.find("text-anchor=\"end\">" + std::string(value) + "</text>") < chart.find("</svg>");
+  };
+  EXPECT_TRUE(axisValue("75"));
+  EXPECT_TRUE(axisValue("95"));
+  EXPECT_FALSE(axisValue("0"));
+  std::size_t marks = 0;
+  for (std::size_t at = chart.find("class=\"game-mark\""); at < chart.find("</svg>");
+       at = chart.find("class=\"game-mark\"", at + 1))
+    ++marks;
+  EXPECT_EQ(marks, 4u);
 }
 
 }  // namespace

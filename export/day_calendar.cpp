@@ -1,0 +1,31 @@
+#include "export/day_calendar.h"
+
+namespace exporting {
+
+// Days counted from 0000-03-01 in eras of 400 years, so that the leap day ends a year.
+rules::CalendarDate DateOfDay(std::int32_t day) {
+  const std::int64_t z = static_cast<std::int64_t>(day) + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t dayOfEra = z - era * 146097;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+  const int dayOfMonth = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+  const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+  const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+  return {year, month, dayOfMonth};
+}
+
+std::string IsoDay(std::int32_t day) {
+  auto date = DateOfDay(day);
+  if (date.year < 0 || date.year > 9999) return rules::IsoText(date);
+  // By hand: a page writes the date of every mark.
+  std::string text = "0000-00-00";
+  for (int i = 3, y = date.year; i >= 0; --i, y /= 10)
+    text[static_cast<std::size_t>(i)] = static_cast<char>('0' + y % 10);
+  text[5] = static_cast<char>('0' + date.month / 10), text[6] = static_cast<char>('0' + date.month % 10);
+  text[8] = static_cast<char>('0' + date.day / 10), text[9] = static_cast<char>('0' + date.day % 10);
+  return text;
+}
+
+}  // namespace exporting

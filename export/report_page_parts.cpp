@@ -1,0 +1,68 @@
+#include "export/report_page_parts.h"
+
+#include "export/day_calendar.h"
+
+namespace exporting::report_page {
+
+std::string DayText(std::int32_t day) { return day == rules::kEarliestDay ? "no date" : IsoDay(day); }
+
+std::string Whole(double v) { return Fixed(v, 0); }
+
+std::string Signed(double v, int decimals) {
+  std::string text = Fixed(v, decimals);
+  return text[0] == '-' || std::stod(text) == 0 ? text : "+" + text;
+}
+
+std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+std::string Strokes(const ChosenRound& r) { return Fixed(r.details->strokes, 0); }
+
+std::string CourseText(const std::string& name) { return name.empty() ? "(no course name)" : name; }
+
+std::string RoundTitle(const ChosenRound& r) {
+  return DayText(r.score->day) + ", " + CourseText(r.details->courseName) + " with " + r.details->partner + ": " +
+         Strokes(r) + " strokes, par " + std::to_string(r.round->parPlayed) + " (file " +
+         std::to_string(r.round->file + 1) + ", record " + std::to_string(r.round->recordNumber) + ")";
+}
+
+bool Dated(const ChosenRound& r) { return r.score->day != rules::kEarliestDay; }
+
+Cell Label(std::string text) { return {std::move(text), false}; }
+
+void TableRow(HtmlWriter& w, HtmlName cellTag, std::initializer_list<Cell> cells) {
+  HtmlElement row(w, "tr");
+  for (const auto& c : cells) {
+    if (c.number)
+      w.element(cellTag, {{"class", "number"}}, c.text);
+    else
+      w.element(cellTag, c.text);
+  }
+  w.newline();
+}
+
+Table::Table(HtmlWriter& w, std::initializer_list<Cell> heads)
+    : wide_(w, "div", {{"class", "wide"}}), table_(w, "table") {
+  w.newline();
+  TableRow(w, "th", heads);
+}
+
+// The mean of the last five values, from the fifth on.
+std::vector<std::pair<std::int32_t, double>> MovingAverage(const std::vector<TimeMark>& marks) {
+  std::vector<std::pair<std::int32_t, double>> line;
+  double sum = 0;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    sum += marks[i].value;
+    if (i >= 5) sum -= marks[i - 5].value;
+    if (i >= 4) line.emplace_back(marks[i].day, sum / 5);
+  }
+  return line;
+}
+
+int MostCommon(const std::map<int, int>& counts) {
+  int value = 0, most = 0;
+  for (const auto& [v, n] : counts)
+    if (n > most && v > 0) value = v, most = n;
+  return value;
+}
+
+}  // namespace exporting::report_page
