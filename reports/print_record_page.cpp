@@ -59,16 +59,24 @@ Line Columns(std::string_view a, std::string_view b, std::string_view c) {
 
 std::string HoleLabel(int hole) { return hole < 10 ? "#" + std::to_string(hole) + " " : "#" + std::to_string(hole); }
 
-// Holes h and h + 9 side by side; one blank less after a two-digit score keeps the frame.
+// The frame's bars of the score card rows stand at columns 40 and 79 (the blanks the
+// spacing of one- and two-digit scores gives); a wider value is shortened to stay left of them.
+constexpr int kMiddleBar = 40, kRightBar = 79;
+
+Line& PutBefore(Line& line, std::int16_t value, int bar) {
+  return line.put(toolkit::NumberItemWithin(value, bar - 1 - static_cast<int>(line.text().size())));
+}
+
+// Holes h and h + 9 side by side.
 Line HoleRow(const store::GameRecord& g, int h) {
   const store::HoleScore& front = g.Holes[store::HoleIndex(h)];
   const store::HoleScore& back = g.Holes[store::HoleIndex(h + 9)];
   Line line;
   line.tab(2).put(std::string(1, kDoubleVertical)).tab(7);
-  line.put(HoleLabel(h)).blanks(3).put(NumberItem(front.Par)).blanks(4).put(NumberItem(front.Strokes));
-  line.blanks(front.Strokes < 10 ? 17 : 16).put(std::string(1, kDoubleVertical)).blanks(4);
-  line.put(HoleLabel(h + 9)).blanks(3).put(NumberItem(back.Par)).blanks(4).put(NumberItem(back.Strokes));
-  line.blanks(back.Strokes < 10 ? 18 : 17).put(std::string(1, kDoubleVertical));
+  line.put(HoleLabel(h)).blanks(3).put(NumberItem(front.Par)).blanks(4);
+  PutBefore(line, front.Strokes, kMiddleBar).tab(kMiddleBar).put(std::string(1, kDoubleVertical)).blanks(4);
+  line.put(HoleLabel(h + 9)).blanks(3).put(NumberItem(back.Par)).blanks(4);
+  PutBefore(line, back.Strokes, kRightBar).tab(kRightBar).put(std::string(1, kDoubleVertical));
   return line;
 }
 
@@ -78,10 +86,10 @@ Line TotalsRow(const store::GameRecord& g) {
   std::size_t backGap = g.BackStrokes > 0 ? 2 : 4;
   Line line;
   line.tab(2).put(std::string(1, kDoubleVertical)).tab(5);
-  line.put(" Front  ").put(NumberItem(g.FrontPar)).blanks(frontGap).put(NumberItem(g.FrontStrokes));
-  line.blanks(17).put(std::string(1, kDoubleVertical)).blanks(3);
-  line.put("Back   ").put(NumberItem(g.BackPar)).blanks(backGap).put(NumberItem(g.BackStrokes));
-  line.blanks(18).put(std::string(1, kDoubleVertical));
+  line.put(" Front  ").put(NumberItem(g.FrontPar)).blanks(frontGap);
+  PutBefore(line, g.FrontStrokes, kMiddleBar).tab(kMiddleBar).put(std::string(1, kDoubleVertical)).blanks(3);
+  line.put("Back   ").put(NumberItem(g.BackPar)).blanks(backGap);
+  PutBefore(line, g.BackStrokes, kRightBar).tab(kRightBar).put(std::string(1, kDoubleVertical));
   return line;
 }
 

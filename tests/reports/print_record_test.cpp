@@ -165,6 +165,22 @@ TEST(PrintedPage, FiguresOfADamagedRecordAreShownInFull) {
   EXPECT_EQ(lines[15].substr(29, 25), "FairWay Percent. 409588 %");
 }
 
+// Scores of three digits and more, and nines above 99, keep the frame's bars in place.
+TEST(PrintedPage, WideScoresKeepTheFrame) {
+  store::GameRecord g = EighteenHoleGame();
+  SetHoles(g, {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 5, 4, 4, 4, 3, 5, 4},
+           {100, 12, 12, 12, 12, 12, 12, 12, 12, 32767, 12, 12, 12, 12, 12, 12, 12, -32768});
+  g.FrontStrokes = 196;
+  g.BackStrokes = 32767;
+  std::vector<std::string> lines = Lines(reports::PrintedPage(g, 1, "Pat Golfer"));
+  for (std::size_t row = 26; row <= 36; ++row) {
+    if (row == 35) continue;  // the frame's cross row
+    EXPECT_EQ(lines[row].substr(39, 1), "\xBA") << row << ": " << platform::Cp437ToUtf8(lines[row]);
+    EXPECT_EQ(lines[row].size(), 79u) << row << ": " << platform::Cp437ToUtf8(lines[row]);
+  }
+  EXPECT_EQ(lines[26].substr(6, 20), "#1     4      100   ");
+}
+
 TEST(PrintedPage, EndsWithAFormFeedAndNoLineEnd) {
   std::string page = reports::PrintedPage(EighteenHoleGame(), 7, "Pat Golfer");
   EXPECT_EQ(page.substr(page.size() - 3), "\r\n\x0C");
