@@ -7,6 +7,7 @@
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
 #include "store/data_folder_names.h"
+#include "store/game_file_name.h"
 #include "store/record_stream.h"
 
 namespace exporting {
@@ -21,6 +22,11 @@ RecordsOf<Record> ReadRecords(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::vector<std::string> GameFilesOf(const platform::CommandLine& line) {
+  if (line.operands.empty()) return {std::string(store::kDefaultGameFile)};
+  return line.operands;
+}
 
 std::filesystem::path FoundDataFile(const std::filesystem::path& typed) {
   return platform::ResolveDataFile(platform::InDataFolder(typed, platform::DataFolder(store::kDataFolderSetting)));

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/command_line.h"
 #include "store/records.h"
 
 namespace exporting {
@@ -18,6 +19,9 @@ struct RecordsOf {
 
   std::string fileName() const { return path.filename().string(); }
 };
+
+// The game files named on the command line; none named is the one the program would open.
+std::vector<std::string> GameFilesOf(const platform::CommandLine& line);
 
 // Where the program would look for a data file typed as `typed` (a name without a folder
 // lies in the data folder), found whatever the case of its name.

@@ -11,13 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "export/csv_writer.h"
 #include "export/data_files.h"
 #include "export/export.h"
 #include "export/field_table.h"
 #include "export/handicap_columns.h"
 #include "export/handicap_rounds.h"
-#include "export/json_writer.h"
 #include "export/output.h"
 #include "export/report_page_file.h"
 #include "export/report_rounds.h"
@@ -55,11 +53,6 @@ struct ReportRequest {
 
 using platform::kExitFailure;
 using platform::UsageError;
-
-std::vector<std::string> GameFilesOf(const platform::CommandLine& line) {
-  if (line.operands.empty()) return {std::string(store::kDefaultGameFile)};
-  return line.operands;
-}
 
 // --from DATE, --to DATE and --course NAME.
 RoundChoice ChoiceOf(const platform::CommandLine& line) {
@@ -127,13 +120,6 @@ void ExportCourses(RowOutput& out, const std::filesystem::path& path) {
   ComplainIfDamaged(store::CheckCourseFile(path));
   store::ForEachRecord<store::CourseRecord>(
       path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
-}
-
-// Standard output sent to a data file (`>> CARD_LAN.DAT`) would add rows of text to its
-// records; the shell opened it, so the file it is open on is looked at.
-void RefuseDataFileAsOutput(const std::string& command, const store::DataFiles& files) {
-  if (auto data = store::DataFileAt("/proc/self/fd/1", files))
-    throw UsageError(command + ": standard output is the data file " + *data + "; nothing was written");
 }
 
 int Export(const ExportRequest& r) {

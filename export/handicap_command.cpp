@@ -8,9 +8,10 @@
 #include "export/handicap_listing.h"
 #include "export/handicap_rounds.h"
 #include "export/output.h"
+#include "platform/files/data_folder.h"
 #include "platform/files/file_error.h"
 #include "store/bytes.h"
-#include "store/game_file_name.h"
+#include "store/data_folder_names.h"
 
 namespace exporting {
 
@@ -33,13 +34,27 @@ std::string CourseNameText(std::string_view stored) {
 
 int RunHandicap(const platform::CommandLine& line) {
   const Format format = FormatOf(line);
-  std::vector<std::string> typed = line.operands;
-  if (typed.empty()) typed.emplace_back(store::kDefaultGameFile);
+  const std::vector<std::string> typed = GameFilesOf(line);
   int status = platform::kExitSuccess;
+  std::vector<std::filesystem::path> paths;
+  for (const auto& name : typed) {
+    try {
+      paths.push_back(FoundDataFile(name));
+    } catch (const platform::FileError& e) {
+      ComplainAbout(e);
+      status = platform::kExitFailure;
+    }
+  }
+  try {
+    RefuseDataFileAsOutput("--handicap", {platform::DataFolder(store::kDataFolderSetting), paths});
+  } catch (const platform::FileError& e) {
+    ComplainAbout(e);  // where the table would go cannot be told
+    return platform::kExitFailure;
+  }
   HandicapListing listing;
   const std::vector<store::CourseRecord> courses = CoursesOrNone(status);
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    const auto path = FoundDataFile(typed[i]);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const auto& path = paths[i];
     listing.fileNames.push_back(std::get<std::string>(FileNameValue(path.filename().string())));
     const std::size_t before = listing.courseNames.size();
     try {

@@ -13,6 +13,12 @@ void Complain(const std::string& message) { platform::Complain("cardlan", messag
 
 void ComplainAbout(const platform::FileError& error) { Complain(error.file() + ": " + error.reason()); }
 
+// The shell opened the file, so the file standard output is open on is looked at.
+void RefuseDataFileAsOutput(const std::string& command, const store::DataFiles& files) {
+  if (auto data = store::DataFileAt("/proc/self/fd/1", files))
+    throw platform::UsageError(command + ": standard output is the data file " + *data + "; nothing was written");
+}
+
 void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged) {
   if (damaged) Complain(store::DamageLine(*damaged));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/files/file_error.h"
 #include "store/data_file_check.h"
+#include "store/data_file_guard.h"
 
 namespace exporting {
 
@@ -14,6 +15,10 @@ namespace exporting {
 void Complain(const std::string& message);
 // "cardlan: FILE: reason".
 void ComplainAbout(const platform::FileError& error);
+
+// Standard output sent to a data file (`>> CARD_LAN.DAT`) would add rows of text to its
+// records: throws platform::UsageError naming it, for `command`.
+void RefuseDataFileAsOutput(const std::string& command, const store::DataFiles& files);
 
 // A damaged file is named on standard error and then read as it is.
 void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged);

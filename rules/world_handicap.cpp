@@ -77,8 +77,7 @@ struct Differential {
 };
 
 // The positions (in `recent`, at most 20) of the differentials that make the index: the
-// lowest, the older first among equals. Sorted in place of a small array: it is done for
-// every score.
+// lowest, the older first among equals.
 struct Counting {
   std::array<std::uint8_t, kRecentDifferentials> position{};
   std::size_t size = 0;
@@ -386,8 +385,9 @@ Round RoundOf(int file, int recordNumber, const RoundFields& game, std::span<con
   r.date = ReadGameDate(game.gameDate);
   r.course = FindCourseRating(courses, game.courseName);
   r.holes = game.holesPlayed == 18.0f ? 18 : game.holesPlayed == 9.0f ? 9 : 0;
-  r.gross =
-      std::isfinite(game.totalStrokes) ? static_cast<int>(std::lround(std::clamp(game.totalStrokes, -1e6f, 1e6f))) : 0;
+  // To the nearest whole number by hand: the maths library is not loaded for this alone.
+  const float strokes = std::isfinite(game.totalStrokes) ? std::clamp(game.totalStrokes, -1e6f, 1e6f) : 0.0f;
+  r.gross = static_cast<int>(strokes + (strokes < 0 ? -0.5f : 0.5f));
   r.parPlayed = game.parPlayed;
   r.SetHoles(game.holes);
   return r;

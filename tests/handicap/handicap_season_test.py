@@ -55,6 +55,13 @@ def main():
         check("a missing file's status", missing.returncode, 1)
         check("a missing file named", b"GONE.DAT: No such file or directory" in missing.stderr, True)
         check("the other file's scores", len(json.loads(missing.stdout)["scores"]), 18)
+        # Standard output added to a game file would add text to its records.
+        before = (folder / "SPRING.DAT").read_bytes()
+        with open(folder / "SPRING.DAT", "ab") as onto:
+            onto_data = subprocess.run([cardlan, "--handicap", "SPRING.DAT"], stdout=onto, stderr=subprocess.PIPE,
+                                       env=env, check=False)
+        check("output onto a game file's status", onto_data.returncode, 2)
+        check("the game file after it", (folder / "SPRING.DAT").read_bytes() == before, True)
         wrong = subprocess.run([cardlan, "--handicap", "--format", "csv"], capture_output=True, env=env, check=False)
         check("an unknown format's status", wrong.returncode, 2)
 
