@@ -60,6 +60,7 @@ std::optional<std::string> NameMatch(const std::filesystem::path& path, const Da
 }
 
 std::optional<std::string> SameFileMatch(const std::filesystem::path& output, const DataFiles& files) {
+  if (!platform::Files().identity(output)) return std::nullopt;  // nothing there yet
   for (const auto& data : ExistingDataFiles(files))
     if (platform::SameFile(output, data)) return data.filename().string();
   return std::nullopt;
