@@ -74,8 +74,10 @@ void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
   try {
     WriteWorkFile(work, contents, attributes);
     fs.rename(work, replaced);
-  } catch (const platform::FileError&) {
+  } catch (const platform::FileError& failure) {
     RemoveQuietly(work);
+    // The working file is ours; the golfer knows the file it was to replace.
+    if (failure.file() == work.string()) throw platform::FileError(target.string(), failure.reason(), failure.error());
     throw;
   }
   fs.syncFolder(folder);
