@@ -106,7 +106,7 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
 
 // Every record of one file that the choice takes, a record at a time; `days` sees every record.
 void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t file, const std::filesystem::path& path,
-                 const RoundChoice& choice, DayInFileOrder& days) {
+                 const RoundChoice& choice, rules::DayInFileOrder& days) {
   RefuseOtherDataFiles(path);
   const std::string name = path.filename().string();
   ComplainIfDamaged(store::CheckGameFile(path));
@@ -147,7 +147,7 @@ int Export(const ExportRequest& r) {
   if (r.what == What::Games) handicaps.emplace(files, CoursesOrNone(status));
   try {
     RowOutput out(r.format, r.what == What::Games ? GameColumns() : CourseColumns());
-    DayInFileOrder days;
+    rules::DayInFileOrder days;
     for (std::size_t i = 0; i < files.size(); ++i) {
       try {
         if (handicaps && handicaps->failure(i)) throw *handicaps->failure(i);
@@ -175,7 +175,8 @@ int Report(const ReportRequest& r, std::string golferName) {
   try {
     ComplainIfDamaged(store::CheckCourseFile(FoundDataFile(store::kCourseFileName)));
     data.courses = CoursesOrNone(status);
-    data.recordedIndex = ReadPlayerRecord(FoundDataFile(store::kPlayerFileName)).Index;
+    const store::PlayerRecord player = ReadPlayerRecord(FoundDataFile(store::kPlayerFileName));
+    if (player.IndexSaved != 0) data.recordedIndex = player.Index;
   } catch (const platform::FileError& e) {
     ComplainAbout(e);
     status = kExitFailure;

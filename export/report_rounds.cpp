@@ -49,13 +49,8 @@ void SeasonReportData::addGame(int file, int recordNumber, const store::GameReco
   details.push_back(DetailsOf(game));
 }
 
-std::int32_t DayInFileOrder::next(const store::GameRecord& game) {
-  if (auto date = rules::ReadGameDate(game.GameDate)) last_ = rules::DayNumber(*date);
-  return last_;
-}
-
-bool ChoiceTakes(const RoundChoice& choice, DayInFileOrder& days, const store::GameRecord& game) {
-  std::int32_t day = days.next(game);
+bool ChoiceTakes(const RoundChoice& choice, rules::DayInFileOrder& days, const store::GameRecord& game) {
+  std::int32_t day = days.next(rules::ReadGameDate(game.GameDate));
   return !choice.any() || choice.takes(day, std::get<std::string>(TextValue(game.CourseName)));
 }
 

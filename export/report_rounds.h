@@ -41,9 +41,9 @@ struct SeasonReportData {
   std::string golferName;              // UTF-8
   std::vector<std::string> fileNames;  // the game files read, in the order named
   std::vector<store::CourseRecord> courses;
-  std::vector<rules::Round> rounds;   // in file order
-  std::vector<RoundDetails> details;  // one per round
-  float recordedIndex = 0;            // the index PLAYER.DAT holds
+  std::vector<rules::Round> rounds;    // in file order
+  std::vector<RoundDetails> details;   // one per round
+  std::optional<float> recordedIndex;  // the index PLAYER.DAT holds, when one was saved
   RoundChoice choice;
 
   // Adds the next record of the file numbered `file` (from 0; its name already in
@@ -51,18 +51,8 @@ struct SeasonReportData {
   void addGame(int file, int recordNumber, const store::GameRecord& game);
 };
 
-// The day each game record is ordered by, the records given in file order (the files in
-// the order named): its own date, else the day of the record before it.
-class DayInFileOrder {
- public:
-  std::int32_t next(const store::GameRecord& game);
-
- private:
-  std::int32_t last_ = rules::kEarliestDay;
-};
-
 // Whether the choice takes a game record; `days` sees every record, taken or not.
-bool ChoiceTakes(const RoundChoice& choice, DayInFileOrder& days, const store::GameRecord& game);
+bool ChoiceTakes(const RoundChoice& choice, rules::DayInFileOrder& days, const store::GameRecord& game);
 
 // Reads a date as the game records hold them (MM/DD/YY or MM/DD/YYYY) for a choice of rounds.
 std::optional<std::int32_t> ChoiceDay(std::string_view typed);

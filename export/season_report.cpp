@@ -99,7 +99,7 @@ void Heading(HtmlWriter& w, const SeasonReportData& data, const rules::HandicapH
                      std::string(history.lowIndex ? "; low index " + rules::TenthsText(*history.lowIndex) : "") +
                      (history.cap != rules::IndexCap::None ? "; " + std::string(IndexCapText(history.cap)) : "") + ")"
                : " (an index needs three rounds on a course of the course file)");
-    w.text(" \u00B7 Index on record " + Fixed(data.recordedIndex, 1));
+    w.text(" \u00B7 Index on record " + (data.recordedIndex ? Fixed(*data.recordedIndex, 1) : "none saved"));
   }
   w.newline();
   const auto& c = data.choice;

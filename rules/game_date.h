@@ -27,4 +27,20 @@ std::string IsoText(const CalendarDate& date);
 // Days since 1970-01-01 (negative before it), so that dates order and subtract as numbers.
 std::int32_t DayNumber(const CalendarDate& date);
 
+// The day a record without a date that reads is ordered by when it comes first.
+inline constexpr std::int32_t kEarliestDay = -1000000000;
+
+// The days game records are ordered by, the records given in file order (the files in the
+// order named): a record's own date, else the day of the record before it.
+class DayInFileOrder {
+ public:
+  std::int32_t next(const std::optional<CalendarDate>& date) {
+    if (date) last_ = DayNumber(*date);
+    return last_;
+  }
+
+ private:
+  std::int32_t last_ = kEarliestDay;
+};
+
 }  // namespace rules

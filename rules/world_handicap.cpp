@@ -193,11 +193,8 @@ class History {
   // Unread dates take the date of the record before in file order; ties keep file order.
   void orderByDate() {
     days_.resize(rounds_.size());
-    std::int32_t last = kEarliestDay;
-    for (std::size_t i = 0; i < rounds_.size(); ++i) {
-      if (rounds_[i].date) last = DayNumber(*rounds_[i].date);
-      days_[i] = last;
-    }
+    DayInFileOrder days;
+    for (std::size_t i = 0; i < rounds_.size(); ++i) days_[i] = days.next(rounds_[i].date);
     order_.resize(rounds_.size());
     std::iota(order_.begin(), order_.end(), 0u);
     std::stable_sort(order_.begin(), order_.end(),

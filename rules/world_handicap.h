@@ -106,8 +106,6 @@ struct ScoreFigures {
   unsigned notes = kNoteNone;
 };
 
-inline constexpr std::int32_t kEarliestDay = -1000000000;
-
 struct HandicapHistory {
   std::vector<ScoreFigures> scores;  // every round, oldest first (ties in file order)
   std::optional<Tenths> index;       // the latest index; none while fewer than 3 differentials

@@ -91,6 +91,7 @@ Seasons WriteSeasons(const std::filesystem::path& folder) {
   WriteBytes(folder / "COURSE.DAT", courses);
   store::PlayerRecord player;
   player.Index = 12.84f;
+  player.IndexSaved = 1;
   auto p = player.Encode();
   WriteBytes(folder / "PLAYER.DAT", std::vector<std::uint8_t>(p.begin(), p.end()));
   return s;
