@@ -1,5 +1,6 @@
 #include "export/csv_writer.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace exporting {
@@ -8,9 +9,21 @@ namespace {
 
 constexpr std::string_view kRowEnd = "\r\n";
 
+bool NeedsCare(std::string_view text) {
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == ',' || c == '"') return true;
+  }
+  return false;
+}
+
 // A control character never leaves raw: a spreadsheet or a terminal showing the file
-// would act on it.
+// would act on it. Most texts need neither that nor quotes, and go out as they are.
 void AppendCsvText(std::string& out, std::string_view raw) {
+  if (!NeedsCare(raw)) {
+    out += raw;
+    return;
+  }
   const std::string text = WithoutControlCharacters(raw);
   if (text.find_first_of(",\"") == std::string::npos) {
     out += text;
@@ -24,11 +37,19 @@ void AppendCsvText(std::string& out, std::string_view raw) {
   out += '"';
 }
 
+// A number's shortest text, written straight into the row.
+template <typename Number>
+void AppendNumber(std::string& out, Number value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
 struct CsvField {
   std::string& out;
   void operator()(NoValue) const {}
-  void operator()(std::int64_t v) const { out += std::to_string(v); }
-  void operator()(float v) const { out += RealText(v); }
+  void operator()(std::int64_t v) const { AppendNumber(out, v); }
+  void operator()(float v) const { AppendNumber(out, v); }
   void operator()(const std::string& text) const { AppendCsvText(out, text); }
   void operator()(bool v) const { out += v ? '1' : '0'; }
 };
