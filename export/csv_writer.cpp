@@ -1,6 +1,5 @@
 #include "export/csv_writer.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace exporting {
@@ -11,8 +10,7 @@ constexpr std::string_view kRowEnd = "\r\n";
 
 bool NeedsCare(std::string_view text) {
   for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || c == ',' || c == '"') return true;
+    if (IsControlByte(static_cast<unsigned char>(c)) || c == ',' || c == '"') return true;
   }
   return false;
 }
@@ -37,19 +35,11 @@ void AppendCsvText(std::string& out, std::string_view raw) {
   out += '"';
 }
 
-// A number's shortest text, written straight into the row.
-template <typename Number>
-void AppendNumber(std::string& out, Number value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
-
 struct CsvField {
   std::string& out;
   void operator()(NoValue) const {}
-  void operator()(std::int64_t v) const { AppendNumber(out, v); }
-  void operator()(float v) const { AppendNumber(out, v); }
+  void operator()(std::int64_t v) const { AppendNumberText(out, v); }
+  void operator()(float v) const { AppendNumberText(out, v); }
   void operator()(const std::string& text) const { AppendCsvText(out, text); }
   void operator()(bool v) const { out += v ? '1' : '0'; }
 };

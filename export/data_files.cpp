@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "export/output.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
@@ -11,17 +12,6 @@
 #include "store/record_stream.h"
 
 namespace exporting {
-
-namespace {
-
-template <class Record>
-RecordsOf<Record> ReadRecords(const std::filesystem::path& path) {
-  RecordsOf<Record> file{path, {}};
-  store::ForEachRecord<Record>(path, [&](int, Record record) { file.records.push_back(std::move(record)); });
-  return file;
-}
-
-}  // namespace
 
 std::vector<std::string> GameFilesOf(const platform::CommandLine& line) {
   if (line.operands.empty()) return {std::string(store::kDefaultGameFile)};
@@ -32,12 +22,24 @@ std::filesystem::path FoundDataFile(const std::filesystem::path& typed) {
   return platform::ResolveDataFile(platform::InDataFolder(typed, platform::DataFolder(store::kDataFolderSetting)));
 }
 
-RecordsOf<store::GameRecord> ReadGameFile(const std::filesystem::path& path) {
-  return ReadRecords<store::GameRecord>(path);
+std::vector<std::filesystem::path> FoundDataFiles(const std::vector<std::string>& typed, int& status) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& name : typed) {
+    try {
+      found.push_back(FoundDataFile(name));
+    } catch (const platform::FileError& e) {
+      ComplainAbout(e);
+      status = platform::kExitFailure;
+    }
+  }
+  return found;
 }
 
 RecordsOf<store::CourseRecord> ReadCourseFile(const std::filesystem::path& path) {
-  return ReadRecords<store::CourseRecord>(path);
+  RecordsOf<store::CourseRecord> file{path, {}};
+  store::ForEachRecord<store::CourseRecord>(
+      path, [&](int, store::CourseRecord course) { file.records.push_back(std::move(course)); });
+  return file;
 }
 
 void RefuseOtherDataFiles(const std::filesystem::path& path) {

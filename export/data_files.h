@@ -27,8 +27,11 @@ std::vector<std::string> GameFilesOf(const platform::CommandLine& line);
 // lies in the data folder), found whatever the case of its name.
 std::filesystem::path FoundDataFile(const std::filesystem::path& typed);
 
+// The data files typed, each found as FoundDataFile finds it; one that cannot be looked for
+// is named on standard error, left out, and makes `status` a failure.
+std::vector<std::filesystem::path> FoundDataFiles(const std::vector<std::string>& typed, int& status);
+
 // Throws platform::FileError naming the file when it cannot be opened or read.
-RecordsOf<store::GameRecord> ReadGameFile(const std::filesystem::path& path);
 RecordsOf<store::CourseRecord> ReadCourseFile(const std::filesystem::path& path);
 // A game file named as the course or player file would be read as games of nonsense:
 // throws platform::FileError ("not a game file").

@@ -126,21 +126,8 @@ int Export(const ExportRequest& r) {
   const std::vector<std::string> typedNames =
       r.what == What::Courses ? std::vector<std::string>{store::kCourseFileName} : r.gameFiles;
   int status = 0;
-  std::vector<std::filesystem::path> files;
-  for (const auto& typed : typedNames) {
-    try {
-      files.push_back(FoundDataFile(typed));
-    } catch (const platform::FileError& e) {
-      ComplainAbout(e);
-      status = kExitFailure;
-    }
-  }
-  try {
-    RefuseDataFileAsOutput("--export", {platform::DataFolder(store::kDataFolderSetting), files});
-  } catch (const platform::FileError& e) {
-    ComplainAbout(e);  // where the rows would go cannot be told
-    return kExitFailure;
-  }
+  const std::vector<std::filesystem::path> files = FoundDataFiles(typedNames, status);
+  if (!StandardOutputChecked("--export", files)) return kExitFailure;
   // The handicap columns need every round first, in date order: a first pass keeps a few
   // figures of each.
   std::optional<GameHandicaps> handicaps;
@@ -214,7 +201,7 @@ int Report(const ReportRequest& r, std::string golferName) {
     // The page is held whole: it replaces the older one in a single step.
     WritePageWhole(r.output, SeasonReportHtml(data));
   } catch (const platform::FileError& e) {
-    Complain(e.file() + ": " + e.reason());
+    ComplainAbout(e);
     return kExitFailure;
   }
   return status;

@@ -18,12 +18,6 @@ FieldValue TextValue(std::string_view storedCp437) {
   return store::TrimRight(platform::Cp437ToUtf8(storedCp437));
 }
 
-namespace {
-
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
-
-}  // namespace
-
 std::size_t Utf8CharLength(std::string_view s) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   unsigned char b = byte(0);
@@ -58,8 +52,7 @@ std::string WithoutControlCharacters(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (char c : utf8) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F)
+    if (IsControlByte(static_cast<unsigned char>(c)))
       out += kReplacementCharacter;
     else
       out += c;
@@ -68,9 +61,9 @@ std::string WithoutControlCharacters(std::string_view utf8) {
 }
 
 std::string RealText(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  std::string text;
+  AppendNumberText(text, value);
+  return text;
 }
 
 }  // namespace exporting

@@ -3,6 +3,8 @@
 // stored CP437 text as UTF-8 without its blank padding.
 #pragma once
 
+#include <charconv>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +24,11 @@ FieldValue TextValue(std::string_view storedCp437);
 // that JSON stays valid and nothing in a name can steer a terminal or a spreadsheet.
 FieldValue FileNameValue(std::string_view name);
 
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+// A C0 control character or DEL: never written raw, a terminal or spreadsheet would act on it.
+inline bool IsControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
 // The text with every C0 control character and DEL replaced by U+FFFD. Text from a record
 // carries none by then (its control bytes became their code page 437 glyphs).
 std::string WithoutControlCharacters(std::string_view utf8);
@@ -32,5 +39,13 @@ std::size_t Utf8CharLength(std::string_view s);
 // The shortest text that reads back as the same single-precision value ("18", "12.8",
 // "1e+30"); only for finite values.
 std::string RealText(float value);
+
+// A whole number, or a real as RealText writes it, appended to `out` without a string of its own.
+template <typename Number>
+void AppendNumberText(std::string& out, Number value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
 
 }  // namespace exporting

@@ -36,21 +36,8 @@ int RunHandicap(const platform::CommandLine& line) {
   const Format format = FormatOf(line);
   const std::vector<std::string> typed = GameFilesOf(line);
   int status = platform::kExitSuccess;
-  std::vector<std::filesystem::path> paths;
-  for (const auto& name : typed) {
-    try {
-      paths.push_back(FoundDataFile(name));
-    } catch (const platform::FileError& e) {
-      ComplainAbout(e);
-      status = platform::kExitFailure;
-    }
-  }
-  try {
-    RefuseDataFileAsOutput("--handicap", {platform::DataFolder(store::kDataFolderSetting), paths});
-  } catch (const platform::FileError& e) {
-    ComplainAbout(e);  // where the table would go cannot be told
-    return platform::kExitFailure;
-  }
+  const std::vector<std::filesystem::path> paths = FoundDataFiles(typed, status);
+  if (!StandardOutputChecked("--handicap", paths)) return platform::kExitFailure;
   HandicapListing listing;
   const std::vector<store::CourseRecord> courses = CoursesOrNone(status);
   for (std::size_t i = 0; i < paths.size(); ++i) {

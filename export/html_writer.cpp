@@ -10,10 +10,6 @@ namespace exporting {
 namespace {
 
 constexpr std::size_t kFlushSize = 64 * 1024;
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
-
 }  // namespace
 
 // Printable ASCII that is no markup: most of a page, copied in runs.
@@ -30,8 +26,8 @@ void AppendEscaped(std::string& out, std::string_view text) {
     if (text.empty()) break;
     unsigned char byte = static_cast<unsigned char>(text[0]);
     std::size_t length = Utf8CharLength(text);
-    if (length == 0 || IsControl(byte)) {
-      out += kReplacement;
+    if (length == 0 || IsControlByte(byte)) {
+      out += kReplacementCharacter;
       length = 1;
     } else if (byte == '&') {
       out += "&amp;";

@@ -9,8 +9,8 @@ namespace {
 struct JsonValue {
   std::string& out;
   void operator()(NoValue) const { out += "null"; }
-  void operator()(std::int64_t v) const { out += std::to_string(v); }
-  void operator()(float v) const { out += RealText(v); }
+  void operator()(std::int64_t v) const { AppendNumberText(out, v); }
+  void operator()(float v) const { AppendNumberText(out, v); }
   void operator()(const std::string& text) const { AppendJsonString(out, text); }
   void operator()(bool v) const { out += v ? "true" : "false"; }
 };

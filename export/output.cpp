@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "platform/command_line.h"
+#include "platform/files/data_folder.h"
+#include "store/data_folder_names.h"
 
 namespace exporting {
 
@@ -17,6 +19,16 @@ void ComplainAbout(const platform::FileError& error) { Complain(error.file() + "
 void RefuseDataFileAsOutput(const std::string& command, const store::DataFiles& files) {
   if (auto data = store::DataFileAt("/proc/self/fd/1", files))
     throw platform::UsageError(command + ": standard output is the data file " + *data + "; nothing was written");
+}
+
+bool StandardOutputChecked(const std::string& command, const std::vector<std::filesystem::path>& gameFiles) {
+  try {
+    RefuseDataFileAsOutput(command, {platform::DataFolder(store::kDataFolderSetting), gameFiles});
+    return true;
+  } catch (const platform::FileError& e) {
+    ComplainAbout(e);
+    return false;
+  }
 }
 
 void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged) {

@@ -1,9 +1,11 @@
 // What the export's commands write: to standard output whole, and their complaints.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/file_error.h"
 #include "store/data_file_check.h"
@@ -19,6 +21,10 @@ void ComplainAbout(const platform::FileError& error);
 // Standard output sent to a data file (`>> CARD_LAN.DAT`) would add rows of text to its
 // records: throws platform::UsageError naming it, for `command`.
 void RefuseDataFileAsOutput(const std::string& command, const store::DataFiles& files);
+
+// RefuseDataFileAsOutput over the data folder and `gameFiles` (its refusal is thrown on);
+// false, with the failure named on standard error, when where the output goes cannot be told.
+bool StandardOutputChecked(const std::string& command, const std::vector<std::filesystem::path>& gameFiles);
 
 // A damaged file is named on standard error and then read as it is.
 void ComplainIfDamaged(const std::optional<store::DamagedFile>& damaged);
