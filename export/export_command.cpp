@@ -204,8 +204,7 @@ int Report(const ReportRequest& r, std::string golferName) {
       return written ? status : kExitFailure;
     }
     if (auto refusal = PageRefusal(r.output, files)) throw UsageError("--report: " + *refusal);
-    // The page is held whole: it replaces the older one in a single step.
-    WritePageWhole(r.output, SeasonReportHtml(data));
+    WritePage(r.output, [&data](const PageSink& sink) { WriteSeasonReport(data, sink); });
   } catch (const platform::FileError& e) {
     ComplainAbout(e);
     return kExitFailure;

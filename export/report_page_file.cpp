@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/files/data_path.h"
+#include "platform/files/file_error.h"
 #include "store/atomic_replace.h"
 
 namespace exporting {
@@ -29,9 +30,21 @@ std::optional<std::string> PageRefusal(const std::filesystem::path& page, const 
   return std::nullopt;
 }
 
-void WritePageWhole(const std::filesystem::path& page, std::string_view html) {
-  store::ReplaceFileAtomically(page, WorkingName(page),
-                               std::span(reinterpret_cast<const std::uint8_t*>(html.data()), html.size()));
+void WritePage(const std::filesystem::path& page, const std::function<void(const PageSink&)>& produce) {
+  store::ReplaceFileProduced(page, WorkingName(page), [&produce](const store::WriteBlock& write) {
+    // The page's elements close in destructors, which must not throw: the first failure
+    // is kept, the pieces after it are dropped, and it is thrown once the page is made.
+    std::optional<platform::FileError> failure;
+    produce([&write, &failure](std::string_view piece) {
+      if (failure) return;
+      try {
+        write(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
+      } catch (const platform::FileError& e) {
+        failure = e;
+      }
+    });
+    if (failure) throw *failure;
+  });
 }
 
 }  // namespace exporting

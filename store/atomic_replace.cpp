@@ -28,11 +28,15 @@ void RemoveQuietly(const std::filesystem::path& path) {
   }
 }
 
-void WriteWorkFile(const std::filesystem::path& work, std::span<const std::uint8_t> contents,
+void WriteWorkFile(const std::filesystem::path& work, const std::function<void(const WriteBlock&)>& produce,
                    const std::optional<platform::FileAttributes>& attributes) {
   auto file = platform::Files().createExclusive(work, attributes ? kPrivateMode : kNewFileMode);
   if (attributes) file->setAttributes(*attributes);
-  file->writeAt(0, contents);
+  std::int64_t written = 0;
+  produce([&file, &written](std::span<const std::uint8_t> block) {
+    file->writeAt(written, block);
+    written += static_cast<std::int64_t>(block.size());
+  });
   file->sync();
   file->close();
 }
@@ -55,8 +59,8 @@ std::filesystem::path ReplacedFolder(const std::filesystem::path& path) {
   return replaced.has_parent_path() ? replaced.parent_path() : ".";
 }
 
-void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view workName,
-                           std::span<const std::uint8_t> contents, LinkedTarget links) {
+void ReplaceFileProduced(const std::filesystem::path& target, std::string_view workName,
+                         const std::function<void(const WriteBlock&)>& produce, LinkedTarget links) {
   auto& fs = platform::Files();
   std::filesystem::path replaced = target;
   std::optional<platform::FileAttributes> attributes;
@@ -72,15 +76,24 @@ void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
 
   fs.removeEntry(work);
   try {
-    WriteWorkFile(work, contents, attributes);
+    WriteWorkFile(work, produce, attributes);
     fs.rename(work, replaced);
   } catch (const platform::FileError& failure) {
     RemoveQuietly(work);
     // The working file is ours; the golfer knows the file it was to replace.
     if (failure.file() == work.string()) throw platform::FileError(target.string(), failure.reason(), failure.error());
     throw;
+  } catch (...) {
+    RemoveQuietly(work);
+    throw;
   }
   fs.syncFolder(folder);
+}
+
+void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view workName,
+                           std::span<const std::uint8_t> contents, LinkedTarget links) {
+  ReplaceFileProduced(
+      target, workName, [contents](const WriteBlock& write) { write(contents); }, links);
 }
 
 }  // namespace store

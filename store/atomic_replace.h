@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -20,10 +21,21 @@ enum class LinkedTarget {
   kReplaceLink,  // the program's own file: a link under its name is replaced by the file
 };
 
-// Writes contents to the working file workName beside the file to replace, flushes it,
-// renames it over that file and flushes the folder. With kKeepLink the file replaced is
-// the one at the end of target's chain of links, and the working file lies in its folder.
-// A failure before the rename removes the working file again where it still can.
+// Appends the next block of the new contents to the working file; throws FileError.
+using WriteBlock = std::function<void(std::span<const std::uint8_t>)>;
+
+// Makes the working file workName beside the file to replace, lets `produce` write the new
+// contents into it block by block as they are made, flushes it, renames it over that file
+// and flushes the folder, so a file of any size never has to be held whole. With kKeepLink
+// the file replaced is the one at the end of target's chain of links, and the working file
+// lies in its folder. Any failure before the rename (of the file system, or one `produce`
+// throws) leaves the older file as it was and removes the working file again where it
+// still can; a FileError about the working file is thrown on as one about target.
+void ReplaceFileProduced(const std::filesystem::path& target, std::string_view workName,
+                         const std::function<void(const WriteBlock&)>& produce,
+                         LinkedTarget links = LinkedTarget::kKeepLink);
+
+// ReplaceFileProduced with contents held whole.
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view workName,
                            std::span<const std::uint8_t> contents, LinkedTarget links = LinkedTarget::kKeepLink);
 
