@@ -24,10 +24,7 @@ WireCost HighlightMoveBytes(PtySession& session, int count, bool afterTick) {
     const VtScreen before = session.screen();
     session.send(kDown);
     if (!session.nextBurst(kQuietMs, 1000, move)) throw std::runtime_error("a Down move showed nothing");
-    const ChangeFloor floor = FloorOf(before, session.screen());
-    cost.bytes.push_back(static_cast<double>(move.bytes.size()));
-    cost.floor.push_back(floor.plain);
-    cost.floorWithColour.push_back(floor.withColour);
+    cost.add(move.bytes.size(), FloorOf(before, session.screen()));
   }
   return cost;
 }

@@ -148,7 +148,8 @@ std::vector<Figure> MenuFigureRows(const std::optional<MenuFigures>& m) {
   if (!m) {
     return {{"bytes for a highlight move", kNotMeasured, "", "<= whiptail's", false},
             {"idle wake-ups at the menu", kNotMeasured, "", "at most 1 a second", false},
-            {"bytes for a clock tick", kNotMeasured, "", "<= 1.5x floor", false}};
+            {"bytes for a clock tick", kNotMeasured, "", "<= 1.5x floor", false},
+            {"cells a highlight move changes", kNotMeasured, "", "", std::nullopt}};
   }
   const double moves = SpreadOf(m->cardlanMoves.bytes).median;
   const double whiptailMoves = SpreadOf(m->whiptailMoves.bytes).median;
@@ -164,6 +165,11 @@ std::vector<Figure> MenuFigureRows(const std::optional<MenuFigures>& m) {
       {"bytes for a clock tick", Show(SpreadOf(m->cardlanTicks.bytes), "B", 0),
        "changed cells " + Show(SpreadOf(m->cardlanTicks.floor), "B", 0), "<= 1.5x floor: " + Ratio(tick / tickFloor),
        tick <= 1.5 * tickFloor},
+      // The bytes of a move beside whiptail's read fairly only with the cells each redraws.
+      {"cells a highlight move changes", Show(SpreadOf(m->cardlanMoves.cells), "cells", 0),
+       "whiptail " + Show(SpreadOf(m->whiptailMoves.cells).median, "cells", 0) + ", dialog " +
+           Show(SpreadOf(m->dialogMoves.cells).median, "cells", 0),
+       "(for reading the bytes of a move)", std::nullopt},
   };
 }
 
@@ -229,6 +235,7 @@ std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const 
   rows.push_back(InstructionsFigure(instructions));
   const std::vector<Figure> menu = MenuFigureRows(f.menu);
   rows.push_back(menu[0]);
+  rows.push_back(menu[3]);
   rows.push_back(menu[2]);
   rows.push_back(EditFigure("bytes for a digit typed in a form", f.edits, &EditCosts::digit));
   rows.push_back(EditFigure("bytes for a Backspace in a form", f.edits, &EditCosts::backspace));

@@ -69,6 +69,7 @@ ChangeFloor FloorOf(const VtScreen& before, const VtScreen& after) {
         floor.withColour += move;
       }
       if (previous == nullptr || !SameColours(*previous, now)) floor.withColour += ColourLength(now);
+      ++floor.cells;
       floor.plain += Utf8Length(now.ch);
       floor.withColour += Utf8Length(now.ch);
       previous = &now;
@@ -84,6 +85,13 @@ ChangeFloor FloorOf(const VtScreen& before, const VtScreen& after) {
   return floor;
 }
 
+void WireCost::add(std::size_t sent, const ChangeFloor& least) {
+  bytes.push_back(static_cast<double>(sent));
+  floor.push_back(least.plain);
+  floorWithColour.push_back(least.withColour);
+  cells.push_back(least.cells);
+}
+
 EditCosts MeasureEdits(PtySession& session, int rounds) {
   EditCosts costs;
   for (int i = 0; i < rounds; ++i) {
@@ -92,10 +100,7 @@ EditCosts MeasureEdits(PtySession& session, int rounds) {
       session.send(*key);
       Burst burst;
       if (!session.nextBurst(kQuietMs, 1000, burst)) throw std::runtime_error("a typed key showed nothing");
-      const ChangeFloor floor = FloorOf(before, session.screen());
-      cost->bytes.push_back(static_cast<double>(burst.bytes.size()));
-      cost->floor.push_back(floor.plain);
-      cost->floorWithColour.push_back(floor.withColour);
+      cost->add(burst.bytes.size(), FloorOf(before, session.screen()));
     }
   }
   return costs;
@@ -108,10 +113,7 @@ WireCost MeasureTicks(PtySession& session, int count) {
   for (int i = 0; i < count; ++i) {
     const VtScreen before = Copy(session);
     if (!session.nextBurst(kQuietMs, 1500, burst)) throw std::runtime_error("no clock tick came");
-    const ChangeFloor floor = FloorOf(before, session.screen());
-    cost.bytes.push_back(static_cast<double>(burst.bytes.size()));
-    cost.floor.push_back(floor.plain);
-    cost.floorWithColour.push_back(floor.withColour);
+    cost.add(burst.bytes.size(), FloorOf(before, session.screen()));
   }
   return cost;
 }

@@ -15,6 +15,7 @@ namespace bench {
 struct ChangeFloor {
   int plain = 0;
   int withColour = 0;
+  int cells = 0;  // that changed
 };
 
 ChangeFloor FloorOf(const VtScreen& before, const VtScreen& after);
@@ -23,6 +24,8 @@ struct WireCost {
   std::vector<double> bytes;
   std::vector<double> floor;
   std::vector<double> floorWithColour;
+  std::vector<double> cells;
+  void add(std::size_t sent, const ChangeFloor& least);
 };
 
 // Typing a digit and then Backspace, `rounds` times, in a session waiting at a text entry.

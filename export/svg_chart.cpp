@@ -15,10 +15,20 @@ constexpr double kWidth = 560;
 constexpr double kLeft = 58, kRight = 14, kTop = 14, kBottom = 50;
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
 
+// The nearest whole number, halves away from zero, for |v| below 2^52. Written here so that
+// the program needs no maths library at start-up for the charts alone.
+long long NearestWhole(double v) {
+  long long whole = static_cast<long long>(v);  // towards zero; v - whole is exact
+  double rest = v - static_cast<double>(whole);
+  if (rest >= 0.5) return whole + 1;
+  if (rest <= -0.5) return whole - 1;
+  return whole;
+}
+
 // A coordinate with one decimal; written by hand, as a page holds tens of thousands.
 std::string N(double v) {
   if (!std::isfinite(v) || std::fabs(v) >= 1e9) return Fixed(v, 1);
-  long long tenths = std::llround(v * 10);
+  long long tenths = NearestWhole(v * 10);
   std::string text = tenths < 0 ? "-" : "";
   unsigned long long magnitude = static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
   text += std::to_string(magnitude / 10);
@@ -32,7 +42,16 @@ double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 // 1, 2 or 5 times a power of ten, at least `rough`.
 double RoundStep(double rough) {
   if (!(rough > 0) || !std::isfinite(rough)) return 1;
-  double power = std::pow(10.0, std::floor(std::log10(rough)));
+  // The largest power of ten at or below `rough`; the negative ones as 1/10^k, which rounds
+  // to the same double as 10^-k.
+  double power = 1;
+  if (rough >= 1) {
+    while (power * 10 <= rough) power *= 10;
+  } else {
+    double tens = 1;
+    while (1 / tens > rough) tens *= 10;
+    power = 1 / tens;
+  }
   for (double m : {1.0, 2.0, 5.0, 10.0})
     if (m * power >= rough) return m * power;
   return 10 * power;
@@ -97,7 +116,7 @@ void Line(HtmlWriter& w, HtmlName cssClass, double x1, double y1, double x2, dou
 
 // The grid across the plot with the values at the left and the axis's title beside them.
 void ValueGrid(HtmlWriter& w, const ValueAxis& axis, double top, double height, const std::string& title) {
-  int steps = static_cast<int>(std::lround((axis.high - axis.low) / axis.step));
+  int steps = static_cast<int>(NearestWhole((axis.high - axis.low) / axis.step));
   for (int i = 0; i <= steps; ++i) {
     double value = axis.low + axis.step * i;
     double y = axis.y(value, top, height);

@@ -17,8 +17,19 @@ constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 // Rewriting more cells than this is never cheaper than a move.
 constexpr int kMostRewritten = 8;
+// A frame that changes more rows than this (a new screen) is painted top to bottom, each
+// row starting where the one above ended: choosing the order would cost more time than
+// it saves bytes.
+constexpr std::size_t kMostReordered = 8;
 
 bool IsBlank(const ShownCell& c) { return c.ch == U' ' && !c.lineDrawing; }
+
+// A cell erased with `pen`: only the background stays (as terminals and tmux erase).
+ShownCell ErasedWith(const Pen& pen) {
+  Pen erased;
+  erased.bg = pen.bg;
+  return ShownCell{U' ', false, erased};
+}
 
 // The vt100 letter of a line-drawing character (as acsc keys them).
 char LetterOf(LineGlyph g) {
@@ -105,6 +116,7 @@ FrameWriter::FrameWriter(TerminalCapabilities capabilities, ColorMode mode, Char
   title_ = TitleControlFor(caps_.name, caps_.hs ? caps_.tsl : std::string(), caps_.hs ? caps_.fsl : std::string());
   const std::string probe = Parameterised(caps_.rep, 'X', 2);
   if (probe.size() > 1 && probe[0] == 'X') repeatSuffix_ = caps_.rep;
+  shortestErase_ = Parameterised(caps_.ech, 1).size();
   setUpTables();
   resize(window);
 }
@@ -265,7 +277,7 @@ void FrameWriter::flush() {
   }
   if (!heldKnown_) clearAll();
   const int blankFrom = blankRowsStart();
-  for (int row = 0; row < blankFrom; ++row) paintRow(row);
+  paintChangedRows(blankFrom);
   if (blankFrom < window_.rows) eraseToScreenEnd(blankFrom);
   if (wantShown_ || !canHide) moveTo(wantRow_, wantCol_);
   if (wantShown_ && cursorShown_ != 1) {
@@ -291,7 +303,7 @@ void FrameWriter::clearAll() {
   penKnown_ = false;
   setPen(pen);
   out_ += caps_.clear;
-  std::fill(held_.begin(), held_.end(), ShownCell{U' ', false, pen_});
+  std::fill(held_.begin(), held_.end(), ErasedWith(pen_));
   heldKnown_ = true;
   place_ = Place::Known;
   row_ = 0;
@@ -323,12 +335,70 @@ void FrameWriter::eraseToScreenEnd(int row) {
   moveTo(row, 0);
   setErasePen(wanted(row, 0).pen.bg);
   out_ += caps_.ed;
-  std::fill(held_.begin() + static_cast<std::ptrdiff_t>(index(row, 0)), held_.end(), ShownCell{U' ', false, pen_});
+  std::fill(held_.begin() + static_cast<std::ptrdiff_t>(index(row, 0)), held_.end(), ErasedWith(pen_));
 }
 
-void FrameWriter::paintRow(int row) {
+// The rows above `end` with changes, each next the one cheapest to start from where the
+// last ended: a row in the colours the terminal draws with goes before one that needs
+// them changed, wherever it is (in a frame of a few rows).
+void FrameWriter::paintChangedRows(int end) {
+  pending_.clear();
+  for (int row = 0; row < end; ++row) {
+    if (const int col = firstChange(row, 0); col < window_.cols) pending_.push_back({row, col});
+  }
+  const bool reordered = pending_.size() <= kMostReordered;
+  while (!pending_.empty()) {
+    auto next = pending_.begin();
+    std::size_t least = reordered ? startCost(*next) : 0;
+    for (auto it = next + 1; it != pending_.end() && least > 0; ++it) {
+      if (const std::size_t cost = startCost(*it); cost < least) {
+        least = cost;
+        next = it;
+      }
+    }
+    paintRow(next->row, next->col);
+    pending_.erase(next);
+  }
+}
+
+// The first column from `col` on that the row wants other than the terminal shows.
+int FrameWriter::firstChange(int row, int col) {
+  while (col < window_.cols && LooksSame(held(row, col), wanted(row, col))) ++col;
+  return col;
+}
+
+// The bytes that reach the start and take its pen, found by sending them and taking them
+// back.
+std::size_t FrameWriter::startCost(RowStart start) {
+  const std::size_t size = out_.size();
+  const Place place = place_;
+  const int row = row_, col = col_, lineDrawing = lineDrawingOn_;
+  const Pen pen = pen_;
+  const bool penKnown = penKnown_;
+  moveTo(start.row, start.col);
+  usePenFor(wanted(start.row, start.col), changedNext(start.row, start.col));
+  const std::size_t cost = out_.size() - size;
+  out_.resize(size);
+  openSgr_ = std::string::npos;
+  place_ = place;
+  row_ = row;
+  col_ = col;
+  lineDrawingOn_ = lineDrawing;
+  pen_ = pen;
+  penKnown_ = penKnown;
+  return cost;
+}
+
+// The cell after `col` where it changes too, else none.
+const ShownCell* FrameWriter::changedNext(int row, int col) {
+  const bool changes = col + 1 < window_.cols && !LooksSame(held(row, col + 1), wanted(row, col + 1));
+  return changes ? &wanted(row, col + 1) : nullptr;
+}
+
+// The row's changes from `from` (its first) on.
+void FrameWriter::paintRow(int row, int from) {
   int tail = -1;  // where the row's blank end starts, found when first needed
-  for (int col = 0; col < window_.cols;) {
+  for (int col = from; col < window_.cols;) {
     if (LooksSame(held(row, col), wanted(row, col))) {
       ++col;
       continue;
@@ -369,7 +439,7 @@ void FrameWriter::eraseToRowEnd(int row, int col) {
   moveTo(row, col);
   setErasePen(wanted(row, col).pen.bg);
   out_ += caps_.el;
-  for (int c = col; c < window_.cols; ++c) held(row, c) = ShownCell{U' ', false, pen_};
+  for (int c = col; c < window_.cols; ++c) held(row, c) = ErasedWith(pen_);
 }
 
 // Writes the cell at `col` (with the cells after it that a repeat draws at once); the
@@ -383,8 +453,14 @@ int FrameWriter::writeFrom(int row, int col) {
   }
   moveTo(row, col);
   const ShownCell cell = wanted(row, col);
-  const bool nextChanges = col + 1 < window_.cols && !LooksSame(held(row, col + 1), wanted(row, col + 1));
-  usePenFor(cell, nextChanges ? &wanted(row, col + 1) : nullptr);
+  usePenFor(cell, changedNext(row, col));
+  if (IsBlank(cell) && !caps_.ech.empty()) {
+    if (const int count = erasableRun(row, col); count > 0) {
+      out_ += cached(echCache_, caps_.ech, count);
+      for (int c = col; c < col + count; ++c) held(row, c) = ErasedWith(pen_);
+      return col + count;
+    }
+  }
   const int run = repeatableRun(row, col);
   if (run >= 2) {
     const std::string& suffix = cached(repCache_, repeatSuffix_, run);
@@ -401,6 +477,36 @@ int FrameWriter::writeFrom(int row, int col) {
   }
   put(cell, row, col);
   return col + 1;
+}
+
+// How many blanks from `col` on an erase of characters gives (the cursor staying), where
+// that and the way on to the row's next change are shorter than writing them; 0 where
+// not. The pen is the blank's already; the terminal has ech.
+int FrameWriter::erasableRun(int row, int col) {
+  const ShownCell& blank = wanted(row, col);
+  const auto sameBlank = [&](const ShownCell& c) { return IsBlank(c) && !c.pen.reverse && c.pen.bg == blank.pen.bg; };
+  if (!sameBlank(blank) || pen_.reverse || pen_.bg != blank.pen.bg || (!caps_.bce && blank.pen.bg != -1)) {
+    return 0;
+  }
+  int last = col;
+  for (int c = col + 1; c < window_.cols && sameBlank(wanted(row, c)); ++c) {
+    if (!LooksSame(held(row, c), wanted(row, c))) last = c;
+  }
+  const int count = last - col + 1;
+  if (static_cast<std::size_t>(count) <= shortestErase_) return 0;  // the blanks are as short
+  std::size_t written = static_cast<std::size_t>(count);
+  if (!repeatSuffix_.empty()) written = std::min(written, 1 + cached(repCache_, repeatSuffix_, count).size());
+  std::size_t erased = cached(echCache_, caps_.ech, count).size();
+  if (erased >= written) return 0;
+  if (const int next = firstChange(row, last + 1); next < window_.cols) {
+    const auto way = [&](int from) {
+      const std::string h = horizontal(row, from, next);
+      return h.empty() ? Parameterised(caps_.cup, row, next).size() : h.size();
+    };
+    if (next > last + 1) written += way(last + 1);
+    erased += way(col);
+  }
+  return erased < written ? count : 0;
 }
 
 // On a terminal that scrolls as soon as the last cell is written, the last cell is written
@@ -587,6 +693,8 @@ std::string FrameWriter::vertical(int from, int to) {
     if (!caps_.cud.empty()) KeepShorter(best, found, cached(cudCache_, caps_.cud, n));
   } else {
     if (!caps_.cuu1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cuu1, n));
+    // Reverse index scrolls only at the top row, which an upward move never starts from.
+    if (!caps_.ri.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.ri, n));
     if (!caps_.cuu.empty()) KeepShorter(best, found, cached(cuuCache_, caps_.cuu, n));
   }
   if (!caps_.vpa.empty()) KeepShorter(best, found, cached(vpaCache_, caps_.vpa, to));

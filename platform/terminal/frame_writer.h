@@ -97,6 +97,10 @@ class FrameWriter : public TerminalOutput {
 
  private:
   enum class Place { Known, AtRightEdge, Unknown };  // AtRightEdge: waiting to wrap
+  struct RowStart {
+    int row = 0;
+    int col = 0;  // the row's first change
+  };
 
   ShownCell& wanted(int row, int col) { return wanted_[index(row, col)]; }
   ShownCell& held(int row, int col) { return held_[index(row, col)]; }
@@ -105,11 +109,16 @@ class FrameWriter : public TerminalOutput {
   void clearAll();
   int blankRowsStart();
   void eraseToScreenEnd(int row);
-  void paintRow(int row);
+  void paintChangedRows(int end);
+  int firstChange(int row, int col);
+  std::size_t startCost(RowStart start);
+  const ShownCell* changedNext(int row, int col);
+  void paintRow(int row, int from);
   int blankTailStart(int row);
   bool erasePays(int row, int col);
   void eraseToRowEnd(int row, int col);
   int writeFrom(int row, int col);
+  int erasableRun(int row, int col);
   void writeBottomRightCell();
   int repeatableRun(int row, int col);
   void put(const ShownCell& cell, int row, int col);
@@ -137,9 +146,11 @@ class FrameWriter : public TerminalOutput {
   std::array<Pen, 256> pens_{};                      // of each PC attribute
   std::array<std::string, 128> lineDrawingBytes_{};  // the terminal's byte of each vt100 letter
   std::string repeatSuffix_;                         // rep without its character, "" without rep
+  std::size_t shortestErase_ = 0;                    // the bytes of ech for one cell
 
   std::vector<ShownCell> wanted_;
   std::vector<ShownCell> held_;
+  std::vector<RowStart> pending_;  // the rows of a frame still to paint
   bool heldKnown_ = false;
   std::string out_;
   std::string entering_;                     // sent before the next frame
@@ -159,7 +170,7 @@ class FrameWriter : public TerminalOutput {
   int wantCol_ = 0;
 
   std::vector<std::string> cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_,
-      repCache_;
+      repCache_, echCache_;
 };
 
 }  // namespace platform

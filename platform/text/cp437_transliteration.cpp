@@ -1,15 +1,20 @@
 #include "platform/text/cp437_transliteration.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace platform {
 
 namespace {
 
+// The text is held in the entry rather than pointed to, so the table needs no relocation
+// when the program is loaded and stays in read-only pages that a start never touches.
+constexpr std::size_t kLongestForm = 4;
+
 struct Transliteration {
   char32_t cp;
-  const char* cp437;
+  char cp437[kLongestForm + 1];  // ends with a 0 byte
 };
 
 // Sorted by code point. Made from Unicode's decompositions (a letter keeps the first of
@@ -202,7 +207,7 @@ std::string_view Cp437TransliterationOf(char32_t cp) {
   const auto* it = std::lower_bound(std::begin(kTable), std::end(kTable), cp,
                                     [](const Transliteration& t, char32_t c) { return t.cp < c; });
   if (it == std::end(kTable) || it->cp != cp) return {};
-  return it->cp437;
+  return std::string_view(it->cp437);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,85 @@ TEST(FrameWriter, ErasesWithTheBackgroundWhereTheTerminalTakesItForErasing) {
     EXPECT_EQ(erasedInBlue, c.erasesInBlue) << frame;
     // Without bce the blanks are drawn, a row's worth at a time where the terminal repeats.
     EXPECT_EQ(frame.size() < 100, c.erasesInBlue) << frame.size();
+  }
+}
+
+TEST(FrameWriter, PaintsFirstTheRowInTheColoursTheTerminalDrawsWith) {
+  WriterOn t("xterm-256color");
+  for (int row = 0; row < 25; ++row) t.fill(row, kForm);
+  const std::vector<Cell> a(10, Cell{'a', kHighlight});
+  t.writer.writeCells(5, 10, a);
+  t.writer.showCursor(false);
+  t.frame();
+  // The highlight moves down: its new row first, in the colours the terminal has, then the
+  // old row, which alone needs its colours changed.
+  const std::vector<Cell> oldRow(10, Cell{'a', kForm}), newRow(10, Cell{'b', kHighlight});
+  t.writer.writeCells(5, 10, oldRow);
+  t.writer.writeCells(6, 10, newRow);
+  const std::string frame = t.frame();
+  EXPECT_LT(frame.find('b'), frame.find('a')) << frame;
+  EXPECT_EQ(std::count(frame.begin(), frame.end(), 'm'), 1) << frame;
+  EXPECT_NE(frame.find("\x1b[97;44ma"), std::string::npos) << frame;
+}
+
+TEST(FrameWriter, ErasesARunOfBlanksWhereThatIsShorterAndGivesTheirColours) {
+  struct Case {
+    const char* term;
+    ColorMode mode;
+    int blanks;
+    bool erased;
+  };
+  for (const Case& c : {
+           Case{"xterm-256color", ColorMode::Sixteen, 8, true},
+           Case{"xterm-256color", ColorMode::Sixteen, 3, false},  // three spaces are shorter
+           Case{"linux", ColorMode::Sixteen, 8, true}, Case{"screen-256color", ColorMode::Sixteen, 8, false},  // no ech
+           Case{"ansi", ColorMode::Eight, 8, false},  // no bce: the erase would not be blue
+           Case{"vt220", ColorMode::Mono, 8, true},   // the default colours erase alike
+       }) {
+    SCOPED_TRACE(std::string(c.term) + " " + std::to_string(c.blanks));
+    WriterOn t(c.term, c.mode);
+    for (int row = 0; row < 25; ++row) t.fill(row, kForm, 'x');
+    t.writer.showCursor(false);
+    t.frame();
+    std::vector<Cell> cells(static_cast<std::size_t>(2 + c.blanks), Cell{' ', kForm});
+    cells[0].ch = 'a';
+    cells[1].ch = 'b';
+    t.writer.writeCells(3, 10, cells);
+    const std::string frame = t.frame();
+    const std::string erase = "\x1b[" + std::to_string(c.blanks) + "X";
+    // The frame ends where the erase leaves the cursor: it is hidden.
+    EXPECT_EQ(frame.ends_with("ab" + erase), c.erased) << frame;
+    EXPECT_EQ(frame.find('X') != std::string::npos, c.erased) << frame;
+  }
+}
+
+TEST(FrameWriter, ErasesBlanksBetweenChangesWhereEraseAndStepOverAreShorter) {
+  WriterOn t("linux");  // no rep: the blanks would go one by one
+  for (int row = 0; row < 25; ++row) t.fill(row, kForm, 'x');
+  t.writer.showCursor(false);
+  t.frame();
+  std::vector<Cell> cells(22, Cell{' ', kForm});
+  cells.front().ch = 'a';
+  cells.back().ch = 'b';
+  t.writer.writeCells(3, 10, cells);
+  const std::string frame = t.frame();
+  EXPECT_TRUE(frame.ends_with("a\x1b[20X\x1b[20Cb") || frame.ends_with("a\x1b[20X\x1b[32Gb")) << frame;
+}
+
+TEST(FrameWriter, MovesUpARowWithTheShortestStringTheTerminalHas) {
+  struct Case {
+    const char* term;
+    const char* up;
+  };
+  for (const Case& c : {Case{"xterm-256color", "\x1bM"}, Case{"vt100", "\x1bM"}, Case{"ansi", "\x1b[A"}}) {
+    SCOPED_TRACE(c.term);
+    WriterOn t(c.term, ColorMode::Mono);
+    t.put(5, 10, 'a', 0x07);
+    t.writer.moveCursor(5, 11);
+    t.frame();
+    t.put(4, 11, 'b', 0x07);
+    t.writer.moveCursor(4, 12);
+    EXPECT_EQ(t.frame(), std::string(c.up) + "b");
   }
 }
 
