@@ -1,5 +1,6 @@
 #include "export/csv_writer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/text/cp437.h"
@@ -17,7 +18,9 @@ bool NeedsCare(std::string_view text) {
   return false;
 }
 
-bool NeedsQuotes(std::string_view text) { return text.find_first_of(",\"") != std::string_view::npos; }
+bool NeedsQuotes(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"'; });
+}
 
 // `text` between quotes, each quote in it doubled, each run between them written by `write`.
 template <class WriteRun>
