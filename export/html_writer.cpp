@@ -81,6 +81,22 @@ void HtmlWriter::empty(HtmlName tag, Attributes attributes) {
   flushWhenFull();
 }
 
+void HtmlWriter::empty(HtmlName tag, Attributes attributes, HtmlName longName,
+                       const std::function<void(const PageSink&)>& value) {
+  startTag(tag, attributes);
+  buffer_ += ' ';
+  buffer_ += longName.view();
+  buffer_ += "=\"";
+  value([this](std::string_view piece) {
+    AppendEscaped(buffer_, piece);
+    if (buffer_.size() < kFlushSize) return;
+    sink_(buffer_);
+    buffer_.clear();
+  });
+  buffer_ += "\"/>";
+  flushWhenFull();
+}
+
 void HtmlWriter::text(std::string_view utf8) { AppendEscaped(buffer_, utf8); }
 
 void HtmlWriter::raw(RawHtml markup) { buffer_ += markup.view(); }

@@ -55,6 +55,9 @@ class HtmlWriter {
   void close();  // the innermost open element
   // An element without content: <meta ...> in HTML, <line .../> in SVG.
   void empty(HtmlName tag, Attributes attributes = {});
+  // One whose last attribute, `longName`, `value` writes piece by piece (a line through
+  // thousands of points), so that its text is never held whole.
+  void empty(HtmlName tag, Attributes attributes, HtmlName longName, const std::function<void(const PageSink&)>& value);
   void text(std::string_view utf8);
   void raw(RawHtml markup);
   void newline();

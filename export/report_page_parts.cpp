@@ -1,5 +1,8 @@
 #include "export/report_page_parts.h"
 
+#include <array>
+#include <cmath>
+
 #include "export/day_calendar.h"
 
 namespace exporting::report_page {
@@ -54,11 +57,15 @@ Table::Table(HtmlWriter& w, std::initializer_list<Cell> heads)
 // The mean of the last five values, from the fifth on.
 std::vector<std::pair<std::int32_t, double>> MovingAverage(const std::vector<TimeMark>& marks) {
   std::vector<std::pair<std::int32_t, double>> line;
+  std::array<double, 5> last{};
+  std::size_t counted = 0;
   double sum = 0;
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    sum += marks[i].value;
-    if (i >= 5) sum -= marks[i - 5].value;
-    if (i >= 4) line.emplace_back(marks[i].day, sum / 5);
+  for (const auto& mark : marks) {
+    if (!std::isfinite(mark.value)) continue;
+    sum += mark.value;
+    if (counted >= 5) sum -= last[counted % 5];
+    last[counted % 5] = mark.value;
+    if (++counted >= 5) line.emplace_back(mark.day, sum / 5);
   }
   return line;
 }

@@ -28,6 +28,7 @@ bool Dated(const ChosenRound& r);  // placed on the time axis
 // A round's index figure, or nothing for rules::kNoTenths.
 std::optional<rules::Tenths> Given(rules::Tenths t);
 // The mean of the last five values, from the fifth on.
+// Marks without a value (not a number) are passed over.
 std::vector<std::pair<std::int32_t, double>> MovingAverage(const std::vector<TimeMark>& marks);
 // The value counted most often among those above 0 (the smaller of a tie); 0 for none.
 int MostCommon(const std::map<int, int>& counts);

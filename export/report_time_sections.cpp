@@ -21,10 +21,7 @@ void StrokesChart(HtmlWriter& w, const std::string& name, const std::vector<cons
     chart.marks.push_back({rounds[i]->day, strokes > 0 && std::isfinite(strokes) ? strokes : NAN, i});
   }
   chart.title = [&rounds](std::uint32_t i) { return RoundTitle(*rounds[i]); };
-  std::vector<TimeMark> scored;
-  std::copy_if(chart.marks.begin(), chart.marks.end(), std::back_inserter(scored),
-               [](const TimeMark& m) { return std::isfinite(m.value); });
-  chart.lines.push_back({"average-line", MovingAverage(scored)});
+  chart.lines.push_back({"average-line", MovingAverage(chart.marks)});
   std::map<int, int> pars;
   for (const auto* r : rounds) ++pars[r->parPlayed];
   int par = MostCommon(pars);

@@ -206,10 +206,12 @@ void WriteTimeChart(HtmlWriter& w, const TimeChart& chart) {
   if (chart.parLine) Line(w, "par-line", kLeft, y(*chart.parLine), kLeft + kPlotWidth, y(*chart.parLine));
   for (const auto& line : chart.lines) {
     if (line.points.size() < 2) continue;
-    std::string points;
-    for (const auto& [day, value] : line.points) points += N(x(day)) + "," + N(y(value)) + " ";
-    points.pop_back();
-    w.empty("polyline", {Class(line.cssClass), {"points", points}});
+    w.empty("polyline", {Class(line.cssClass)}, "points", [&](const PageSink& write) {
+      for (std::size_t i = 0; i < line.points.size(); ++i) {
+        if (i > 0) write(" ");
+        write(N(x(line.points[i].first)) + "," + N(y(line.points[i].second)));
+      }
+    });
     w.newline();
   }
   for (const auto& m : chart.marks) {

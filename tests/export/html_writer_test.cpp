@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -70,6 +71,30 @@ TEST(HtmlWriterTest, ALongPageReachesTheSinkInPiecesAndWhole) {
   EXPECT_GT(pieces, 1);
   EXPECT_EQ(page.substr(0, 20), "<td>0</td><td>1</td>");
   EXPECT_EQ(page.substr(page.size() - 14), "<td>19999</td>");
+}
+
+// A line through a season of points is written as it is made: no piece the sink gets is
+// much longer than the writer's block, and the attribute is escaped as a whole one would be.
+TEST(HtmlWriterTest, AnAttributeWrittenInPiecesIsNeverHeldWhole) {
+  std::string page;
+  std::size_t longest = 0;
+  exporting::HtmlWriter w([&](std::string_view piece) {
+    page += piece;
+    longest = std::max(longest, piece.size());
+  });
+  std::string whole;
+  w.empty("polyline", {{"class", "index-line"}}, "points", [&](const exporting::PageSink& write) {
+    for (int i = 0; i < 100000; ++i) {
+      const std::string point = (i > 0 ? " " : "") + std::to_string(i) + "," + std::to_string(i % 300);
+      write(point);
+      whole += point;
+    }
+    write("<&>");
+  });
+  w.finish();
+  EXPECT_EQ(page, "<polyline class=\"index-line\" points=\"" + whole + "&lt;&amp;&gt;\"/>");
+  EXPECT_GT(page.size(), 900000u);
+  EXPECT_LT(longest, 70000u);
 }
 
 }  // namespace
