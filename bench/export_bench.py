@@ -8,8 +8,12 @@ CARDLAN --export (CSV and JSON), --report and --handicap over all 30 files RUNS 
 (default 20) and prints the fastest and the median wall time of each, the start of the
 process included, and the median CPU time (which a busy machine changes less). Then it
 exports a file of 32 767 games (the most a game file can hold) and prints the process's
-peak resident memory. Not a test: the figures to stay under are 100 ms for the export,
-the report and the index, and 8 MiB for the export's memory.
+peak resident memory, and the median wall and CPU times of that export in CSV and JSON
+over 21 runs or more. When CARDLAN_BENCH_BASELINE names another cardlan (an older build),
+it exports the same file in turn with ours, run by run, and its medians are printed
+beside ours. Not a test: the figures to stay under are 100 ms for the export, the report
+and the index, 8 MiB for the export's memory, and the older build's times for the export
+of the long file.
 """
 import os
 import random
@@ -88,6 +92,21 @@ def timed(command, runs):
     return min(times), statistics.median(times), statistics.median(cpu)
 
 
+def alternated(commands, runs):
+    """The medians of wall and CPU time of each command, run in turn so that a change in the
+    machine's load meets them alike: [(wall, cpu)] in ms."""
+    times = [([], []) for _ in commands]
+    for run in range(runs):
+        order = list(range(len(commands)))
+        if run % 2:
+            order.reverse()
+        for i in order:
+            _, wall, cpu = timed(commands[i], 1)
+            times[i][0].append(wall)
+            times[i][1].append(cpu)
+    return [(statistics.median(wall), statistics.median(cpu)) for wall, cpu in times]
+
+
 def main():
     cardlan = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
@@ -117,6 +136,15 @@ def main():
                             ("export JSON peak", ["--export", "games", "--format", "json"])]:
             mib = peak_memory_mib([cardlan] + args + ["FULL.DAT"])
             print(f"  {label:17} of 32767 games {mib:6.1f} MiB")
+        baseline = os.environ.get("CARDLAN_BENCH_BASELINE")
+        for label, args in [("CSV", ["--export", "games", "FULL.DAT"]),
+                            ("JSON", ["--export", "games", "--format", "json", "FULL.DAT"])]:
+            programs = [cardlan] + ([os.path.abspath(baseline)] if baseline else [])
+            medians = alternated([[program] + args for program in programs], max(runs, 21))
+            line = f"  export 32767 games {label:4} wall {medians[0][0]:6.1f} ms  CPU {medians[0][1]:6.1f} ms"
+            if baseline:
+                line += f"  older wall {medians[1][0]:6.1f} ms  CPU {medians[1][1]:6.1f} ms"
+            print(line)
 
 
 main()

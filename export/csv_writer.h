@@ -7,8 +7,22 @@
 #include <vector>
 
 #include "export/field_values.h"
+#include "export/text_block.h"
 
 namespace exporting {
+
+// A row's values written into the block one after the other.
+class CsvRowWriter {
+ public:
+  explicit CsvRowWriter(TextBlock& out) : out_(out) {}
+  void beginRow() {}
+  // The row's value in column `column` (from 0), after those before it.
+  void value(std::size_t column, const ColumnValue& v);
+  void endRow();
+
+ private:
+  TextBlock& out_;
+};
 
 void AppendCsvHeader(std::string& out, const std::vector<std::string>& names);
 void AppendCsvRow(std::string& out, const std::vector<FieldValue>& values);

@@ -16,16 +16,6 @@ rules::CalendarDate DateOfDay(std::int32_t day) {
   return {year, month, dayOfMonth};
 }
 
-std::string IsoDay(std::int32_t day) {
-  auto date = DateOfDay(day);
-  if (date.year < 0 || date.year > 9999) return rules::IsoText(date);
-  // By hand: a page writes the date of every mark.
-  std::string text = "0000-00-00";
-  for (int i = 3, y = date.year; i >= 0; --i, y /= 10)
-    text[static_cast<std::size_t>(i)] = static_cast<char>('0' + y % 10);
-  text[5] = static_cast<char>('0' + date.month / 10), text[6] = static_cast<char>('0' + date.month % 10);
-  text[8] = static_cast<char>('0' + date.day / 10), text[9] = static_cast<char>('0' + date.day % 10);
-  return text;
-}
+std::string IsoDay(std::int32_t day) { return rules::IsoText(DateOfDay(day)); }
 
 }  // namespace exporting

@@ -14,6 +14,7 @@
 #include "export/data_files.h"
 #include "export/export.h"
 #include "export/field_table.h"
+#include "export/field_values.h"
 #include "export/handicap_columns.h"
 #include "export/handicap_rounds.h"
 #include "export/output.h"
@@ -104,22 +105,27 @@ ReportRequest ParseReport(const platform::CommandLine& line) {
   return r;
 }
 
-// Every record of one file that the choice takes, a record at a time; `days` sees every record.
+// Every record of one file that the choice takes, a record at a time; `days` sees every
+// record when there is a choice (nothing else reads it).
 void ExportGames(RowOutput& out, const GameHandicaps& handicaps, std::size_t file, const std::filesystem::path& path,
                  const RoundChoice& choice, rules::DayInFileOrder& days) {
   RefuseOtherDataFiles(path);
-  const std::string name = path.filename().string();
+  const std::string name = std::get<std::string>(FileNameValue(path.filename().string()));
   ComplainIfDamaged(store::CheckGameFile(path));
-  store::ForEachRecord<store::GameRecord>(path, [&](int number, const store::GameRecord& game) {
-    if (ChoiceTakes(choice, days, game)) out.add(GameRow(name, number, game, handicaps.of(file, number, game)));
+  store::ForEachRecordBytes(path, store::GameRecord::kLength, [&](int number, std::span<const std::uint8_t> bytes) {
+    // Only a choice of rounds reads the record whole; the columns read its bytes.
+    if (choice.any() && !ChoiceTakes(choice, days, store::GameRecord::Decode(bytes))) return;
+    const GameHandicap handicap = handicaps.of(file, number, bytes);
+    out.add(GameTable(), name, number, ExportedGame{bytes, handicap});
   });
 }
 
 void ExportCourses(RowOutput& out, const std::filesystem::path& path) {
-  const std::string name = path.filename().string();
+  const std::string name = std::get<std::string>(FileNameValue(path.filename().string()));
   ComplainIfDamaged(store::CheckCourseFile(path));
-  store::ForEachRecord<store::CourseRecord>(
-      path, [&](int number, const store::CourseRecord& course) { out.add(CourseRow(name, number, course)); });
+  store::ForEachRecordBytes(path, store::CourseRecord::kLength, [&](int number, std::span<const std::uint8_t> bytes) {
+    out.add(CourseTable(), name, number, ExportedCourse{bytes});
+  });
 }
 
 int Export(const ExportRequest& r) {

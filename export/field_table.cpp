@@ -1,78 +1,99 @@
 #include "export/field_table.h"
 
 #include <algorithm>
-#include <functional>
-#include <span>
 
-#include "export/iso_date.h"
+#include "rules/game_date.h"
+#include "store/bytes.h"
 
 namespace exporting {
 
 namespace {
 
-template <class Record>
-struct Field {
-  std::string name;
-  std::function<FieldValue(const Record&)> value;
-};
-
-template <class Record>
-using Fields = std::vector<Field<Record>>;
-
-// A stored value as exported: whole numbers, reals and texts as the record holds them.
-FieldValue Exported(std::int16_t v) { return std::int64_t{v}; }
-FieldValue Exported(float v) { return RealValue(v); }
-FieldValue Exported(const std::string& v) { return TextValue(v); }
-
 using store::CourseRecord;
 using store::GameRecord;
 
-// A game as a row of the export: its record and its handicap figures.
-struct ExportedGame {
-  const GameRecord& record;
-  const GameHandicap& handicap;
-};
+// The stored values, read at the column's offset.
+template <class Row>
+ColumnValue StoredWhole(const Row& row, const Column<Row>& column) {
+  if (column.notPlayed && column.notPlayed(row, column.repeat)) return {};
+  return ColumnValue::Whole(store::GetInt16(row.bytes, column.offset));
+}
 
-const GameRecord& RecordOf(const ExportedGame& game) { return game.record; }
-const CourseRecord& RecordOf(const CourseRecord& course) { return course; }
+template <class Row>
+ColumnValue StoredReal(const Row& row, const Column<Row>& column) {
+  if (column.notPlayed && column.notPlayed(row, column.repeat)) return {};
+  return ColumnValue::Real(store::GetFloat(row.bytes, column.offset));
+}
+
+template <class Row>
+ColumnValue StoredText(const Row& row, const Column<Row>& column) {
+  if (column.notPlayed && column.notPlayed(row, column.repeat)) return {};
+  return ColumnValue::StoredText(store::GetTextView(row.bytes, column.offset, column.width));
+}
+
+template <class Row>
+using ColumnValueOf = ColumnValue (*)(const Row&, const Column<Row>&);
+
+template <class Row>
+ColumnValueOf<Row> StoredValueOf(store::StoredType type) {
+  switch (type) {
+    case store::StoredType::Int16: return StoredWhole<Row>;
+    case store::StoredType::Real: return StoredReal<Row>;
+    case store::StoredType::Text: return StoredText<Row>;
+    case store::StoredType::Unread: break;
+  }
+  return nullptr;
+}
+
+using store::GameField;
+constexpr auto kGameDate = GameField("game_date");
+constexpr auto kTotalStrokes = GameField("total_strokes");
+constexpr auto kParPlayed = GameField("par_played");
+constexpr auto kHoleStrokes = GameField("hole_#_strokes");
 
 // A column the export adds to the stored ones, after the column it follows.
 template <class Row>
 struct AddedField {
   std::string_view after;
   std::string_view name;
-  FieldValue (*value)(const Row&);
+  ColumnValueOf<Row> value;
 };
 
-// Read from the date as exported (zero bytes of its padding are blanks there, as on the
-// screens), so a date shown in one column is never missing from the other.
-FieldValue IsoDateValue(const ExportedGame& game) {
-  auto iso = IsoDate(std::get<std::string>(TextValue(game.record.GameDate)));
-  if (!iso) return NoValue{};
-  return *iso;
+// Read as the date is exported: its blanks and zero bytes around it are padding.
+ColumnValue IsoDateValue(const ExportedGame& game, const Column<ExportedGame>&) {
+  auto date = rules::ReadGameDate(store::GetTextView(game.bytes, kGameDate.offset, kGameDate.width));
+  if (!date) return {};
+  return ColumnValue::Date(*date);
 }
 
-FieldValue TenthsValue(const std::optional<rules::Tenths>& tenths) {
-  if (!tenths) return NoValue{};
-  return static_cast<float>(*tenths) / 10.0f;
+ColumnValue TenthsValue(const std::optional<rules::Tenths>& tenths) {
+  if (!tenths) return {};
+  return ColumnValue::Real(static_cast<float>(*tenths) / 10.0f);
 }
 
-FieldValue CourseRatingValue(const ExportedGame& game) {
-  return game.handicap.course ? RealValue(game.handicap.course->rating) : FieldValue{};
+ColumnValue CourseRatingValue(const ExportedGame& game, const Column<ExportedGame>&) {
+  return game.handicap.course ? ColumnValue::Real(game.handicap.course->rating) : ColumnValue{};
 }
-FieldValue CourseSlopeValue(const ExportedGame& game) {
-  return game.handicap.course ? RealValue(game.handicap.course->slope) : FieldValue{};
+ColumnValue CourseSlopeValue(const ExportedGame& game, const Column<ExportedGame>&) {
+  return game.handicap.course ? ColumnValue::Real(game.handicap.course->slope) : ColumnValue{};
 }
-FieldValue ScoreToParValue(const ExportedGame& game) {
-  return RealValue(game.record.TotalStrokes - static_cast<float>(game.record.ParPlayed));
+ColumnValue ScoreToParValue(const ExportedGame& game, const Column<ExportedGame>&) {
+  const float strokes = store::GetFloat(game.bytes, kTotalStrokes.offset);
+  return ColumnValue::Real(strokes - static_cast<float>(store::GetInt16(game.bytes, kParPlayed.offset)));
 }
-FieldValue AdjustedGrossValue(const ExportedGame& game) {
-  if (!game.handicap.adjustedGross) return NoValue{};
-  return std::int64_t{*game.handicap.adjustedGross};
+ColumnValue AdjustedGrossValue(const ExportedGame& game, const Column<ExportedGame>&) {
+  if (!game.handicap.adjustedGross) return {};
+  return ColumnValue::Whole(*game.handicap.adjustedGross);
 }
-FieldValue DifferentialValue(const ExportedGame& game) { return TenthsValue(game.handicap.differential); }
-FieldValue CountingValue(const ExportedGame& game) { return game.handicap.counting; }
-FieldValue IndexAfterValue(const ExportedGame& game) { return TenthsValue(game.handicap.indexAfter); }
+ColumnValue DifferentialValue(const ExportedGame& game, const Column<ExportedGame>&) {
+  return TenthsValue(game.handicap.differential);
+}
+ColumnValue CountingValue(const ExportedGame& game, const Column<ExportedGame>&) {
+  return ColumnValue::YesNo(game.handicap.counting);
+}
+ColumnValue IndexAfterValue(const ExportedGame& game, const Column<ExportedGame>&) {
+  return TenthsValue(game.handicap.indexAfter);
+}
 
 // Each after the one before it, behind the par played.
 constexpr AddedField<ExportedGame> kAddedGameFields[] = {
@@ -87,107 +108,108 @@ constexpr AddedField<ExportedGame> kAddedGameFields[] = {
 };
 
 // A stored value that has no meaning for the record (a hole not played) is not exported.
-template <class Record>
-using NotPlayed = bool (*)(const Record&, std::size_t repeat);
+template <class Row>
+using NotPlayed = bool (*)(const Row&, std::size_t repeat);
 
-bool HoleNotPlayed(const GameRecord& game, std::size_t hole) { return game.Holes[hole].Strokes == 0; }
-bool NineNotPlayed(const GameRecord& game, std::size_t first) {
-  return std::all_of(game.Holes.begin() + static_cast<std::ptrdiff_t>(first),
-                     game.Holes.begin() + static_cast<std::ptrdiff_t>(first + 9),
-                     [](const store::HoleScore& hole) { return hole.Strokes == 0; });
+bool HoleNotPlayed(const ExportedGame& game, std::size_t hole) {
+  return store::GetInt16(game.bytes, kHoleStrokes.offsetOf(hole)) == 0;
+}
+bool NineNotPlayed(const ExportedGame& game, std::size_t first) {
+  for (std::size_t hole = first; hole < first + 9; ++hole)
+    if (!HoleNotPlayed(game, hole)) return false;
+  return true;
 }
 
-NotPlayed<GameRecord> GameNotPlayed(std::string_view name) {
+NotPlayed<ExportedGame> GameNotPlayed(std::string_view name) {
   if (name == "hole_#_par" || name == "hole_#_strokes") return HoleNotPlayed;
-  if (name == "front_strokes") return [](const GameRecord& g, std::size_t) { return NineNotPlayed(g, 0); };
-  if (name == "back_strokes") return [](const GameRecord& g, std::size_t) { return NineNotPlayed(g, 9); };
+  if (name == "front_strokes") return [](const ExportedGame& g, std::size_t) { return NineNotPlayed(g, 0); };
+  if (name == "back_strokes") return [](const ExportedGame& g, std::size_t) { return NineNotPlayed(g, 9); };
   return nullptr;
 }
 
-NotPlayed<CourseRecord> CourseNotPlayed(std::string_view) { return nullptr; }
+NotPlayed<ExportedCourse> CourseNotPlayed(std::string_view) { return nullptr; }
 
 // Every stored value in the order of its bytes (the holes where the record keeps them),
 // each followed by the added columns that follow it.
 template <class Row, class Record, std::size_t N>
-Fields<Row> ExportedFields(const std::array<store::Field<Record>, N>& table, std::span<const AddedField<Row>> added,
-                           NotPlayed<Record> (*notPlayedOf)(std::string_view)) {
-  struct Placed {
-    std::size_t offset;
-    Field<Row> field;
-  };
-  std::vector<Placed> stored;
-  for (const auto& row : table) {
-    if (row.type == store::StoredType::Unread) continue;
-    const NotPlayed<Record> notPlayed = notPlayedOf(row.name);
-    for (std::size_t repeat = 0; repeat < row.repeats; ++repeat) {
-      auto value = [&row, repeat, notPlayed](const Row& r) {
-        const Record& record = RecordOf(r);
-        FieldValue v;
-        if (notPlayed && notPlayed(record, repeat)) return v;
-        store::WithMember(record, row, repeat, [&](const auto& member) { v = Exported(member); });
-        return v;
-      };
-      stored.push_back({row.offsetOf(repeat), {store::ValueName(row, repeat), value}});
-    }
+std::vector<Column<Row>> TableOf(const std::array<store::Field<Record>, N>& fields,
+                                 std::span<const AddedField<Row>> added,
+                                 NotPlayed<Row> (*notPlayedOf)(std::string_view)) {
+  std::vector<Column<Row>> stored;
+  for (const auto& field : fields) {
+    if (field.type == store::StoredType::Unread) continue;
+    for (std::size_t repeat = 0; repeat < field.repeats; ++repeat)
+      stored.push_back({store::ValueName(field, repeat), StoredValueOf<Row>(field.type), field.offsetOf(repeat),
+                        field.width, repeat, notPlayedOf(field.name)});
   }
-  std::ranges::stable_sort(stored, {}, &Placed::offset);
-  Fields<Row> fields;
-  for (auto& placed : stored) {
-    fields.push_back(std::move(placed.field));
+  std::ranges::stable_sort(stored, {}, &Column<Row>::offset);
+  std::vector<Column<Row>> table;
+  for (auto& column : stored) {
+    table.push_back(std::move(column));
     for (const auto& extra : added)
-      if (extra.after == fields.back().name) fields.push_back({std::string(extra.name), extra.value});
+      if (extra.after == table.back().name) table.push_back({std::string(extra.name), extra.value});
   }
-  return fields;
+  return table;
 }
 
-template <class Record>
-std::vector<std::string> ColumnsOf(const Fields<Record>& fields) {
+template <class Row>
+std::vector<std::string> NamesOf(std::span<const Column<Row>> table) {
   std::vector<std::string> names = {"source_file", "record_number"};
-  for (const auto& f : fields) names.push_back(f.name);
+  for (const auto& column : table) names.push_back(column.name);
   return names;
 }
 
-template <class Record>
-std::vector<FieldValue> RowOf(const Fields<Record>& fields, std::string_view source, int number, const Record& r) {
-  std::vector<FieldValue> row;
-  row.reserve(fields.size() + 2);
-  row.push_back(FileNameValue(source));
-  row.emplace_back(std::int64_t{number});
-  for (const auto& f : fields) row.push_back(f.value(r));
-  return row;
-}
+// The values of one row kept, for a caller that holds rows.
+struct KeptRow {
+  std::vector<FieldValue>& values;
+  void beginRow() {}
+  void value(std::size_t, const ColumnValue& v) { values.push_back(OwnedValue(v)); }
+  void endRow() {}
+};
 
-const Fields<ExportedGame>& GameFields() {
-  static const Fields<ExportedGame> fields =
-      ExportedFields<ExportedGame>(store::kGameFields, std::span(kAddedGameFields), GameNotPlayed);
-  return fields;
-}
-
-const Fields<CourseRecord>& CourseFields() {
-  static const Fields<CourseRecord> fields =
-      ExportedFields<CourseRecord>(store::kCourseFields, std::span<const AddedField<CourseRecord>>(), CourseNotPlayed);
-  return fields;
+template <class Row>
+std::vector<FieldValue> RowOf(std::span<const Column<Row>> table, std::string_view sourceFile, int recordNumber,
+                              const Row& row) {
+  std::vector<FieldValue> values;
+  values.reserve(table.size() + 2);
+  KeptRow kept{values};
+  WriteRow(kept, table, std::get<std::string>(FileNameValue(sourceFile)), recordNumber, row);
+  return values;
 }
 
 }  // namespace
 
+std::span<const Column<ExportedGame>> GameTable() {
+  static const std::vector<Column<ExportedGame>> table =
+      TableOf<ExportedGame>(store::kGameFields, std::span(kAddedGameFields), GameNotPlayed);
+  return table;
+}
+
+std::span<const Column<ExportedCourse>> CourseTable() {
+  static const std::vector<Column<ExportedCourse>> table =
+      TableOf<ExportedCourse>(store::kCourseFields, std::span<const AddedField<ExportedCourse>>(), CourseNotPlayed);
+  return table;
+}
+
 const std::vector<std::string>& GameColumns() {
-  static const std::vector<std::string> names = ColumnsOf(GameFields());
+  static const std::vector<std::string> names = NamesOf(GameTable());
+  return names;
+}
+
+const std::vector<std::string>& CourseColumns() {
+  static const std::vector<std::string> names = NamesOf(CourseTable());
   return names;
 }
 
 std::vector<FieldValue> GameRow(std::string_view sourceFile, int recordNumber, const GameRecord& game,
                                 const GameHandicap& handicap) {
-  return RowOf(GameFields(), sourceFile, recordNumber, ExportedGame{game, handicap});
-}
-
-const std::vector<std::string>& CourseColumns() {
-  static const std::vector<std::string> names = ColumnsOf(CourseFields());
-  return names;
+  const store::Bytes256 bytes = game.Encode();
+  return RowOf(GameTable(), sourceFile, recordNumber, ExportedGame{bytes, handicap});
 }
 
 std::vector<FieldValue> CourseRow(std::string_view sourceFile, int recordNumber, const CourseRecord& course) {
-  return RowOf(CourseFields(), sourceFile, recordNumber, course);
+  const store::Bytes128 bytes = course.Encode();
+  return RowOf(CourseTable(), sourceFile, recordNumber, ExportedCourse{bytes});
 }
 
 }  // namespace exporting

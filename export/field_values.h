@@ -3,12 +3,12 @@
 // stored CP437 text as UTF-8 without its blank padding.
 #pragma once
 
-#include <charconv>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "rules/game_date.h"
 
 namespace exporting {
 
@@ -23,6 +23,35 @@ FieldValue TextValue(std::string_view storedCp437);
 // name from a system of another character set) and a control character become U+FFFD, so
 // that JSON stays valid and nothing in a name can steer a terminal or a spreadsheet.
 FieldValue FileNameValue(std::string_view name);
+
+// A value as the column table hands it to the writers, holding no text of its own: a
+// stored text is the record's CP437 bytes, padding included, which the writers turn into
+// UTF-8 in place; a text is UTF-8 that outlives the row; a date is written as YYYY-MM-DD.
+struct ColumnValue {
+  enum class Kind : std::uint8_t { None, Whole, Real, StoredText, Text, Date, YesNo };
+  Kind kind = Kind::None;
+  bool yes = false;
+  float real = 0;  // finite
+  std::int64_t whole = 0;
+  std::string_view text{};
+  rules::CalendarDate date{};
+
+  static ColumnValue Whole(std::int64_t v) { return {.kind = Kind::Whole, .whole = v}; }
+  // A real that is not finite has no value.
+  static ColumnValue Real(float v);
+  static ColumnValue StoredText(std::string_view cp437) { return {.kind = Kind::StoredText, .text = cp437}; }
+  static ColumnValue Text(std::string_view utf8) { return {.kind = Kind::Text, .text = utf8}; }
+  static ColumnValue Date(const rules::CalendarDate& d) { return {.kind = Kind::Date, .date = d}; }
+  static ColumnValue YesNo(bool v) { return {.kind = Kind::YesNo, .yes = v}; }
+};
+
+// The value with a text of its own, for a caller that keeps a row.
+FieldValue OwnedValue(const ColumnValue& value);
+// A kept value as the writers take it; it borrows the value's text.
+ColumnValue BorrowedValue(const FieldValue& value);
+
+// The stored text without its trailing blanks and zero bytes (byte 0 shows as a blank).
+std::string_view WithoutPadding(std::string_view storedCp437);
 
 inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
@@ -40,12 +69,17 @@ std::size_t Utf8CharLength(std::string_view s);
 // "1e+30"); only for finite values.
 std::string RealText(float value);
 
-// A whole number, or a real as RealText writes it, appended to `out` without a string of its own.
-template <typename Number>
-void AppendNumberText(std::string& out, Number value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
+// The most bytes WriteNumberText writes.
+inline constexpr std::size_t kNumberTextRoom = 32;
+// The most a value other than a text takes, as a writer writes it (a date of any numbers included).
+inline constexpr std::size_t kValueTextRoom = 48;
+
+// A whole number, or a real as RealText writes it, written at `out`; returns the end.
+char* WriteNumberText(std::int64_t value, char* out);
+char* WriteNumberText(float value, char* out);
+
+// The same appended to `out` without a string of its own.
+void AppendNumberText(std::string& out, std::int64_t value);
+void AppendNumberText(std::string& out, float value);
 
 }  // namespace exporting

@@ -5,10 +5,13 @@
 #include "export/handicap_rounds.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_system.h"
+#include "store/bytes.h"
 
 namespace exporting {
 
 namespace {
+
+constexpr auto kCourseName = store::GameField("course_name");
 
 std::optional<int> Given(std::int32_t value, std::int32_t none) {
   return value == none ? std::nullopt : std::optional<int>(value);
@@ -49,9 +52,9 @@ GameHandicaps::GameHandicaps(const std::vector<std::filesystem::path>& gameFiles
   scores_ = rules::ComputeCompactScores(rounds);
 }
 
-GameHandicap GameHandicaps::of(std::size_t file, int recordNumber, const store::GameRecord& game) const {
+GameHandicap GameHandicaps::of(std::size_t file, int recordNumber, std::span<const std::uint8_t> gameBytes) const {
   GameHandicap h;
-  h.course = rules::FindCourseRating(courses_, game.CourseName);
+  h.course = rules::FindCourseRating(courses_, store::GetTextView(gameBytes, kCourseName.offset, kCourseName.width));
   if (file >= firstOfFile_.size() || recordNumber < 1 || static_cast<std::size_t>(recordNumber) > countOfFile_[file])
     return h;
   const rules::CompactScore& s = scores_[firstOfFile_[file] + static_cast<std::size_t>(recordNumber - 1)];

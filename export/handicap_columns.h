@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/files/file_error.h"
@@ -32,9 +33,9 @@ class GameHandicaps {
   // would lack them.
   const std::optional<platform::FileError>& failure(std::size_t file) const { return failures_.at(file); }
 
-  // The figures of `game`, record `recordNumber` (1-based) of file `file` (0-based); only
-  // its course for a record the first pass did not see.
-  GameHandicap of(std::size_t file, int recordNumber, const store::GameRecord& game) const;
+  // The figures of the game record of these bytes, record `recordNumber` (1-based) of file
+  // `file` (0-based); only its course for a record the first pass did not see.
+  GameHandicap of(std::size_t file, int recordNumber, std::span<const std::uint8_t> gameBytes) const;
 
  private:
   std::vector<store::CourseRecord> courses_;

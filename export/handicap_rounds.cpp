@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cerrno>
-#include <stdexcept>
 #include <string_view>
 
 #include "export/data_files.h"
@@ -30,12 +29,7 @@ std::vector<store::CourseRecord> CoursesOrNone(int& status) {
 namespace {
 
 // Where the fields the index reads lie in a game record, from the record's layout.
-constexpr const store::Field<store::GameRecord>& GameField(std::string_view name) {
-  for (const auto& field : store::kGameFields)
-    if (field.name == name) return field;
-  throw std::logic_error("no game field of that name");  // stops the compiler: every name is one
-}
-
+using store::GameField;
 constexpr auto kDate = GameField("game_date");
 constexpr auto kCourseName = GameField("course_name");
 constexpr auto kHolesPlayed = GameField("holes_played");
@@ -45,7 +39,7 @@ constexpr auto kHolePar = GameField("hole_#_par");
 constexpr auto kHoleStrokes = GameField("hole_#_strokes");
 
 std::string_view TextAt(std::span<const std::uint8_t> bytes, const store::Field<store::GameRecord>& field) {
-  return {reinterpret_cast<const char*>(bytes.data() + field.offset), field.width};
+  return store::GetTextView(bytes, field.offset, field.width);
 }
 
 // A round read from the record's bytes without decoding the rest of it: the first pass

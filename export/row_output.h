@@ -2,10 +2,15 @@
 // length holds one block, and starts at once.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "export/field_values.h"
+#include "export/csv_writer.h"
+#include "export/field_table.h"
+#include "export/json_writer.h"
+#include "export/text_block.h"
 
 namespace exporting {
 
@@ -16,16 +21,28 @@ struct OutputFailed {};
 
 class RowOutput {
  public:
-  // CSV starts with the header row of the names.
+  // CSV starts with the header row of the names, which must outlive the output.
   RowOutput(Format format, const std::vector<std::string>& names);
-  // Throw OutputFailed.
-  void add(const std::vector<FieldValue>& row);
+
+  // One row of the table's columns; `fileName` as FileNameValue gives it. Throws OutputFailed.
+  template <class Row>
+  void add(std::span<const Column<Row>> table, std::string_view fileName, int recordNumber, const Row& row) {
+    if (format_ == Format::Csv)
+      WriteRow(csv_, table, fileName, recordNumber, row);
+    else
+      WriteRow(json_, table, fileName, recordNumber, row);
+    if (block_.size() >= kBlockBytes) flush();
+  }
   void flush();
 
  private:
+  // Written when the block reaches this: a few writes a second's worth, little memory.
+  static constexpr std::size_t kBlockBytes = 64 * 1024;
+
   Format format_;
-  const std::vector<std::string>& names_;
-  std::string block_;
+  TextBlock block_;
+  CsvRowWriter csv_;
+  JsonRowWriter json_;
 };
 
 }  // namespace exporting

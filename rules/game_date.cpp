@@ -1,5 +1,6 @@
 #include "rules/game_date.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -60,10 +61,28 @@ std::optional<CalendarDate> ReadGameDate(std::string_view text) {
   return date;
 }
 
+char* WriteIsoText(const CalendarDate& date, char* out) {
+  // Every date read has a year of 1 to 9999; the general form is kept for any other.
+  if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 99 || date.day < 1 || date.day > 99) {
+    char text[40];  // room for any int, to keep the compiler's length check quiet
+    const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return std::copy(text, text + n, out);
+  }
+  auto digits = [&out](int value, int count) {
+    for (int i = count - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
+    out += count;
+  };
+  digits(date.year, 4);
+  *out++ = '-';
+  digits(date.month, 2);
+  *out++ = '-';
+  digits(date.day, 2);
+  return out;
+}
+
 std::string IsoText(const CalendarDate& date) {
-  char text[40];  // room for any int, to keep the compiler's length check quiet
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
+  char text[40];
+  return std::string(text, WriteIsoText(date, text));
 }
 
 // The civil-from-days inverse: count the days from 0000-03-01 so that the leap day ends a year.

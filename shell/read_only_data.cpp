@@ -1,5 +1,6 @@
 #include "shell/read_only_data.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ std::optional<std::filesystem::path> UnwritableDataPath(const store::ShellState&
     folders.push_back(FolderOf(replaced));
     if (fs.exists(replaced)) files.push_back(replaced);
   }
-  for (const auto& folder : folders)
-    if (!fs.writable(folder)) return folder;
+  for (auto it = folders.begin(); it != folders.end(); ++it)
+    if (std::find(folders.begin(), it, *it) == it && !fs.writable(*it)) return *it;
   for (const auto& file : files)
     if (!fs.writable(file)) return file;
   return std::nullopt;

@@ -29,8 +29,11 @@ inline void PutFloat(std::span<std::uint8_t> b, std::size_t at, float v) {
   for (std::size_t i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 // The stored characters exactly, padding included.
+inline std::string_view GetTextView(std::span<const std::uint8_t> b, std::size_t at, std::size_t width) {
+  return {reinterpret_cast<const char*>(b.data() + at), width};
+}
 inline std::string GetText(std::span<const std::uint8_t> b, std::size_t at, std::size_t width) {
-  return std::string(reinterpret_cast<const char*>(b.data() + at), width);
+  return std::string(GetTextView(b, at, width));
 }
 // Cut to the width, padded on the right with blanks.
 inline void PutText(std::span<std::uint8_t> b, std::size_t at, std::size_t width, std::string_view text) {

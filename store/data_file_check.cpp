@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <variant>
 
 #include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_system.h"
+#include "store/bytes.h"
 #include "store/record_stream.h"
 #include "store/records.h"
 
@@ -20,18 +20,17 @@ namespace {
 constexpr std::int16_t kHighestStatus = 2;
 constexpr std::size_t kRecordsNamed = 5;  // record numbers listed in a problem; the rest counted
 
-// Every real field of the record, as its table lists them.
+// Every real field of the record, as its table lists them, read from its bytes: the check
+// reads every record of a file that may hold tens of thousands, and decodes none whole.
 template <class Record, std::size_t N>
-bool NumbersFinite(const Record& record, const std::array<Field<Record>, N>& fields) {
+bool NumbersFinite(std::span<const std::uint8_t> bytes, const std::array<Field<Record>, N>& fields) {
   for (const Field<Record>& field : fields) {
-    if (const auto* member = std::get_if<float Record::*>(&field.member); member && !std::isfinite(record.**member))
-      return false;
+    if (field.type != StoredType::Real) continue;
+    for (std::size_t repeat = 0; repeat < field.repeats; ++repeat)
+      if (!std::isfinite(GetFloat(bytes, field.offsetOf(repeat)))) return false;
   }
   return true;
 }
-
-bool NumbersFinite(const GameRecord& g) { return NumbersFinite(g, kGameFields); }
-bool NumbersFinite(const CourseRecord& c) { return NumbersFinite(c, kCourseFields); }
 
 // "records 3, 4 and 9", "record 2", "records 1, 2, 3, 4, 5 and 17 more".
 std::string RecordNumbers(const std::vector<std::int64_t>& numbers) {
@@ -45,8 +44,9 @@ std::string RecordNumbers(const std::vector<std::int64_t>& numbers) {
   return text;
 }
 
-template <class Record>
-std::optional<DamagedFile> Check(const std::filesystem::path& typed) {
+template <class Record, std::size_t N>
+std::optional<DamagedFile> Check(const std::filesystem::path& typed, const std::array<Field<Record>, N>& fields) {
+  const Field<Record>& savedFlag = FieldNamed<Record>(fields, "saved_flag");
   auto& fs = platform::Files();
   const std::filesystem::path path = platform::ResolveDataFile(typed);
   // A file that cannot be looked at cannot be read either: the failure is named as the
@@ -57,9 +57,8 @@ std::optional<DamagedFile> Check(const std::filesystem::path& typed) {
   const auto length = static_cast<std::int64_t>(Record::kLength);
   std::vector<std::int64_t> highStatus, notFinite;
   for (auto bytes = stream.next(); !bytes.empty(); bytes = stream.next()) {
-    const Record record = Record::Decode(bytes);
-    if (record.SavedFlag > kHighestStatus) highStatus.push_back(stream.number());
-    if (!NumbersFinite(record)) notFinite.push_back(stream.number());
+    if (GetInt16(bytes, savedFlag.offset) > kHighestStatus) highStatus.push_back(stream.number());
+    if (!NumbersFinite(bytes, fields)) notFinite.push_back(stream.number());
   }
   DamagedFile damaged{path, {}};
   if (size % length != 0)
@@ -73,9 +72,9 @@ std::optional<DamagedFile> Check(const std::filesystem::path& typed) {
 
 }  // namespace
 
-std::optional<DamagedFile> CheckGameFile(const std::filesystem::path& path) { return Check<GameRecord>(path); }
+std::optional<DamagedFile> CheckGameFile(const std::filesystem::path& path) { return Check(path, kGameFields); }
 
-std::optional<DamagedFile> CheckCourseFile(const std::filesystem::path& path) { return Check<CourseRecord>(path); }
+std::optional<DamagedFile> CheckCourseFile(const std::filesystem::path& path) { return Check(path, kCourseFields); }
 
 std::string DamageLine(const DamagedFile& damaged) {
   std::string line = damaged.path.string() + ": ";

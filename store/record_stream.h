@@ -39,12 +39,20 @@ class RecordStream {
   std::size_t used_ = 0;     // of them, handed out
 };
 
+// Calls each(number, bytes) for every record of the file, in order, with the record's
+// bytes (valid during the call), for a reader that decodes only what it needs.
+template <class Each>
+void ForEachRecordBytes(const std::filesystem::path& path, std::size_t recordLength, Each&& each) {
+  RecordStream stream(path, recordLength);
+  for (auto bytes = stream.next(); !bytes.empty(); bytes = stream.next())
+    each(static_cast<int>(stream.number()), bytes);
+}
+
 // Calls each(number, record) for every record of the file, in order.
 template <class Record, class Each>
 void ForEachRecord(const std::filesystem::path& path, Each&& each) {
-  RecordStream stream(path, Record::kLength);
-  for (auto bytes = stream.next(); !bytes.empty(); bytes = stream.next())
-    each(static_cast<int>(stream.number()), Record::Decode(bytes));
+  ForEachRecordBytes(path, Record::kLength,
+                     [&](int number, std::span<const std::uint8_t> bytes) { each(number, Record::Decode(bytes)); });
 }
 
 }  // namespace store

@@ -184,6 +184,12 @@ inline constexpr auto kGameFields = std::to_array<Field<GameRecord>>({
     Int16Field("saved_flag", 254, &GameRecord::SavedFlag),
 });
 
+// A game field by its name, for a reader of the record's bytes; a name not in the table
+// does not compile where it is constant.
+constexpr const Field<GameRecord>& GameField(std::string_view name) {
+  return FieldNamed<GameRecord>(kGameFields, name);
+}
+
 static_assert(FirstUntiledByte<CourseRecord>(kCourseFields, CourseRecord::kLength) == CourseRecord::kLength);
 static_assert(FirstUntiledByte<PlayerRecord>(kPlayerFields, PlayerRecord::kLength) == PlayerRecord::kLength);
 static_assert(FirstUntiledByte<GameRecord>(kGameFields, GameRecord::kLength) == GameRecord::kLength);

@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -80,8 +81,11 @@ FolderLock::~FolderLock() {
 FolderLock FolderLock::Take(const std::vector<std::filesystem::path>& folders, std::string_view programs) {
   FolderLock lock;
   std::vector<std::pair<dev_t, ino_t>> taken;
+  std::vector<std::filesystem::path> named;  // the same name twice is the same folder
   for (const auto& folder : folders) {
     const std::filesystem::path open = folder.empty() ? "." : folder;
+    if (std::find(named.begin(), named.end(), open) != named.end()) continue;
+    named.push_back(open);
     int fd = ::open(open.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) throw FileError(open.string(), std::strerror(errno));
     struct stat st {};

@@ -89,26 +89,37 @@ std::string Utf8ToCp437(std::string_view utf8) {
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  const Utf8Bytes utf8 = Utf8Of(cp);
+  out.append(utf8.bytes.data(), utf8.length);
+}
+
+namespace {
+
+// Every byte's glyph as UTF-8, made when the program is built.
+constexpr std::array<Utf8Bytes, 256> kGlyphsUtf8 = [] {
+  std::array<Utf8Bytes, 256> table{};
+  for (std::size_t b = 0; b < table.size(); ++b) table[b] = Utf8Of(kGlyphs[b]);
+  return table;
+}();
+
+}  // namespace
+
+char* WriteCp437AsUtf8(std::string_view cp437, char* out) {
+  for (char c : cp437) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7F) {  // printable ASCII: its own glyph
+      *out++ = c;
+      continue;
+    }
+    const Utf8Bytes& glyph = kGlyphsUtf8[b];
+    for (std::size_t i = 0; i < glyph.length; ++i) *out++ = glyph.bytes[i];
   }
+  return out;
 }
 
 std::string Cp437ToUtf8(std::string_view cp437) {
-  std::string out;
-  for (char c : cp437) AppendUtf8(out, kGlyphs[static_cast<unsigned char>(c)]);
+  std::string out(cp437.size() * 3, '\0');
+  out.resize(static_cast<std::size_t>(WriteCp437AsUtf8(cp437, out.data()) - out.data()));
   return out;
 }
 
