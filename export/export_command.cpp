@@ -176,7 +176,7 @@ int Report(const ReportRequest& r, std::string golferName) {
   }
   store::DataFiles files{platform::DataFolder(store::kDataFolderSetting), {}};
   for (const auto& typed : r.gameFiles) {
-    const std::size_t before = data.rounds.size();
+    const SeasonReportData::Mark before = data.mark();
     try {
       // A file that cannot be looked for is still one the page must not replace.
       files.gameFiles.push_back(platform::InDataFolder(typed, files.dataFolder));
@@ -189,8 +189,7 @@ int Report(const ReportRequest& r, std::string golferName) {
       data.fileNames.push_back(path.filename().string());
     } catch (const platform::FileError& e) {
       // A file that fails part way adds none of its rounds.
-      data.rounds.resize(before);
-      data.details.resize(before);
+      data.backTo(before);
       ComplainAbout(e);
       status = kExitFailure;
     }

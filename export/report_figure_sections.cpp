@@ -55,10 +55,10 @@ void CourseHoles(HtmlWriter& w, const CourseFigures& course) {
 
 }  // namespace
 
-void DistributionSection(HtmlWriter& w, const SeasonReportData& data, const std::vector<ChosenRound>& rounds) {
+void DistributionSection(HtmlWriter& w, const SeasonReportData& data) {
   HtmlElement section(w, "section", {{"id", "scoring"}});
   w.element("h2", "Scores on the holes");
-  auto seasons = FiguresBySeason(data, rounds);
+  auto seasons = FiguresBySeason(data);
   // The seasons in the order they were played (one without a date last), not as named.
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < seasons.size(); ++i)
@@ -108,10 +108,10 @@ void DistributionSection(HtmlWriter& w, const SeasonReportData& data, const std:
   }
 }
 
-void HoleParSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
+void HoleParSection(HtmlWriter& w, const HoleSums& sums) {
   HtmlElement section(w, "section", {{"id", "by-par"}});
   w.element("h2", "Par 3s, 4s and 5s");
-  auto byPar = ToParByHolePar(rounds);
+  const auto& byPar = sums.byPar;
   BarChart chart;
   chart.valueTitle = "Strokes over par per hole";
   chart.categoryTitle = "Holes by their par";
@@ -133,10 +133,10 @@ void HoleParSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
   WriteBarChart(w, chart);
 }
 
-void CourseSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
+void CourseSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds, const HoleSums& sums) {
   HtmlElement section(w, "section", {{"id", "courses"}});
   w.element("h2", "Courses");
-  auto courses = FiguresByCourse(rounds);
+  auto courses = FiguresByCourse(rounds, sums);
   if (courses.empty()) {
     w.element("p", "No rounds.");
     return;
@@ -181,20 +181,19 @@ void BestsSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
     if (!r)
       TableRow(w, "td", {Label(what), {"none"}, Label(""), Label("")});
     else
-      TableRow(w, "td",
-               {Label(what), {figure}, Label(DayText(r->score->day)), Label(CourseText(r->details->courseName))});
+      TableRow(w, "td", {Label(what), {figure}, Label(DayText(r->day)), Label(CourseText(r->course->name))});
   };
   row("Lowest 18-hole round", bests.lowest18, bests.lowest18 ? Strokes(*bests.lowest18) + " strokes" : "");
   row("Lowest 9-hole round", bests.lowest9, bests.lowest9 ? Strokes(*bests.lowest9) + " strokes" : "");
   row("Most pars in a round", bests.mostPars, Plural(bests.mostParsCount, "par", "pars"));
   row("Fewest putts in an 18-hole round", bests.fewestPutts,
-      bests.fewestPutts ? Plural(bests.fewestPutts->details->putts, "putt", "putts") : "");
+      bests.fewestPutts ? Plural(bests.fewestPutts->putts, "putt", "putts") : "");
 }
 
-void NinesSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
+void NinesSection(HtmlWriter& w, const HoleSums& sums) {
   HtmlElement section(w, "section", {{"id", "nines"}});
   w.element("h2", "Front and back nine");
-  auto nines = FrontAndBack(rounds);
+  const auto& nines = sums.nines;
   if (nines.rounds == 0) {
     w.element("p", "No 18-hole round with every hole played.");
     return;

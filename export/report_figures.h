@@ -1,6 +1,5 @@
-// The season report's figures over the rounds chosen, apart from their drawing: the
-// scoring classes, the average against par by a hole's par, each course's rounds and
-// holes, the personal bests, the two nines and the months.
+// The season report's figures over the rounds chosen, apart from their drawing: each
+// course's rounds, the personal bests, the months and the game files' seasons.
 #pragma once
 
 #include <array>
@@ -14,38 +13,6 @@
 #include "rules/world_handicap.h"
 
 namespace exporting {
-
-// A round of the report with its place in the index's history.
-struct ChosenRound {
-  const rules::ScoreFigures* score = nullptr;
-  const rules::Round* round = nullptr;
-  const RoundDetails* details = nullptr;
-};
-
-// The rounds the choice takes, in date order.
-std::vector<ChosenRound> ChooseRounds(const SeasonReportData& data, const rules::HandicapHistory& history);
-
-// A hole counts when it has a par and strokes (a hole not played has 0 strokes).
-bool HolePlayed(const store::HoleScore& hole);
-
-// Holes by their score against par.
-inline constexpr std::size_t kScoreClasses = 6;
-inline constexpr std::array<const char*, kScoreClasses> kScoreClassNames = {
-    "Eagles or better", "Birdies", "Pars", "Bogeys", "Double bogeys", "Worse"};
-using ScoreClassCounts = std::array<std::int64_t, kScoreClasses>;
-void CountScoreClasses(ScoreClassCounts& counts, const RoundDetails& round);
-
-// A sum of strokes against par over a number of holes.
-struct ToPar {
-  double strokesOverPar = 0;
-  std::int64_t holes = 0;
-
-  void add(const store::HoleScore& hole);
-  std::optional<double> average() const;
-};
-
-// Par 3, 4 and 5 holes.
-std::array<ToPar, 3> ToParByHolePar(const std::vector<ChosenRound>& rounds);
 
 struct CourseRow {
   int holes = 0;  // 18, 9, or 0 for any other number of holes
@@ -64,8 +31,8 @@ struct CourseFigures {
   std::array<int, 18> holePar{};  // the par of each hole in its latest round
 };
 
-// Courses in the order of their names.
-std::vector<CourseFigures> FiguresByCourse(const std::vector<ChosenRound>& rounds);
+// Courses in the order of their names; their holes from the sums over the holes.
+std::vector<CourseFigures> FiguresByCourse(const std::vector<ChosenRound>& rounds, const HoleSums& sums);
 
 struct PersonalBests {
   std::optional<ChosenRound> lowest18, lowest9, mostPars, fewestPutts;
@@ -73,14 +40,6 @@ struct PersonalBests {
 };
 // The earliest round wins a tie.
 PersonalBests FindPersonalBests(const std::vector<ChosenRound>& rounds);
-int ParsIn(const RoundDetails& round);
-
-// The front and back nine of the 18-hole rounds whose every hole was played.
-struct NineFigures {
-  int rounds = 0;
-  double frontStrokes = 0, backStrokes = 0, frontPar = 0, backPar = 0;
-};
-NineFigures FrontAndBack(const std::vector<ChosenRound>& rounds);
 
 struct MonthFigures {
   int month = 0;  // year x 12 + month - 1
@@ -96,6 +55,6 @@ struct SeasonFigures {
   ScoreClassCounts classes{};
   std::optional<std::int32_t> firstDay, lastDay;
 };
-std::vector<SeasonFigures> FiguresBySeason(const SeasonReportData& data, const std::vector<ChosenRound>& rounds);
+std::vector<SeasonFigures> FiguresBySeason(const SeasonReportData& data);
 
 }  // namespace exporting

@@ -15,17 +15,22 @@ std::string Signed(double v, int decimals) {
 
 std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
-std::string Strokes(const ChosenRound& r) { return Fixed(r.details->strokes, 0); }
+std::string Strokes(const ChosenRound& r) { return Fixed(r.strokes, 0); }
 
 std::string CourseText(const std::string& name) { return name.empty() ? "(no course name)" : name; }
 
 std::string RoundTitle(const ChosenRound& r) {
-  return DayText(r.score->day) + ", " + CourseText(r.details->courseName) + " with " + r.details->partner + ": " +
-         Strokes(r) + " strokes, par " + std::to_string(r.round->parPlayed) + " (file " +
-         std::to_string(r.round->file + 1) + ", record " + std::to_string(r.round->recordNumber) + ")";
+  return DayText(r.day) + ", " + CourseText(r.course->name) + " with " + *r.partner + ": " + Strokes(r) +
+         " strokes, par " + std::to_string(r.parPlayed) + " (file " + std::to_string(r.file + 1) + ", record " +
+         std::to_string(r.recordNumber) + ")";
 }
 
-bool Dated(const ChosenRound& r) { return r.score->day != rules::kEarliestDay; }
+bool Dated(const ChosenRound& r) { return r.day != rules::kEarliestDay; }
+
+std::optional<rules::Tenths> Given(rules::Tenths t) {
+  if (t == rules::kNoTenths) return std::nullopt;
+  return t;
+}
 
 Cell Label(std::string text) { return {std::move(text), false}; }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@ std::string Strokes(const ChosenRound& r);
 std::string CourseText(const std::string& name);
 std::string RoundTitle(const ChosenRound& r);
 bool Dated(const ChosenRound& r);  // placed on the time axis
+// A round's index figure, or nothing for rules::kNoTenths.
+std::optional<rules::Tenths> Given(rules::Tenths t);
 // The mean of the last five values, from the fifth on.
 std::vector<std::pair<std::int32_t, double>> MovingAverage(const std::vector<TimeMark>& marks);
 // The value counted most often among those above 0 (the smaller of a tie); 0 for none.
@@ -50,11 +53,11 @@ void StrokesSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds);
 void IndexSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds);
 void GameFiguresSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds);
 // The sections of sums: scoring per season, par 3s to 5s, courses, bests, nines, months.
-void DistributionSection(HtmlWriter& w, const SeasonReportData& data, const std::vector<ChosenRound>& rounds);
-void HoleParSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds);
-void CourseSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds);
+void DistributionSection(HtmlWriter& w, const SeasonReportData& data);
+void HoleParSection(HtmlWriter& w, const HoleSums& sums);
+void CourseSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds, const HoleSums& sums);
 void BestsSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds);
-void NinesSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds);
+void NinesSection(HtmlWriter& w, const HoleSums& sums);
 void MonthSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds);
 
 }  // namespace exporting::report_page

@@ -1,6 +1,10 @@
 #include "export/report_rounds.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <string_view>
+#include <tuple>
 
 #include "export/field_values.h"
 #include "rules/game_date.h"
@@ -29,24 +33,64 @@ bool RoundChoice::takes(std::int32_t day, const std::string& courseName) const {
   return !course || SameLetters(*course, courseName);
 }
 
-RoundDetails DetailsOf(const store::GameRecord& game) {
-  RoundDetails d;
-  d.courseName = std::get<std::string>(TextValue(game.CourseName));
-  d.partner = std::get<std::string>(TextValue(game.Partner));
-  d.holesPlayed = game.HolesPlayed;
-  d.strokes = game.TotalStrokes;
-  d.putts = game.TotalPutts;
-  d.greens = game.GreensInReg;
-  d.fairwaysHit = game.FairwaysHit;
-  d.fairwayHoles = game.FairwayHoles;
-  d.fees = Fee(game.GreenFee) + Fee(game.CartFee);
-  d.holes = game.Holes;
-  return d;
+bool ReportNames::ByNameAndRating::operator()(const CourseName& a, const CourseName& b) const {
+  // Ratings by their bits, so that every rating, one not a number too, is one key.
+  auto key = [](const CourseName& c) {
+    return std::tuple(std::string_view(c.name), c.rating.has_value(),
+                      c.rating ? std::bit_cast<std::uint32_t>(c.rating->rating) : 0u,
+                      c.rating ? std::bit_cast<std::uint32_t>(c.rating->slope) : 0u);
+  };
+  return key(a) < key(b);
 }
 
 void SeasonReportData::addGame(int file, int recordNumber, const store::GameRecord& game) {
-  rounds.push_back(rules::RoundOf(file, recordNumber, game, courses));
-  details.push_back(DetailsOf(game));
+  const rules::Round& round = rounds.emplace_back(rules::RoundOf(file, recordNumber, game, courses));
+  const std::int32_t day = days_.next(round.date);
+  std::string courseName = std::get<std::string>(TextValue(game.CourseName));
+  if (!choice.takes(day, courseName)) return;
+  ChosenRound& r = chosen.emplace_back();
+  r.course = &*names_->courses.insert({std::move(courseName), round.course}).first;
+  r.partner = &*names_->partners.insert(std::get<std::string>(TextValue(game.Partner))).first;
+  r.day = day;
+  r.position = static_cast<std::uint32_t>(rounds.size() - 1);
+  r.file = file;
+  r.recordNumber = recordNumber;
+  r.holesPlayed = game.HolesPlayed;
+  r.strokes = game.TotalStrokes;
+  r.fees = Fee(game.GreenFee) + Fee(game.CartFee);
+  r.parPlayed = game.ParPlayed;
+  r.putts = game.TotalPutts;
+  r.greens = game.GreensInReg;
+  r.fairwaysHit = game.FairwaysHit;
+  r.fairwayHoles = game.FairwayHoles;
+  r.holes = static_cast<std::int8_t>(round.holes);
+  r.pars = static_cast<std::uint8_t>(ParsIn(game.Holes));
+  holes.add(file, day, r.course->name, round.holes, game.Holes);
+}
+
+void SeasonReportData::backTo(const Mark& mark) {
+  rounds.resize(mark.rounds);
+  chosen.resize(mark.chosen);
+  holes = mark.holes;
+  days_ = mark.days;
+}
+
+rules::CompactHistory SeasonReportData::scoreChosen() {
+  rules::CompactHistory history = rules::ComputeCompactHistory(rounds);
+  std::vector<rules::Round>().swap(rounds);
+  for (auto& r : chosen) {
+    const rules::CompactScore& score = history.scores[r.position];
+    r.adjustedGross = score.adjustedGross;
+    r.differential = score.differential;
+    r.indexAfter = score.indexAfter;
+    r.counting = score.counting;
+  }
+  std::vector<rules::CompactScore>().swap(history.scores);
+  // The positions are all different: the order is the one of a stable sort by day.
+  std::sort(chosen.begin(), chosen.end(), [](const ChosenRound& a, const ChosenRound& b) {
+    return a.day != b.day ? a.day < b.day : a.position < b.position;
+  });
+  return history;
 }
 
 bool ChoiceTakes(const RoundChoice& choice, rules::DayInFileOrder& days, const store::GameRecord& game) {

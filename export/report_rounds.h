@@ -1,29 +1,23 @@
-// The rounds of the season report: every game record of the files named, kept small (the
-// index's reading of it and the few figures the report draws besides), and the choice of
-// the rounds a report or an export is about (a date range, a course).
+// The rounds of the season report: every game record of the files named as the index
+// reads it, the rounds chosen kept small (a few figures, their names in one table shared
+// by all), the sums over their holes made as the records are read, and the choice of the
+// rounds a report or an export is about (a date range, a course).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "export/report_hole_sums.h"
+#include "rules/game_date.h"
 #include "rules/world_handicap.h"
 #include "store/records.h"
 
 namespace exporting {
-
-// What the report draws of a game besides what the index reads.
-struct RoundDetails {
-  std::string courseName, partner;  // UTF-8, trailing blanks removed
-  float holesPlayed = 0, strokes = 0;
-  int putts = 0, greens = 0, fairwaysHit = 0, fairwayHoles = 0;
-  float fees = 0;                            // green and cart fee; a fee that is not a number counts as 0
-  std::array<store::HoleScore, 18> holes{};  // a hole not played has 0 strokes
-};
-
-RoundDetails DetailsOf(const store::GameRecord& game);
 
 // Which rounds: dates from and to (both included, as day numbers) and one course's name
 // (letters of any case).
@@ -37,18 +31,71 @@ struct RoundChoice {
   bool takes(std::int32_t day, const std::string& courseName) const;
 };
 
+// A course as the report names it, with the rating its rounds found in the course file.
+struct CourseName {
+  std::string name;  // UTF-8, trailing blanks removed
+  std::optional<rules::CourseRating> rating;
+};
+
+// A round of the report in a few dozen bytes: the figures the page shows and draws of it,
+// its index figures (once scored), and its names from the table.
+struct ChosenRound {
+  const CourseName* course = nullptr;
+  const std::string* partner = nullptr;  // UTF-8, trailing blanks removed
+  std::int32_t day = 0;                  // the day it is ordered by (rules::DayInFileOrder)
+  std::uint32_t position = 0;            // among every round read, in file order
+  std::int32_t file = 0, recordNumber = 0;
+  float holesPlayed = 0, strokes = 0;
+  float fees = 0;  // green and cart fee; a fee that is not a number counts as 0
+  std::int32_t adjustedGross = rules::kNoAdjustedGross;
+  rules::Tenths differential = rules::kNoTenths, indexAfter = rules::kNoTenths;
+  std::int16_t parPlayed = 0, putts = 0, greens = 0, fairwaysHit = 0, fairwayHoles = 0;
+  std::int8_t holes = 0;  // 18, 9, or 0 for any other number, as the index reads them
+  std::uint8_t pars = 0;  // holes played in par
+  bool counting = false;  // among the differentials of the latest index
+};
+
+// The names of the rounds, each held once.
+struct ReportNames {
+  struct ByNameAndRating {
+    bool operator()(const CourseName& a, const CourseName& b) const;
+  };
+  std::set<CourseName, ByNameAndRating> courses;
+  std::set<std::string> partners;
+};
+
 struct SeasonReportData {
   std::string golferName;              // UTF-8
   std::vector<std::string> fileNames;  // the game files read, in the order named
   std::vector<store::CourseRecord> courses;
-  std::vector<rules::Round> rounds;    // in file order
-  std::vector<RoundDetails> details;   // one per round
   std::optional<float> recordedIndex;  // the index PLAYER.DAT holds, when one was saved
   RoundChoice choice;
 
+  std::vector<rules::Round> rounds;  // every round read, in file order, for the index
+  std::vector<ChosenRound> chosen;   // the rounds the choice takes: in file order, in date order once scored
+  HoleSums holes;                    // over the rounds chosen
+
   // Adds the next record of the file numbered `file` (from 0; its name already in
-  // fileNames); the courses must be in place.
+  // fileNames); the courses and the choice must be in place.
   void addGame(int file, int recordNumber, const store::GameRecord& game);
+
+  // What has been read up to a point, to go back to when a file fails part way.
+  struct Mark {
+    std::size_t rounds = 0, chosen = 0;
+    HoleSums holes;
+    rules::DayInFileOrder days;
+  };
+  Mark mark() const { return {rounds.size(), chosen.size(), holes, days_}; }
+  void backTo(const Mark& mark);
+
+  // The index over every round read: gives the rounds chosen their figures, puts them in
+  // date order (ties in file order) and lets the rounds go. Returns the latest index.
+  rules::CompactHistory scoreChosen();
+
+ private:
+  rules::DayInFileOrder days_;
+  // Shared by copies, whose chosen rounds point into it too.
+  std::shared_ptr<ReportNames> names_ = std::make_shared<ReportNames>();
 };
 
 // Whether the choice takes a game record; `days` sees every record, taken or not.

@@ -1,6 +1,9 @@
 // The sections that follow the rounds over time: strokes per round, the index after every
 // score, and putts, greens and fairways per round.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "export/report_page_parts.h"
 
@@ -13,16 +16,17 @@ using rules::Tenths;
 void StrokesChart(HtmlWriter& w, const std::string& name, const std::vector<const ChosenRound*>& rounds) {
   TimeChart chart;
   chart.valueTitle = "Strokes per round";
-  for (const auto* r : rounds) {
-    double strokes = r->details->strokes;
-    chart.marks.push_back({r->score->day, strokes > 0 && std::isfinite(strokes) ? strokes : NAN, RoundTitle(*r)});
+  for (std::uint32_t i = 0; i < rounds.size(); ++i) {
+    double strokes = rounds[i]->strokes;
+    chart.marks.push_back({rounds[i]->day, strokes > 0 && std::isfinite(strokes) ? strokes : NAN, i});
   }
+  chart.title = [&rounds](std::uint32_t i) { return RoundTitle(*rounds[i]); };
   std::vector<TimeMark> scored;
   std::copy_if(chart.marks.begin(), chart.marks.end(), std::back_inserter(scored),
                [](const TimeMark& m) { return std::isfinite(m.value); });
   chart.lines.push_back({"average-line", MovingAverage(scored)});
   std::map<int, int> pars;
-  for (const auto* r : rounds) ++pars[r->round->parPlayed];
+  for (const auto* r : rounds) ++pars[r->parPlayed];
   int par = MostCommon(pars);
   if (par > 0) chart.parLine = par;
   chart.label = {"Strokes per " + name + " round",
@@ -50,6 +54,25 @@ void TrendChart(HtmlWriter& w, TimeChart chart) {
   WriteLegend(w, keys);
 }
 
+// The holes of a round with a date, or nothing: its figures per hole have a place in time.
+std::optional<double> HolesOnADay(const ChosenRound& r) {
+  double holes = r.holesPlayed;
+  if (!Dated(r) || !(holes > 0) || !std::isfinite(holes)) return std::nullopt;
+  return holes;
+}
+
+// A trend chart of one figure of the rounds with holes on a day (`value` gives nothing for
+// a round without it); its marks are made when it is drawn and let go after.
+void FigureTrend(HtmlWriter& w, const std::vector<ChosenRound>& rounds, TimeChart chart,
+                 const std::function<std::optional<double>(const ChosenRound&, double holes)>& value) {
+  for (std::uint32_t i = 0; i < rounds.size(); ++i) {
+    auto holes = HolesOnADay(rounds[i]);
+    if (!holes) continue;
+    if (auto v = value(rounds[i], *holes)) chart.marks.push_back({rounds[i].day, *v, i});
+  }
+  TrendChart(w, std::move(chart));
+}
+
 }  // namespace
 
 void StrokesSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
@@ -62,7 +85,7 @@ void StrokesSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
       ++undated;
       continue;
     }
-    (r.round->holes == 18 ? eighteen : r.round->holes == 9 ? nine : other).push_back(&r);
+    (r.holes == 18 ? eighteen : r.holes == 9 ? nine : other).push_back(&r);
   }
   if (eighteen.empty() && nine.empty() && other.empty()) w.element("p", "No rounds with a date.");
   if (!eighteen.empty()) StrokesChart(w, "18-hole", eighteen);
@@ -84,15 +107,18 @@ void IndexSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
   std::vector<const ChosenRound*> scored;
   for (const auto& r : rounds) {
     if (!Dated(r)) continue;
-    if (r.score->indexAfter) index.points.emplace_back(r.score->day, rules::TenthsValue(*r.score->indexAfter));
-    if (!r.score->differential) continue;
+    if (Given(r.indexAfter)) index.points.emplace_back(r.day, rules::TenthsValue(r.indexAfter));
+    if (!Given(r.differential)) continue;
+    chart.marks.push_back(
+        {r.day, rules::TenthsValue(r.differential), static_cast<std::uint32_t>(scored.size()), r.counting});
     scored.push_back(&r);
-    chart.marks.push_back({r.score->day, rules::TenthsValue(*r.score->differential),
-                           DayText(r.score->day) + ", " + CourseText(r.details->courseName) + ": differential " +
-                               rules::TenthsText(*r.score->differential) + (r.score->counting ? ", counts" : "") +
-                               (r.score->indexAfter ? "; index after " + rules::TenthsText(*r.score->indexAfter) : ""),
-                           r.score->counting});
   }
+  chart.title = [&scored](std::uint32_t i) {
+    const ChosenRound& r = *scored[i];
+    return DayText(r.day) + ", " + CourseText(r.course->name) + ": differential " + rules::TenthsText(r.differential) +
+           (r.counting ? ", counts" : "") +
+           (Given(r.indexAfter) ? "; index after " + rules::TenthsText(r.indexAfter) : "");
+  };
   if (chart.marks.empty()) {
     w.element("p", "No differentials: a round needs its course in the course file (rating and slope).");
     return;
@@ -125,14 +151,14 @@ void IndexSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
   for (std::size_t i = from; i < scored.size(); ++i) {
     const auto& r = *scored[i];
     TableRow(w, "td",
-             {Label(DayText(r.score->day)),
-              Label(CourseText(r.details->courseName)),
-              {std::to_string(r.round->holes)},
+             {Label(DayText(r.day)),
+              Label(CourseText(r.course->name)),
+              {std::to_string(r.holes)},
               {Strokes(r)},
-              {r.score->adjustedGross ? std::to_string(*r.score->adjustedGross) : ""},
-              {tenths(r.score->differential)},
-              Label(r.score->counting ? "\u2713" : ""),
-              {tenths(r.score->indexAfter)}});
+              {r.adjustedGross != rules::kNoAdjustedGross ? std::to_string(r.adjustedGross) : ""},
+              {tenths(Given(r.differential))},
+              Label(r.counting ? "\u2713" : ""),
+              {tenths(Given(r.indexAfter))}});
   }
 }
 
@@ -144,34 +170,37 @@ void GameFiguresSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
   greens.valueTitle = "Greens in regulation (%)";
   fairways.valueTitle = "Fairways hit (%)";
   greens.fixedRange = fairways.fixedRange = std::pair{0.0, 100.0};
-  for (const auto& r : rounds) {
-    const auto& d = *r.details;
-    double holes = d.holesPlayed;
-    if (!Dated(r) || !(holes > 0) || !std::isfinite(holes)) continue;
-    std::string when = DayText(r.score->day) + ", " + CourseText(d.courseName) + ": ";
-    if (d.putts > 0) {
-      double per18 = d.putts * 18.0 / holes;
-      putts.marks.push_back(
-          {r.score->day, per18, when + Plural(d.putts, "putt", "putts") + " in " + Whole(holes) + " holes"});
-    }
-    double green = std::min(100.0, 100.0 * std::max(d.greens, 0) / holes);
-    greens.marks.push_back({r.score->day, green, when + std::to_string(d.greens) + " greens of " + Whole(holes)});
-    if (d.fairwayHoles > 0) {
-      double hit = std::min(100.0, 100.0 * std::max(d.fairwaysHit, 0) / d.fairwayHoles);
-      fairways.marks.push_back(
-          {r.score->day, hit, when + std::to_string(d.fairwaysHit) + " fairways of " + std::to_string(d.fairwayHoles)});
-    }
-  }
+  auto when = [&rounds](std::uint32_t i) {
+    return DayText(rounds[i].day) + ", " + CourseText(rounds[i].course->name) + ": ";
+  };
+  putts.title = [&rounds, when](std::uint32_t i) {
+    return when(i) + Plural(rounds[i].putts, "putt", "putts") + " in " + Whole(rounds[i].holesPlayed) + " holes";
+  };
+  greens.title = [&rounds, when](std::uint32_t i) {
+    return when(i) + std::to_string(rounds[i].greens) + " greens of " + Whole(rounds[i].holesPlayed);
+  };
+  fairways.title = [&rounds, when](std::uint32_t i) {
+    return when(i) + std::to_string(rounds[i].fairwaysHit) + " fairways of " + std::to_string(rounds[i].fairwayHoles);
+  };
   putts.label = {"Putts per round",
                  "Each round's putts, for 18 holes (a 9-hole round's counted twice), with the mean of the last five."};
   greens.label = {"Greens in regulation per round",
                   "The share of each round's holes reached in regulation, with the mean of the last five."};
   fairways.label = {"Fairways hit per round",
                     "The share of each round's fairways hit from the tee, with the mean of the last five."};
-  if (putts.marks.empty() && greens.marks.empty()) w.element("p", "No rounds with a date.");
-  TrendChart(w, std::move(putts));
-  TrendChart(w, std::move(greens));
-  TrendChart(w, std::move(fairways));
+  if (std::none_of(rounds.begin(), rounds.end(), [](const ChosenRound& r) { return HolesOnADay(r); }))
+    w.element("p", "No rounds with a date.");
+  FigureTrend(w, rounds, std::move(putts), [](const ChosenRound& r, double holes) -> std::optional<double> {
+    if (r.putts <= 0) return std::nullopt;
+    return r.putts * 18.0 / holes;
+  });
+  FigureTrend(w, rounds, std::move(greens), [](const ChosenRound& r, double holes) -> std::optional<double> {
+    return std::min(100.0, 100.0 * std::max<int>(r.greens, 0) / holes);
+  });
+  FigureTrend(w, rounds, std::move(fairways), [](const ChosenRound& r, double) -> std::optional<double> {
+    if (r.fairwayHoles <= 0) return std::nullopt;
+    return std::min(100.0, 100.0 * std::max<int>(r.fairwaysHit, 0) / r.fairwayHoles);
+  });
 }
 
 }  // namespace exporting::report_page

@@ -77,14 +77,14 @@ svg.chart .axis-title { font-size: 12px; font-weight: bold; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 )");
 
-void Heading(HtmlWriter& w, const SeasonReportData& data, const rules::HandicapHistory& history,
+void Heading(HtmlWriter& w, const SeasonReportData& data, const rules::CompactHistory& history,
              const std::vector<ChosenRound>& rounds) {
   HtmlElement header(w, "header");
   w.element("h1", data.golferName.empty() ? "Golf report" : "Golf report: " + data.golferName);
   w.newline();
   std::vector<std::int32_t> days;
   for (const auto& r : rounds)
-    if (Dated(r)) days.push_back(r.score->day);
+    if (Dated(r)) days.push_back(r.day);
   std::string range = days.empty() ? "No dated rounds" : DayText(days.front()) + " to " + DayText(days.back());
   w.element("p", {{"class", "lead"}},
             range + " \u00B7 " + Plural(static_cast<int>(rounds.size()), "round", "rounds") + " in " +
@@ -128,9 +128,9 @@ void Contents(HtmlWriter& w) {
 
 }  // namespace
 
-void WriteSeasonReport(const SeasonReportData& data, const PageSink& sink) {
-  auto history = rules::ComputeHandicapHistory(data.rounds);
-  auto rounds = ChooseRounds(data, history);
+void WriteSeasonReport(SeasonReportData& data, const PageSink& sink) {
+  const auto history = data.scoreChosen();
+  const std::vector<ChosenRound>& rounds = data.chosen;
   HtmlWriter w(sink);
   w.raw(RawHtml("<!DOCTYPE html>\n"));
   w.open("html", {{"lang", "en"}});
@@ -149,11 +149,11 @@ void WriteSeasonReport(const SeasonReportData& data, const PageSink& sink) {
     HtmlElement main(w, "main");
     report_page::StrokesSection(w, rounds);
     report_page::IndexSection(w, rounds);
-    report_page::DistributionSection(w, data, rounds);
-    report_page::HoleParSection(w, rounds);
-    report_page::CourseSection(w, rounds);
+    report_page::DistributionSection(w, data);
+    report_page::HoleParSection(w, data.holes);
+    report_page::CourseSection(w, rounds, data.holes);
     report_page::BestsSection(w, rounds);
-    report_page::NinesSection(w, rounds);
+    report_page::NinesSection(w, data.holes);
     report_page::GameFiguresSection(w, rounds);
     report_page::MonthSection(w, rounds);
   }
@@ -162,10 +162,8 @@ void WriteSeasonReport(const SeasonReportData& data, const PageSink& sink) {
   w.finish();
 }
 
-std::string SeasonReportHtml(const SeasonReportData& data) {
+std::string SeasonReportHtml(SeasonReportData data) {
   std::string page;
-  // About a kilobyte a round (its marks in five charts), so that the page grows in place.
-  page.reserve(64 * 1024 + data.rounds.size() * 1024);
   WriteSeasonReport(data, [&page](std::string_view piece) { page += piece; });
   return page;
 }

@@ -11,9 +11,10 @@
 
 namespace exporting {
 
-// Writes the page to `sink` piece by piece.
-void WriteSeasonReport(const SeasonReportData& data, const PageSink& sink);
+// Writes the page to `sink` piece by piece. It scores the rounds chosen and lets the
+// others go (SeasonReportData::scoreChosen), so the data is used up.
+void WriteSeasonReport(SeasonReportData& data, const PageSink& sink);
 // The page as one text.
-std::string SeasonReportHtml(const SeasonReportData& data);
+std::string SeasonReportHtml(SeasonReportData data);
 
 }  // namespace exporting

@@ -218,7 +218,7 @@ void WriteTimeChart(HtmlWriter& w, const TimeChart& chart) {
                       {"cy", N(y(m.value))},
                       {"r", m.highlighted ? "4.5" : "3.5"},
                       {"data-date", IsoDay(m.day)}});
-    w.element("title", m.title);
+    w.element("title", chart.title(m.item));
     w.close();
     w.newline();
   }

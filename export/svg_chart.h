@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,7 +26,7 @@ struct ChartLabel {
 struct TimeMark {
   std::int32_t day = 0;  // days since 1970-01-01
   double value = 0;
-  std::string title;  // shown on hover
+  std::uint32_t item = 0;  // what the chart's title function names
   bool highlighted = false;
 };
 
@@ -40,6 +41,9 @@ struct TimeChart {
   HtmlName markClass = "game-mark";
   HtmlName highlightClass = "counting-mark";
   std::vector<TimeMark> marks;  // in date order
+  // The text shown on hover over a mark, made as the mark is written so that no mark
+  // holds text.
+  std::function<std::string(std::uint32_t item)> title;
   std::vector<TimeLine> lines;
   std::optional<double> parLine;                        // a dashed line across at this value
   std::optional<std::pair<double, double>> fixedRange;  // the value axis, when not from the values

@@ -312,15 +312,15 @@ class History {
     auto recent = Recent();
     Counting counting;
     if (UncappedIndex(recent)) counting = CountingOf(recent);
+    result_.index = index_;
+    result_.lowIndex = latestLow_;
+    result_.cap = latestCap_;
     if (!keepAll_) {
       for (std::size_t i : counting) compact_[order_[recent[i].score]].counting = true;
       return;
     }
     for (const auto& d : differentials_) result_.scores[d.score].reducedDifferential = d.reduced;
     for (std::size_t i : counting) result_.scores[recent[i].score].counting = true;
-    result_.index = index_;
-    result_.lowIndex = latestLow_;
-    result_.cap = latestCap_;
   }
 
   std::span<const Round> rounds_;
@@ -346,10 +346,14 @@ HandicapHistory ComputeHandicapHistory(std::span<const Round> roundsInFileOrder)
   return std::move(history.result_);
 }
 
-std::vector<CompactScore> ComputeCompactScores(std::span<const Round> roundsInFileOrder) {
+CompactHistory ComputeCompactHistory(std::span<const Round> roundsInFileOrder) {
   History history(roundsInFileOrder, false);
   history.run();
-  return std::move(history.compact_);
+  return {std::move(history.compact_), history.result_.index, history.result_.lowIndex, history.result_.cap};
+}
+
+std::vector<CompactScore> ComputeCompactScores(std::span<const Round> roundsInFileOrder) {
+  return ComputeCompactHistory(roundsInFileOrder).scores;
 }
 
 std::string TenthsText(Tenths t) {

@@ -129,5 +129,12 @@ struct CompactScore {
 };
 // One for each round, in the order of the rounds given (file order, not date order).
 std::vector<CompactScore> ComputeCompactScores(std::span<const Round> roundsInFileOrder);
+// The same scores with the latest index, as HandicapHistory has it.
+struct CompactHistory {
+  std::vector<CompactScore> scores;
+  std::optional<Tenths> index, lowIndex;
+  IndexCap cap = IndexCap::None;
+};
+CompactHistory ComputeCompactHistory(std::span<const Round> roundsInFileOrder);
 
 }  // namespace rules

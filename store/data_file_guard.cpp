@@ -1,5 +1,6 @@
 #include "store/data_file_guard.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/files/data_path.h"
@@ -29,10 +30,12 @@ bool IsGameFileName(const std::filesystem::path& path, const DataFiles& files) {
   return false;
 }
 
-// The folders whose .DAT files are data: the data folder and every game file's folder.
+// The folders whose .DAT files are data: the data folder and every game file's folder,
+// each named once (hundreds of game files of one folder would list it hundreds of times).
 std::vector<std::filesystem::path> DataFolders(const DataFiles& files) {
   std::vector<std::filesystem::path> folders{files.dataFolder};
-  for (const auto& game : files.gameFiles) folders.push_back(FolderOf(game));
+  for (const auto& game : files.gameFiles)
+    if (std::find(folders.begin(), folders.end(), FolderOf(game)) == folders.end()) folders.push_back(FolderOf(game));
   return folders;
 }
 

@@ -13,35 +13,38 @@ using exporting::ChosenRound;
 
 std::int32_t Day(int year, int month, int day) { return rules::DayNumber({year, month, day}); }
 
-// Rounds held where the chosen rounds can point at them.
+// Rounds as the report keeps them, with the sums over their holes made as they are added.
 struct Rounds {
-  std::deque<rules::ScoreFigures> scores;
-  std::deque<rules::Round> rounds;
-  std::deque<exporting::RoundDetails> details;
+  std::deque<exporting::CourseName> courses;
   std::vector<ChosenRound> chosen;
+  exporting::HoleSums sums;
 
   // Every hole at par + toPar[h]; a hole of toPar 99 is not played.
   ChosenRound& add(std::int32_t day, std::vector<int> toPar, const std::string& course = "LINKS", int putts = 30,
                    float fees = 0, std::optional<rules::Tenths> differential = std::nullopt) {
-    rules::Round& r = rounds.emplace_back();
-    exporting::RoundDetails& d = details.emplace_back();
-    r.holes = static_cast<int>(toPar.size());
+    exporting::HoleScores holes{};
+    ChosenRound r;
+    r.holes = static_cast<std::int8_t>(toPar.size());
     int strokes = 0;
     for (std::size_t h = 0; h < toPar.size(); ++h) {
       std::int16_t par = h % 9 == 2 ? 3 : h % 9 == 4 ? 5 : 4;
       std::int16_t s = toPar[h] == 99 ? 0 : static_cast<std::int16_t>(par + toPar[h]);
-      d.holes[h] = {par, s};
-      r.parPlayed += par;
+      holes[h] = {par, s};
+      r.parPlayed = static_cast<std::int16_t>(r.parPlayed + par);
       strokes += s;
     }
-    r.gross = strokes;
-    rules::ScoreFigures& f = scores.emplace_back();
-    f.day = day;
-    f.differential = differential;
-    d.courseName = course, d.holesPlayed = static_cast<float>(r.holes), d.strokes = static_cast<float>(strokes);
-    d.putts = putts, d.fees = fees;
-    return chosen.emplace_back(ChosenRound{&f, &r, &d});
+    r.day = day;
+    r.differential = differential.value_or(rules::kNoTenths);
+    r.course = &courses.emplace_back(exporting::CourseName{course, std::nullopt});
+    r.holesPlayed = static_cast<float>(r.holes), r.strokes = static_cast<float>(strokes);
+    r.putts = static_cast<std::int16_t>(putts), r.fees = fees;
+    r.pars = static_cast<std::uint8_t>(exporting::ParsIn(holes));
+    r.position = static_cast<std::uint32_t>(chosen.size());
+    sums.add(0, day, course, r.holes, holes);
+    holesOf.push_back(holes);
+    return chosen.emplace_back(r);
   }
+  std::vector<exporting::HoleScores> holesOf;
 };
 
 std::vector<int> Even(int holes, int toPar = 0) { return std::vector<int>(static_cast<std::size_t>(holes), toPar); }
@@ -52,7 +55,7 @@ TEST(ReportFiguresTest, HolesAreClassedByTheirScoreAgainstPar) {
   r.add(Day(2026, 5, 1), {-2, -1, -2, 0, -3, 1, 2, 3, 99});
   r.add(Day(2026, 5, 2), {8, 0, 0, 0, 0, 0, 0, 0, 0});
   exporting::ScoreClassCounts counts{};
-  for (const auto& c : r.chosen) exporting::CountScoreClasses(counts, *c.details);
+  for (const auto& holes : r.holesOf) exporting::CountScoreClasses(counts, holes);
   EXPECT_EQ(counts, (exporting::ScoreClassCounts{3, 1, 9, 1, 1, 2}));
 }
 
@@ -60,7 +63,7 @@ TEST(ReportFiguresTest, ParThreesFoursAndFivesAgainstPar) {
   Rounds r;
   r.add(Day(2026, 5, 1), {1, 0, 1, 0, -1, 0, 0, 0, 2});  // par 3: +1; par 5: -1; par 4s: +3 in 7
   r.add(Day(2026, 5, 8), {0, 0, 0, 0, 0, 0, 0, 0, 0});
-  auto byPar = exporting::ToParByHolePar(r.chosen);
+  const auto& byPar = r.sums.byPar;
   EXPECT_DOUBLE_EQ(*byPar[0].average(), 0.5);
   EXPECT_DOUBLE_EQ(*byPar[1].average(), 3.0 / 14);
   EXPECT_DOUBLE_EQ(*byPar[2].average(), -0.5);
@@ -75,7 +78,7 @@ TEST(ReportFiguresTest, CoursesKeepTheirEighteenAndNineHoleRoundsApart) {
   front[6] = 3;
   front[11] = -1;
   r.add(Day(2026, 5, 4), front, "OLD COURSE");
-  auto courses = exporting::FiguresByCourse(r.chosen);
+  auto courses = exporting::FiguresByCourse(r.chosen, r.sums);
   ASSERT_EQ(courses.size(), 2u);
   const auto& links = courses[0];
   EXPECT_EQ(links.name, "LINKS");
@@ -102,11 +105,11 @@ TEST(ReportFiguresTest, PersonalBestsGoToTheEarliestOfEqualRounds) {
   r.add(Day(2026, 5, 4), Even(9, 0), "D", 12);  // a 9-hole round has the fewest putts, but not of 18 holes
   r.add(Day(2026, 5, 5), Even(18, 0), "E", 0);  // no putts recorded
   auto bests = exporting::FindPersonalBests(r.chosen);
-  EXPECT_EQ(bests.lowest18->details->courseName, "B");
-  EXPECT_EQ(bests.lowest9->details->courseName, "D");
-  EXPECT_EQ(bests.mostPars->details->courseName, "B");
+  EXPECT_EQ(bests.lowest18->course->name, "B");
+  EXPECT_EQ(bests.lowest9->course->name, "D");
+  EXPECT_EQ(bests.mostPars->course->name, "B");
   EXPECT_EQ(bests.mostParsCount, 18);
-  EXPECT_EQ(bests.fewestPutts->details->courseName, "C");
+  EXPECT_EQ(bests.fewestPutts->course->name, "C");
 }
 
 TEST(ReportFiguresTest, FrontAndBackNineOfTheWholeEighteenHoleRounds) {
@@ -117,7 +120,7 @@ TEST(ReportFiguresTest, FrontAndBackNineOfTheWholeEighteenHoleRounds) {
   holes[17] = 99;  // the last hole not played
   r.add(Day(2026, 5, 2), holes);
   r.add(Day(2026, 5, 3), Even(9, 2));
-  auto nines = exporting::FrontAndBack(r.chosen);
+  const auto& nines = r.sums.nines;
   EXPECT_EQ(nines.rounds, 1);
   EXPECT_DOUBLE_EQ(nines.frontStrokes - nines.frontPar, 0);
   EXPECT_DOUBLE_EQ(nines.backStrokes - nines.backPar, 9);
