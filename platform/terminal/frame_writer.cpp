@@ -690,6 +690,8 @@ std::string FrameWriter::vertical(int from, int to) {
   const int n = std::abs(to - from);
   if (to > from) {
     if (!caps_.cud1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cud1, n));
+    // Index scrolls only at the bottom row, which a downward move never starts from.
+    if (!caps_.ind.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.ind, n));
     if (!caps_.cud.empty()) KeepShorter(best, found, cached(cudCache_, caps_.cud, n));
   } else {
     if (!caps_.cuu1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cuu1, n));

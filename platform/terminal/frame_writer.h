@@ -1,10 +1,12 @@
 // The terminal's cells kept here as the terminal holds them, so that each frame sends only
-// what changed: the cheapest cursor motion the terminal type offers (relative moves, cr and
-// newline, rewriting a few cells it already shows, `cup` otherwise), repeats where it has
-// `rep`, erasing with the background colour where it has `bce`, attribute changes as
-// differences from the attributes the terminal is drawing with, and no reset between two
-// frames. A frame is one block of bytes handed to the sink; what reaches the terminal is
-// known from the terminfo entry alone, so a terminal emulation can check it.
+// what changed: the cheapest cursor motion the terminal type offers (relative moves, cr,
+// newline, index and reverse index, rewriting a few cells it already shows, `cup`
+// otherwise), repeats where it has `rep` and they are shorter, erasing with the background
+// colour where it has `bce` (runs of blanks with `ech` where that is shorter), attribute
+// changes as differences from the attributes the terminal is drawing with, no reset between
+// two frames, and the changed rows of a small frame in the order that needs the fewest
+// colour changes and moves. A frame is one block of bytes handed to the sink; what reaches
+// the terminal is known from the terminfo entry alone, so a terminal emulation can check it.
 #pragma once
 
 #include <array>

@@ -62,7 +62,7 @@ std::optional<TerminalCapabilities> ReadTerminalCapabilities(const std::string& 
       {&c.setab, "setab"}, {&c.op, "op"},       {&c.acsc, "acsc"},   {&c.smacs, "smacs"}, {&c.rmacs, "rmacs"},
       {&c.enacs, "enacs"}, {&c.smcup, "smcup"}, {&c.rmcup, "rmcup"}, {&c.civis, "civis"}, {&c.cnorm, "cnorm"},
       {&c.bel, "bel"},     {&c.tsl, "tsl"},     {&c.fsl, "fsl"},     {&c.ss, "Ss"},       {&c.se, "Se"},
-      {&c.kmous, "kmous"}, {&c.ri, "ri"},
+      {&c.kmous, "kmous"}, {&c.ri, "ri"},       {&c.ind, "ind"},
   };
   for (const auto& s : strings) *s.field = StringOf(s.name);
   c.am = FlagOf("am");

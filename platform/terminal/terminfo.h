@@ -13,7 +13,7 @@ namespace platform {
 struct TerminalCapabilities {
   std::string name;
   // Cursor motion; an empty string is a motion the terminal lacks.
-  std::string cup, home, cr, cuu1, cud1, cuf1, cub1, cuu, cud, cuf, cub, hpa, vpa, ri;
+  std::string cup, home, cr, cuu1, cud1, cuf1, cub1, cuu, cud, cuf, cub, hpa, vpa, ri, ind;
   // Erasing, repeating and inserting.
   std::string clear, ed, el, ech, rep, ich, ich1;
   // Attributes and colours.

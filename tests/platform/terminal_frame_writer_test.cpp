@@ -157,20 +157,25 @@ TEST(FrameWriter, ErasesBlanksBetweenChangesWhereEraseAndStepOverAreShorter) {
   EXPECT_TRUE(frame.ends_with("a\x1b[20X\x1b[20Cb") || frame.ends_with("a\x1b[20X\x1b[32Gb")) << frame;
 }
 
-TEST(FrameWriter, MovesUpARowWithTheShortestStringTheTerminalHas) {
+TEST(FrameWriter, MovesARowUpOrDownWithTheShortestStringTheTerminalHas) {
   struct Case {
     const char* term;
-    const char* up;
+    int toRow;
+    const char* move;
   };
-  for (const Case& c : {Case{"xterm-256color", "\x1bM"}, Case{"vt100", "\x1bM"}, Case{"ansi", "\x1b[A"}}) {
-    SCOPED_TRACE(c.term);
+  for (const Case& c : {
+           Case{"xterm-256color", 4, "\x1bM"},                      // reverse index, shorter than cuu1
+           Case{"vt100", 4, "\x1bM"}, Case{"ansi", 4, "\x1b[A"},    // no reverse index
+           Case{"xterm-256color", 6, "\n"}, Case{"ansi", 6, "\n"},  // index, shorter than its cud1
+       }) {
+    SCOPED_TRACE(std::string(c.term) + " to row " + std::to_string(c.toRow));
     WriterOn t(c.term, ColorMode::Mono);
     t.put(5, 10, 'a', 0x07);
     t.writer.moveCursor(5, 11);
     t.frame();
-    t.put(4, 11, 'b', 0x07);
-    t.writer.moveCursor(4, 12);
-    EXPECT_EQ(t.frame(), std::string(c.up) + "b");
+    t.put(c.toRow, 11, 'b', 0x07);
+    t.writer.moveCursor(c.toRow, 12);
+    EXPECT_EQ(t.frame(), std::string(c.move) + "b");
   }
 }
 
