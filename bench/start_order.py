@@ -3,7 +3,8 @@
 adds, for the release link to place side by side (cardlan_start_order.txt).
 
 Usage: start_order.py CARDLAN RECORDS-TOOL OUT
-       start_order.py --check CARDLAN LIST   (how many listed names the program lacks)
+       start_order.py --check CARDLAN LIST   (how many listed names the program lacks, and
+                                              which libraries a start loads)
 CARDLAN is a release build, RECORDS-TOOL the benchmark's cardlan_bench_records. Runs the
 program twice under callgrind on an 80x25 pseudo-terminal: once to the menu and out, once
 to the summary of a few games. The pages of code a start touches are read in whole blocks
@@ -89,6 +90,17 @@ def check(cardlan, listed):
     missing = [n for n in names if n not in present]
     advice = " (make start-order lists them anew)" if missing else ""
     print(f"start-up layout: {len(missing)} of {len(names)} listed functions not in the program{advice}")
+    libraries = needed_libraries(cardlan)
+    extra = [lib for lib in libraries if lib != "libc.so.6" and not lib.startswith("ld-linux")]
+    verdict = "only the C library, as intended" if not extra else "NOT only the C library: " + ", ".join(extra)
+    print(f"libraries a start loads: {', '.join(libraries)} ({verdict})")
+
+
+def needed_libraries(binary):
+    """The release build carries the C++ runtime and libtinfo inside, so a start maps and
+    relocates glibc alone; each further library costs a start about a tenth of a ms."""
+    dynamic = subprocess.run(["readelf", "-d", binary], capture_output=True, text=True, check=True).stdout
+    return re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
 
 
 def main():

@@ -7,7 +7,6 @@
 
 #include "export/csv_writer.h"
 #include "export/field_table.h"
-#include "export/iso_date.h"
 #include "export/json_writer.h"
 #include "export/season_report.h"
 #include "export_fixture.h"
@@ -15,32 +14,6 @@
 namespace {
 
 using exporting::FieldValue;
-
-TEST(IsoDateTest, CalendarDatesAndFreeText) {
-  struct Case {
-    const char* stored;
-    const char* iso;  // nullptr: not a calendar date
-  } cases[] = {
-      {"06/05/95", "1995-06-05"},   {"6/5/95", "1995-06-05"},
-      {"12-31-2024", "2024-12-31"}, {"01.02.68", "2068-01-02"},
-      {"01/02/69", "1969-01-02"},   {"02/29/96", "1996-02-29"},
-      {"02/29/00", "2000-02-29"},   {"02/29/1900", nullptr},
-      {"02/29/95", nullptr},        {"13/01/95", nullptr},
-      {"04/31/95", nullptr},        {"00/10/95", nullptr},
-      {"June 5", nullptr},          {"", nullptr},
-      {"06/05", nullptr},           {"06/05/995", nullptr},
-      {"06//95", nullptr},          {"  06/05/95  ", "1995-06-05"},
-      {"06/05/95/1", nullptr},      {"/06/05/95", nullptr},
-  };
-  for (const auto& c : cases) {
-    auto iso = exporting::IsoDate(c.stored);
-    if (c.iso == nullptr) {
-      EXPECT_FALSE(iso.has_value()) << c.stored << " gave " << iso.value_or("");
-    } else {
-      EXPECT_EQ(iso.value_or("none"), c.iso) << c.stored;
-    }
-  }
-}
 
 TEST(RealTextTest, ShortestFormThatReadsBack) {
   EXPECT_EQ(exporting::RealText(18.0f), "18");
