@@ -175,23 +175,45 @@ int Report(const ReportRequest& r, std::string golferName) {
     status = kExitFailure;
   }
   store::DataFiles files{platform::DataFolder(store::kDataFolderSetting), {}};
+  std::vector<std::optional<platform::FileError>> lookups;  // why a file typed could not be looked for
+  std::vector<std::filesystem::path> found;                 // the others, in order
   for (const auto& typed : r.gameFiles) {
-    const SeasonReportData::Mark before = data.mark();
+    // A file that cannot be looked for is still one the page must not replace.
+    files.gameFiles.push_back(platform::InDataFolder(typed, files.dataFolder));
+    lookups.emplace_back();
     try {
-      // A file that cannot be looked for is still one the page must not replace.
-      files.gameFiles.push_back(platform::InDataFolder(typed, files.dataFolder));
-      const auto path = files.gameFiles.back() = FoundDataFile(typed);
-      RefuseOtherDataFiles(path);
-      ComplainIfDamaged(store::CheckGameFile(path));
-      const int file = static_cast<int>(data.fileNames.size());
-      store::ForEachRecord<store::GameRecord>(
-          path, [&](int number, const store::GameRecord& game) { data.addGame(file, number, game); });
-      data.fileNames.push_back(path.filename().string());
+      found.push_back(files.gameFiles.back() = FoundDataFile(typed));
     } catch (const platform::FileError& e) {
-      // A file that fails part way adds none of its rounds.
-      data.backTo(before);
-      ComplainAbout(e);
-      status = kExitFailure;
+      lookups.back() = e;
+    }
+  }
+  {
+    // The index needs every round first, in date order: a first pass keeps a few figures
+    // of each, and the rounds chosen are read again one at a time.
+    const GameHandicaps handicaps(found, data.courses);
+    data.index = handicaps.latest();
+    data.chosen.reserve(handicaps.games());
+    std::size_t next = 0;
+    for (const auto& lookup : lookups) {
+      const SeasonReportData::Mark before = data.mark();
+      try {
+        if (lookup) throw *lookup;
+        const std::size_t k = next++;
+        if (handicaps.failure(k)) throw *handicaps.failure(k);
+        const auto& path = found[k];
+        ComplainIfDamaged(store::CheckGameFile(path));
+        const int file = static_cast<int>(data.fileNames.size());
+        store::ForEachRecordBytes(
+            path, store::GameRecord::kLength, [&](int number, std::span<const std::uint8_t> bytes) {
+              data.addGame(file, number, store::GameRecord::Decode(bytes), handicaps.of(k, number, bytes));
+            });
+        data.fileNames.push_back(path.filename().string());
+      } catch (const platform::FileError& e) {
+        // A file that fails part way adds none of its rounds.
+        data.backTo(before);
+        ComplainAbout(e);
+        status = kExitFailure;
+      }
     }
   }
   try {

@@ -49,7 +49,9 @@ GameHandicaps::GameHandicaps(const std::vector<std::filesystem::path>& gameFiles
     }
     countOfFile_.push_back(rounds.size() - firstOfFile_.back());
   }
-  scores_ = rules::ComputeCompactScores(rounds);
+  rules::CompactHistory history = rules::ComputeCompactHistory(rounds);
+  scores_ = std::move(history.scores);
+  latest_ = history.latest;
 }
 
 GameHandicap GameHandicaps::of(std::size_t file, int recordNumber, std::span<const std::uint8_t> gameBytes) const {

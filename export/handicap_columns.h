@@ -37,11 +37,16 @@ class GameHandicaps {
   // `file` (0-based); only its course for a record the first pass did not see.
   GameHandicap of(std::size_t file, int recordNumber, std::span<const std::uint8_t> gameBytes) const;
 
+  // The index after every round of the files read, and how many rounds they hold.
+  const rules::LatestIndex& latest() const { return latest_; }
+  std::size_t games() const { return scores_.size(); }
+
  private:
   std::vector<store::CourseRecord> courses_;
   std::vector<std::size_t> firstOfFile_;  // where each file's games start in scores_
   std::vector<std::size_t> countOfFile_;
   std::vector<rules::CompactScore> scores_;  // in file order
+  rules::LatestIndex latest_;
   std::vector<std::optional<platform::FileError>> failures_;
 };
 

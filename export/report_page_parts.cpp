@@ -57,6 +57,7 @@ Table::Table(HtmlWriter& w, std::initializer_list<Cell> heads)
 // The mean of the last five values, from the fifth on.
 std::vector<std::pair<std::int32_t, double>> MovingAverage(const std::vector<TimeMark>& marks) {
   std::vector<std::pair<std::int32_t, double>> line;
+  line.reserve(marks.size());
   std::array<double, 5> last{};
   std::size_t counted = 0;
   double sum = 0;

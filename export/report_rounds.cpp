@@ -43,8 +43,10 @@ bool ReportNames::ByNameAndRating::operator()(const CourseName& a, const CourseN
   return key(a) < key(b);
 }
 
-void SeasonReportData::addGame(int file, int recordNumber, const store::GameRecord& game) {
-  const rules::Round& round = rounds.emplace_back(rules::RoundOf(file, recordNumber, game, courses));
+void SeasonReportData::addGame(int file, int recordNumber, const store::GameRecord& game,
+                               const GameHandicap& handicap) {
+  // As the index reads the record; the round itself is not kept.
+  const rules::Round round = rules::RoundOf(file, recordNumber, game, courses);
   const std::int32_t day = days_.next(round.date);
   std::string courseName = std::get<std::string>(TextValue(game.CourseName));
   if (!choice.takes(day, courseName)) return;
@@ -52,7 +54,7 @@ void SeasonReportData::addGame(int file, int recordNumber, const store::GameReco
   r.course = &*names_->courses.insert({std::move(courseName), round.course}).first;
   r.partner = &*names_->partners.insert(std::get<std::string>(TextValue(game.Partner))).first;
   r.day = day;
-  r.position = static_cast<std::uint32_t>(rounds.size() - 1);
+  r.position = static_cast<std::uint32_t>(chosen.size() - 1);
   r.file = file;
   r.recordNumber = recordNumber;
   r.holesPlayed = game.HolesPlayed;
@@ -65,32 +67,24 @@ void SeasonReportData::addGame(int file, int recordNumber, const store::GameReco
   r.fairwayHoles = game.FairwayHoles;
   r.holes = static_cast<std::int8_t>(round.holes);
   r.pars = static_cast<std::uint8_t>(ParsIn(game.Holes));
+  r.adjustedGross = handicap.adjustedGross.value_or(rules::kNoAdjustedGross);
+  r.differential = handicap.differential.value_or(rules::kNoTenths);
+  r.indexAfter = handicap.indexAfter.value_or(rules::kNoTenths);
+  r.counting = handicap.counting;
   holes.add(file, day, r.course->name, round.holes, game.Holes);
 }
 
 void SeasonReportData::backTo(const Mark& mark) {
-  rounds.resize(mark.rounds);
   chosen.resize(mark.chosen);
   holes = mark.holes;
   days_ = mark.days;
 }
 
-rules::CompactHistory SeasonReportData::scoreChosen() {
-  rules::CompactHistory history = rules::ComputeCompactHistory(rounds);
-  std::vector<rules::Round>().swap(rounds);
-  for (auto& r : chosen) {
-    const rules::CompactScore& score = history.scores[r.position];
-    r.adjustedGross = score.adjustedGross;
-    r.differential = score.differential;
-    r.indexAfter = score.indexAfter;
-    r.counting = score.counting;
-  }
-  std::vector<rules::CompactScore>().swap(history.scores);
+void SeasonReportData::putInDateOrder() {
   // The positions are all different: the order is the one of a stable sort by day.
   std::sort(chosen.begin(), chosen.end(), [](const ChosenRound& a, const ChosenRound& b) {
     return a.day != b.day ? a.day < b.day : a.position < b.position;
   });
-  return history;
 }
 
 bool ChoiceTakes(const RoundChoice& choice, rules::DayInFileOrder& days, const store::GameRecord& game) {

@@ -1,7 +1,7 @@
-// The rounds of the season report: every game record of the files named as the index
-// reads it, the rounds chosen kept small (a few figures, their names in one table shared
-// by all), the sums over their holes made as the records are read, and the choice of the
-// rounds a report or an export is about (a date range, a course).
+// The rounds of the season report: those chosen kept small (a few figures, their index
+// figures from the first pass over the files, their names in one table shared by all),
+// the sums over their holes made as the records are read, and the choice of the rounds a
+// report or an export is about (a date range, a course).
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "export/handicap_columns.h"
 #include "export/report_hole_sums.h"
 #include "rules/game_date.h"
 #include "rules/world_handicap.h"
@@ -38,12 +39,12 @@ struct CourseName {
 };
 
 // A round of the report in a few dozen bytes: the figures the page shows and draws of it,
-// its index figures (once scored), and its names from the table.
+// its index figures, and its names from the table.
 struct ChosenRound {
   const CourseName* course = nullptr;
   const std::string* partner = nullptr;  // UTF-8, trailing blanks removed
   std::int32_t day = 0;                  // the day it is ordered by (rules::DayInFileOrder)
-  std::uint32_t position = 0;            // among every round read, in file order
+  std::uint32_t position = 0;            // among the rounds chosen, in file order
   std::int32_t file = 0, recordNumber = 0;
   float holesPlayed = 0, strokes = 0;
   float fees = 0;  // green and cart fee; a fee that is not a number counts as 0
@@ -71,26 +72,25 @@ struct SeasonReportData {
   std::optional<float> recordedIndex;  // the index PLAYER.DAT holds, when one was saved
   RoundChoice choice;
 
-  std::vector<rules::Round> rounds;  // every round read, in file order, for the index
-  std::vector<ChosenRound> chosen;   // the rounds the choice takes: in file order, in date order once scored
-  HoleSums holes;                    // over the rounds chosen
+  rules::LatestIndex index;         // after every round of the files read
+  std::vector<ChosenRound> chosen;  // the rounds the choice takes: in file order, then in date order
+  HoleSums holes;                   // over the rounds chosen
 
   // Adds the next record of the file numbered `file` (from 0; its name already in
-  // fileNames); the courses and the choice must be in place.
-  void addGame(int file, int recordNumber, const store::GameRecord& game);
+  // fileNames) with its index figures; the courses and the choice must be in place.
+  void addGame(int file, int recordNumber, const store::GameRecord& game, const GameHandicap& handicap = {});
 
   // What has been read up to a point, to go back to when a file fails part way.
   struct Mark {
-    std::size_t rounds = 0, chosen = 0;
+    std::size_t chosen = 0;
     HoleSums holes;
     rules::DayInFileOrder days;
   };
-  Mark mark() const { return {rounds.size(), chosen.size(), holes, days_}; }
+  Mark mark() const { return {chosen.size(), holes, days_}; }
   void backTo(const Mark& mark);
 
-  // The index over every round read: gives the rounds chosen their figures, puts them in
-  // date order (ties in file order) and lets the rounds go. Returns the latest index.
-  rules::CompactHistory scoreChosen();
+  // Puts the rounds chosen in date order, ties in file order.
+  void putInDateOrder();
 
  private:
   rules::DayInFileOrder days_;

@@ -13,21 +13,27 @@ namespace {
 
 using rules::Tenths;
 
-void StrokesChart(HtmlWriter& w, const std::string& name, const std::vector<const ChosenRound*>& rounds) {
+// The rounds with a date of `holes` holes (18, 9, or 0 for any other number).
+bool OfStrokesChart(const ChosenRound& r, int holes) { return Dated(r) && r.holes == holes; }
+
+void StrokesChart(HtmlWriter& w, const std::string& name, const std::vector<ChosenRound>& rounds, int holes) {
   TimeChart chart;
   chart.valueTitle = "Strokes per round";
-  for (std::uint32_t i = 0; i < rounds.size(); ++i) {
-    double strokes = rounds[i]->strokes;
-    chart.marks.push_back({rounds[i]->day, strokes > 0 && std::isfinite(strokes) ? strokes : NAN, i});
-  }
-  chart.title = [&rounds](std::uint32_t i) { return RoundTitle(*rounds[i]); };
-  chart.lines.push_back({"average-line", MovingAverage(chart.marks)});
+  chart.marks.reserve(static_cast<std::size_t>(
+      std::count_if(rounds.begin(), rounds.end(), [holes](const ChosenRound& r) { return OfStrokesChart(r, holes); })));
   std::map<int, int> pars;
-  for (const auto* r : rounds) ++pars[r->parPlayed];
+  for (std::uint32_t i = 0; i < rounds.size(); ++i) {
+    if (!OfStrokesChart(rounds[i], holes)) continue;
+    double strokes = rounds[i].strokes;
+    chart.marks.push_back({rounds[i].day, strokes > 0 && std::isfinite(strokes) ? strokes : NAN, i});
+    ++pars[rounds[i].parPlayed];
+  }
+  chart.title = [&rounds](std::uint32_t i) { return RoundTitle(rounds[i]); };
+  chart.lines.push_back({"average-line", MovingAverage(chart.marks)});
   int par = MostCommon(pars);
   if (par > 0) chart.parLine = par;
   chart.label = {"Strokes per " + name + " round",
-                 "One dot per " + name + " round at its date (" + std::to_string(rounds.size()) +
+                 "One dot per " + name + " round at its date (" + std::to_string(chart.marks.size()) +
                      " rounds), the mean of the last five rounds as a line" +
                      (par > 0 ? ", and par " + std::to_string(par) + " as a dashed line" : std::string()) + "."};
   HtmlElement figure(w, "figure");
@@ -75,19 +81,12 @@ void FigureTrend(HtmlWriter& w, const std::vector<ChosenRound>& rounds, TimeChar
 void StrokesSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
   HtmlElement section(w, "section", {{"id", "strokes"}});
   w.element("h2", "Strokes per round");
-  std::vector<const ChosenRound*> eighteen, nine, other;
-  int undated = 0;
-  for (const auto& r : rounds) {
-    if (!Dated(r)) {
-      ++undated;
-      continue;
-    }
-    (r.holes == 18 ? eighteen : r.holes == 9 ? nine : other).push_back(&r);
-  }
-  if (eighteen.empty() && nine.empty() && other.empty()) w.element("p", "No rounds with a date.");
-  if (!eighteen.empty()) StrokesChart(w, "18-hole", eighteen);
-  if (!nine.empty()) StrokesChart(w, "9-hole", nine);
-  if (!other.empty()) StrokesChart(w, "other", other);
+  const int undated =
+      static_cast<int>(std::count_if(rounds.begin(), rounds.end(), [](const auto& r) { return !Dated(r); }));
+  if (undated == static_cast<int>(rounds.size())) w.element("p", "No rounds with a date.");
+  for (const auto& [name, holes] : {std::pair{"18-hole", 18}, {"9-hole", 9}, {"other", 0}})
+    if (std::any_of(rounds.begin(), rounds.end(), [holes](const auto& r) { return OfStrokesChart(r, holes); }))
+      StrokesChart(w, name, rounds, holes);
   if (undated > 0)
     w.element("p", {{"class", "note"}},
               Plural(undated, "round comes", "rounds come") +
@@ -101,17 +100,19 @@ void IndexSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
   chart.valueTitle = "Index (strokes)";
   chart.markClass = "differential-mark";
   TimeLine index{"index-line", {}};
-  std::vector<const ChosenRound*> scored;
-  for (const auto& r : rounds) {
+  auto count = [&rounds](auto has) {
+    return static_cast<std::size_t>(std::count_if(rounds.begin(), rounds.end(), has));
+  };
+  index.points.reserve(count([](const auto& r) { return Dated(r) && Given(r.indexAfter); }));
+  chart.marks.reserve(count([](const auto& r) { return Dated(r) && Given(r.differential); }));
+  for (std::uint32_t i = 0; i < rounds.size(); ++i) {
+    const ChosenRound& r = rounds[i];
     if (!Dated(r)) continue;
     if (Given(r.indexAfter)) index.points.emplace_back(r.day, rules::TenthsValue(r.indexAfter));
-    if (!Given(r.differential)) continue;
-    chart.marks.push_back(
-        {r.day, rules::TenthsValue(r.differential), static_cast<std::uint32_t>(scored.size()), r.counting});
-    scored.push_back(&r);
+    if (Given(r.differential)) chart.marks.push_back({r.day, rules::TenthsValue(r.differential), i, r.counting});
   }
-  chart.title = [&scored](std::uint32_t i) {
-    const ChosenRound& r = *scored[i];
+  chart.title = [&rounds](std::uint32_t i) {
+    const ChosenRound& r = rounds[i];
     return DayText(r.day) + ", " + CourseText(r.course->name) + ": differential " + rules::TenthsText(r.differential) +
            (r.counting ? ", counts" : "") +
            (Given(r.indexAfter) ? "; index after " + rules::TenthsText(r.indexAfter) : "");
@@ -143,10 +144,10 @@ void IndexSection(HtmlWriter& w, const std::vector<ChosenRound>& rounds) {
                   {"Differential"},
                   Label("Counts"),
                   {"Index after"}});
-  std::size_t from = scored.size() > 20 ? scored.size() - 20 : 0;
+  std::size_t from = chart.marks.size() > 20 ? chart.marks.size() - 20 : 0;
   auto tenths = [](const std::optional<Tenths>& t) { return t ? rules::TenthsText(*t) : std::string(); };
-  for (std::size_t i = from; i < scored.size(); ++i) {
-    const auto& r = *scored[i];
+  for (std::size_t i = from; i < chart.marks.size(); ++i) {
+    const auto& r = rounds[chart.marks[i].item];
     TableRow(w, "td",
              {Label(DayText(r.day)),
               Label(CourseText(r.course->name)),

@@ -77,8 +77,8 @@ svg.chart .axis-title { font-size: 12px; font-weight: bold; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 )");
 
-void Heading(HtmlWriter& w, const SeasonReportData& data, const rules::CompactHistory& history,
-             const std::vector<ChosenRound>& rounds) {
+void Heading(HtmlWriter& w, const SeasonReportData& data, const std::vector<ChosenRound>& rounds) {
+  const rules::LatestIndex& history = data.index;
   HtmlElement header(w, "header");
   w.element("h1", data.golferName.empty() ? "Golf report" : "Golf report: " + data.golferName);
   w.newline();
@@ -129,7 +129,7 @@ void Contents(HtmlWriter& w) {
 }  // namespace
 
 void WriteSeasonReport(SeasonReportData& data, const PageSink& sink) {
-  const auto history = data.scoreChosen();
+  data.putInDateOrder();
   const std::vector<ChosenRound>& rounds = data.chosen;
   HtmlWriter w(sink);
   w.raw(RawHtml("<!DOCTYPE html>\n"));
@@ -144,7 +144,7 @@ void WriteSeasonReport(SeasonReportData& data, const PageSink& sink) {
   }
   {
     HtmlElement body(w, "body");
-    Heading(w, data, history, rounds);
+    Heading(w, data, rounds);
     Contents(w);
     HtmlElement main(w, "main");
     report_page::StrokesSection(w, rounds);

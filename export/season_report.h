@@ -11,8 +11,7 @@
 
 namespace exporting {
 
-// Writes the page to `sink` piece by piece. It scores the rounds chosen and lets the
-// others go (SeasonReportData::scoreChosen), so the data is used up.
+// Writes the page to `sink` piece by piece; the rounds are put in date order first.
 void WriteSeasonReport(SeasonReportData& data, const PageSink& sink);
 // The page as one text.
 std::string SeasonReportHtml(SeasonReportData data);

@@ -349,7 +349,7 @@ HandicapHistory ComputeHandicapHistory(std::span<const Round> roundsInFileOrder)
 CompactHistory ComputeCompactHistory(std::span<const Round> roundsInFileOrder) {
   History history(roundsInFileOrder, false);
   history.run();
-  return {std::move(history.compact_), history.result_.index, history.result_.lowIndex, history.result_.cap};
+  return {std::move(history.compact_), {history.result_.index, history.result_.lowIndex, history.result_.cap}};
 }
 
 std::vector<CompactScore> ComputeCompactScores(std::span<const Round> roundsInFileOrder) {

@@ -129,11 +129,15 @@ struct CompactScore {
 };
 // One for each round, in the order of the rounds given (file order, not date order).
 std::vector<CompactScore> ComputeCompactScores(std::span<const Round> roundsInFileOrder);
-// The same scores with the latest index, as HandicapHistory has it.
-struct CompactHistory {
-  std::vector<CompactScore> scores;
+// The latest index, as HandicapHistory has it.
+struct LatestIndex {
   std::optional<Tenths> index, lowIndex;
   IndexCap cap = IndexCap::None;
+};
+// The compact scores with the latest index.
+struct CompactHistory {
+  std::vector<CompactScore> scores;
+  LatestIndex latest;
 };
 CompactHistory ComputeCompactHistory(std::span<const Round> roundsInFileOrder);
 
