@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "export/export.h"
 #include "export/export_fixture.h"
 #include "platform/command_line.h"
+#include "store/bytes.h"
 #include "support/faulty_file_system.h"
 #include "support/headless_fixture.h"
 #include "support/scoped_environment.h"
@@ -169,6 +171,49 @@ TEST_F(ExportFaultsTest, EveryFailingOperationIsNamedAndChangesNoDataFile) {
       }
     }
   }
+}
+
+// A game file that fails part way through the report's reading of its rounds (after the
+// index's pass read them) adds none of them: the page is the one of the other file alone,
+// without a mark, hole, course or season of it. Its course is not on file, so that the
+// index is the same either way.
+TEST_F(ExportFaultsTest, AFileFailingWhileItsRoundsAreReadAddsNoneOfThem) {
+  std::vector<store::GameRecord> early, late;
+  for (int n = 0; n < 10; ++n) {
+    auto g = export_test::Game("PEBBLE BEACH", 18, static_cast<float>(80 + n % 5), 0);
+    g.GameDate = store::Padded("05/" + std::to_string(10 + n) + "/25", store::kGameDateWidth);
+    early.push_back(g);
+  }
+  for (int n = 0; n < 100; ++n) {  // two blocks of the reader
+    auto g = export_test::Game("LINKS", 18, 36, 0);
+    g.GameDate = store::Padded("06/01/26", store::kGameDateWidth);
+    for (auto& hole : g.Holes) hole = {4, 2};
+    late.push_back(g);
+  }
+  export_test::WriteBytes(folder() / "EARLY.DAT", export_test::FileOf(early));
+  export_test::WriteBytes(folder() / "LATE.DAT", export_test::FileOf(late));
+  const Case alone{"alone", Command("--report", "alone.html", {"EARLY.DAT"}), true};
+  const Case both{"both", Command("--report", "both.html", {"EARLY.DAT", "LATE.DAT"}), true};
+  faulty.failAt(0);
+  ASSERT_EQ(run(alone).status, 0);
+  faulty.failAt(0);
+  ASSERT_EQ(run(both).status, 0);
+  // The second read of its records in the last pass over them.
+  const std::vector<std::string> steps = faulty.log();
+  const auto lastOpen = std::find(steps.rbegin(), steps.rend(), "open for reading LATE.DAT");
+  ASSERT_NE(lastOpen, steps.rend());
+  auto read = std::find(lastOpen.base(), steps.end(), "read LATE.DAT");
+  ASSERT_NE(read, steps.end());
+  read = std::find(read + 1, steps.end(), "read LATE.DAT");
+  ASSERT_NE(read, steps.end());
+  faulty.failAt(static_cast<int>(read - steps.begin()) + 1, false);
+  const Outcome failed = run(both);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.err.find("LATE.DAT: injected failure at read LATE.DAT"), std::string::npos) << failed.err;
+  const std::string page = export_test::ReadText(folder() / "both.html");
+  const std::string other = export_test::ReadText(folder() / "alone.html");
+  EXPECT_NE(page.find("10 rounds in 1 game file"), std::string::npos);
+  EXPECT_EQ(page, other);
 }
 
 }  // namespace
