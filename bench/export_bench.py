@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """How long the export, the report and the handicap index take over a folder of 30 season
-files of 90 games, and how much memory the export of one file of 32 767 games needs.
+files of 90 games, and how much memory the export and the report of one file of 32 767
+games need.
 
 Usage: export_bench.py CARDLAN [RUNS]
 Writes the files (and a COURSE.DAT of their courses) into a temporary folder, runs
 CARDLAN --export (CSV and JSON), --report and --handicap over all 30 files RUNS times
 (default 20) and prints the fastest and the median wall time of each, the start of the
 process included, and the median CPU time (which a busy machine changes less). Then it
-exports a file of 32 767 games (the most a game file can hold) and prints the process's
-peak resident memory, and the median wall and CPU times of that export in CSV and JSON
-over 21 runs or more. When CARDLAN_BENCH_BASELINE names another cardlan (an older build),
-it exports the same file in turn with ours, run by run, and its medians are printed
-beside ours. Not a test: the figures to stay under are 100 ms for the export, the report
-and the index, 8 MiB for the export's memory, and the older build's times for the export
-of the long file.
+exports a file of 32 767 games (the most a game file can hold) and writes its report,
+printing the process's peak resident memory of each, and the median wall and CPU times of
+that export in CSV and JSON over 21 runs or more. When CARDLAN_BENCH_BASELINE names another
+cardlan (an older build), it exports the same file in turn with ours, run by run, and its
+medians are printed beside ours. Not a test: the figures to stay under are 100 ms for the
+export, the report and the index, 8 MiB for the memory of the export and of the report,
+and the older build's times for the export of the long file.
 """
 import os
 import random
@@ -133,7 +134,8 @@ def main():
             for block in range(0, 32767, 1024):
                 f.write(b"".join(game(rng, 2026, n) for n in range(block, min(block + 1024, 32767))))
         for label, args in [("export games peak", ["--export", "games"]),
-                            ("export JSON peak", ["--export", "games", "--format", "json"])]:
+                            ("export JSON peak", ["--export", "games", "--format", "json"]),
+                            ("report peak", ["--report", os.path.join(folder, "full.html")])]:
             mib = peak_memory_mib([cardlan] + args + ["FULL.DAT"])
             print(f"  {label:17} of 32767 games {mib:6.1f} MiB")
         baseline = os.environ.get("CARDLAN_BENCH_BASELINE")

@@ -109,7 +109,7 @@ std::vector<Figure> ExportFigures(const std::string& script, const std::string& 
     }
     rows.push_back(row);
   }
-  for (const char* label : {"export games", "export JSON"}) {
+  for (const char* label : {"export games", "export JSON", "report"}) {
     Figure row{std::string(label) + " of 32767 games, peak memory", "not measured",
                "resident, the process's high-water mark", "under 8 MiB", false};
     for (const PeakMemory& p : figures.peaks) {
