@@ -216,4 +216,37 @@ TEST_F(ExportFaultsTest, AFileFailingWhileItsRoundsAreReadAddsNoneOfThem) {
   EXPECT_EQ(page, other);
 }
 
+// A page of many blocks that fails at a write in the middle (torn, as on a full disk)
+// leaves the older page and no working file, and names the page.
+TEST_F(ExportFaultsTest, APageFailingHalfWrittenLeavesTheOlderOne) {
+  std::vector<store::GameRecord> games;
+  for (int n = 0; n < 300; ++n) {
+    auto g = export_test::Game("PEBBLE BEACH", 18, static_cast<float>(75 + n % 11), 0);
+    g.GameDate =
+        store::Padded("0" + std::to_string(1 + n % 9) + "/1" + std::to_string(n % 10) + "/25", store::kGameDateWidth);
+    games.push_back(g);
+  }
+  export_test::WriteBytes(folder() / "MANY.DAT", export_test::FileOf(games));
+  const Case many{"many", Command("--report", "season.html", {"MANY.DAT"}), true};
+  export_test::WriteBytes(folder() / "season.html", {'o', 'l', 'd'});
+  faulty.failAt(0);
+  ASSERT_EQ(run(many).status, 0);
+  std::vector<std::size_t> writes;  // of the working file
+  for (std::size_t i = 0; i < faulty.log().size(); ++i)
+    if (faulty.log()[i].starts_with("write ") && faulty.log()[i].ends_with(".$!$")) writes.push_back(i);
+  ASSERT_GE(writes.size(), 3u) << "the page is written in blocks";
+  // Alone, and staying down: the writes the page's elements make as they close fail too.
+  for (bool stayDown : {false, true}) {
+    export_test::WriteBytes(folder() / "season.html", {'o', 'l', 'd'});
+    faulty.failAt(static_cast<int>(writes[1]) + 1, stayDown, true);
+    const Outcome failed = run(many);
+    EXPECT_EQ(failed.status, 1) << stayDown;
+    EXPECT_NE(failed.err.find("season.html: injected failure at write"), std::string::npos) << failed.err;
+    EXPECT_EQ(export_test::ReadText(folder() / "season.html"), "old") << stayDown;
+    // Down for good, the working file cannot be removed either, as after a kill.
+    if (stayDown) continue;
+    for (const auto& [name, text] : listing()) EXPECT_FALSE(name.ends_with(".$!$")) << name;
+  }
+}
+
 }  // namespace
