@@ -160,6 +160,37 @@ int Export(const ExportRequest& r) {
   return status;
 }
 
+// The rounds of the files found: the index needs every round first, in date order, so a
+// first pass keeps a few figures of each, and the rounds chosen are read again one file
+// at a time. A file that could not be looked for or read is named in its turn.
+void ReadReportRounds(SeasonReportData& data, const std::vector<std::optional<platform::FileError>>& lookups,
+                      const std::vector<std::filesystem::path>& found, int& status) {
+  const GameHandicaps handicaps(found, data.courses);
+  data.index = handicaps.latest();
+  data.chosen.reserve(handicaps.games());
+  std::size_t next = 0;
+  for (const auto& lookup : lookups) {
+    const SeasonReportData::Mark before = data.mark();
+    try {
+      if (lookup) throw *lookup;
+      const std::size_t k = next++;
+      if (handicaps.failure(k)) throw *handicaps.failure(k);
+      const auto& path = found[k];
+      ComplainIfDamaged(store::CheckGameFile(path));
+      const int file = static_cast<int>(data.fileNames.size());
+      store::ForEachRecordBytes(path, store::GameRecord::kLength, [&](int number, std::span<const std::uint8_t> bytes) {
+        data.addGame(file, number, store::GameRecord::Decode(bytes), handicaps.of(k, number, bytes));
+      });
+      data.fileNames.push_back(path.filename().string());
+    } catch (const platform::FileError& e) {
+      // A file that fails part way adds none of its rounds.
+      data.backTo(before);
+      ComplainAbout(e);
+      status = kExitFailure;
+    }
+  }
+}
+
 int Report(const ReportRequest& r, std::string golferName) {
   SeasonReportData data;
   data.golferName = std::move(golferName);
@@ -187,35 +218,7 @@ int Report(const ReportRequest& r, std::string golferName) {
       lookups.back() = e;
     }
   }
-  {
-    // The index needs every round first, in date order: a first pass keeps a few figures
-    // of each, and the rounds chosen are read again one at a time.
-    const GameHandicaps handicaps(found, data.courses);
-    data.index = handicaps.latest();
-    data.chosen.reserve(handicaps.games());
-    std::size_t next = 0;
-    for (const auto& lookup : lookups) {
-      const SeasonReportData::Mark before = data.mark();
-      try {
-        if (lookup) throw *lookup;
-        const std::size_t k = next++;
-        if (handicaps.failure(k)) throw *handicaps.failure(k);
-        const auto& path = found[k];
-        ComplainIfDamaged(store::CheckGameFile(path));
-        const int file = static_cast<int>(data.fileNames.size());
-        store::ForEachRecordBytes(
-            path, store::GameRecord::kLength, [&](int number, std::span<const std::uint8_t> bytes) {
-              data.addGame(file, number, store::GameRecord::Decode(bytes), handicaps.of(k, number, bytes));
-            });
-        data.fileNames.push_back(path.filename().string());
-      } catch (const platform::FileError& e) {
-        // A file that fails part way adds none of its rounds.
-        data.backTo(before);
-        ComplainAbout(e);
-        status = kExitFailure;
-      }
-    }
-  }
+  ReadReportRounds(data, lookups, found, status);
   try {
     if (r.output == "-") {
       RefuseDataFileAsOutput("--report", files);
