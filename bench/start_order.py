@@ -98,7 +98,8 @@ def check(cardlan, listed):
 
 def needed_libraries(binary):
     """The release build carries the C++ runtime and libtinfo inside, so a start maps and
-    relocates glibc alone; each further library costs a start about a tenth of a ms."""
+    relocates glibc alone; each further library is one more to map and relocate at every
+    start."""
     dynamic = subprocess.run(["readelf", "-d", binary], capture_output=True, text=True, check=True).stdout
     return re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
 
