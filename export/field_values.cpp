@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/text/cp437.h"
+#include "toolkit/number_format.h"
 
 namespace exporting {
 
@@ -105,7 +106,7 @@ namespace {
 bool InTenths(float value, std::int64_t& tenths) {
   if (!(value > -1e5f && value < 1e5f)) return false;
   const double scaled = static_cast<double>(value) * 10.0;  // exact: 24 bits times 10
-  tenths = static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));  // by hand: no maths library to load
+  tenths = static_cast<std::int64_t>(toolkit::RoundHalfAway(scaled));
   // The float nearest to tenths/10 is the value itself: it reads back from those digits.
   return static_cast<float>(static_cast<double>(tenths) / 10.0) == value && !(value == 0 && std::signbit(value));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "export/day_calendar.h"
+#include "toolkit/number_format.h"
 
 namespace exporting {
 
@@ -15,20 +16,10 @@ constexpr double kWidth = 560;
 constexpr double kLeft = 58, kRight = 14, kTop = 14, kBottom = 50;
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
 
-// The nearest whole number, halves away from zero, for |v| below 2^52. Written here so that
-// the program needs no maths library at start-up for the charts alone.
-long long NearestWhole(double v) {
-  long long whole = static_cast<long long>(v);  // towards zero; v - whole is exact
-  double rest = v - static_cast<double>(whole);
-  if (rest >= 0.5) return whole + 1;
-  if (rest <= -0.5) return whole - 1;
-  return whole;
-}
-
 // A coordinate with one decimal; written by hand, as a page holds tens of thousands.
 std::string N(double v) {
   if (!std::isfinite(v) || std::fabs(v) >= 1e9) return Fixed(v, 1);
-  long long tenths = NearestWhole(v * 10);
+  const auto tenths = static_cast<long long>(toolkit::RoundHalfAway(v * 10));
   std::string text = tenths < 0 ? "-" : "";
   unsigned long long magnitude = static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
   text += std::to_string(magnitude / 10);
@@ -116,7 +107,7 @@ void Line(HtmlWriter& w, HtmlName cssClass, double x1, double y1, double x2, dou
 
 // The grid across the plot with the values at the left and the axis's title beside them.
 void ValueGrid(HtmlWriter& w, const ValueAxis& axis, double top, double height, const std::string& title) {
-  int steps = static_cast<int>(NearestWhole((axis.high - axis.low) / axis.step));
+  int steps = static_cast<int>(toolkit::RoundHalfAway((axis.high - axis.low) / axis.step));
   for (int i = 0; i <= steps; ++i) {
     double value = axis.low + axis.step * i;
     double y = axis.y(value, top, height);

@@ -44,15 +44,6 @@ constexpr double kTwoTo52 = 4503599627370496.0;
 // keeps no bits for a fraction.
 double NearestWhole(double magnitude) { return (magnitude + kTwoTo52) - kTwoTo52; }
 
-// Ties away from zero, as the printed pictures round.
-double RoundHalfAway(double value) {
-  const double magnitude = std::fabs(value);
-  if (!(magnitude < kTwoTo52)) return value;  // whole already, infinite or NaN
-  double whole = NearestWhole(magnitude);
-  if (magnitude - whole == 0.5) whole += 1.0;  // exact: the two are at most a half apart
-  return std::copysign(whole, value);
-}
-
 // 10 to a count of decimals: exact up to 10^22, beyond that read as text, which rounds
 // correctly.
 double PowerOfTen(int decimals) {
@@ -67,6 +58,14 @@ double PowerOfTen(int decimals) {
 }
 
 }  // namespace
+
+double RoundHalfAway(double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < kTwoTo52)) return value;  // whole already, infinite or NaN
+  double whole = NearestWhole(magnitude);
+  if (magnitude - whole == 0.5) whole += 1.0;  // exact: the two are at most a half apart
+  return std::copysign(whole, value);
+}
 
 double RoundHalfEven(double value) {
   if (!(std::fabs(value) < kTwoTo52)) return value;  // whole already, infinite or NaN

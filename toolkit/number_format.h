@@ -14,6 +14,9 @@ double ParseNumber(std::string_view digits);
 
 // Nearest whole number, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double value);
+// Nearest whole number, an exact half away from zero (2.5 -> 3, -2.5 -> -3), as printed
+// pictures and charts round. Both are exact and need no maths library.
+double RoundHalfAway(double value);
 
 // The typed number rounded half to even, or nullopt when it does not fit a 16-bit integer.
 std::optional<std::int16_t> ToInteger(double value);
