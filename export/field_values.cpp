@@ -128,20 +128,9 @@ char* WriteNumberText(float value, char* out) {
   return out;
 }
 
-void AppendNumberText(std::string& out, std::int64_t value) {
-  char buffer[kNumberTextRoom];
-  out.append(buffer, WriteNumberText(value, buffer));
-}
-
-void AppendNumberText(std::string& out, float value) {
-  char buffer[kNumberTextRoom];
-  out.append(buffer, WriteNumberText(value, buffer));
-}
-
 std::string RealText(float value) {
-  std::string text;
-  AppendNumberText(text, value);
-  return text;
+  char buffer[kNumberTextRoom];
+  return std::string(buffer, WriteNumberText(value, buffer));
 }
 
 }  // namespace exporting

@@ -78,8 +78,4 @@ inline constexpr std::size_t kValueTextRoom = 48;
 char* WriteNumberText(std::int64_t value, char* out);
 char* WriteNumberText(float value, char* out);
 
-// The same appended to `out` without a string of its own.
-void AppendNumberText(std::string& out, std::int64_t value);
-void AppendNumberText(std::string& out, float value);
-
 }  // namespace exporting
