@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/terminal/glyphs.h"
 #include "platform/text/cp437.h"
@@ -64,19 +65,11 @@ char LetterOf(LineGlyph g) {
   return 0;
 }
 
-// A string of `count` copies of `unit`, or nothing when there is no unit.
-std::string Repeated(const std::string& unit, int count) {
-  if (unit.empty() || count <= 0) return {};
-  std::string out;
-  out.reserve(unit.size() * static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) out += unit;
-  return out;
-}
-
-// Keeps the shorter of the best way so far and `candidate`.
-void KeepShorter(std::string& best, bool& found, std::string candidate) {
+// Keeps the shorter of the best way so far and `candidate` (the first of two as short).
+template <typename Way>
+void KeepShorter(Way& best, bool& found, const Way& candidate) {
   if (!found || candidate.size() < best.size()) {
-    best = std::move(candidate);
+    best = candidate;
     found = true;
   }
 }
@@ -203,14 +196,13 @@ void FrameWriter::writeCells(int row, int col, std::span<const Cell> cells) {
   if (row < 0 || row >= window_.rows || col < 0 || col >= window_.cols) return;
   const std::size_t count = std::min(cells.size(), static_cast<std::size_t>(window_.cols - col));
   ShownCell* shown = &wanted(row, col);
-  for (std::size_t i = 0; i < count; ++i) {
-    // Runs of one cell are common (fills, lines): the mapping is made once for them.
-    if (i > 0 && cells[i] == cells[i - 1]) {
-      shown[i] = shown[i - 1];
-    } else {
-      shown[i] = glyphs_[cells[i].ch];
-      shown[i].pen = pens_[cells[i].attr];
-    }
+  // Runs of one cell are common (fills, lines): the mapping is made once for each.
+  for (std::size_t i = 0; i < count;) {
+    const Cell cell = cells[i];
+    std::size_t end = i + 1;
+    while (end < count && cells[end] == cell) ++end;
+    std::fill(shown + i, shown + end, shownCell(cell));
+    i = end;
   }
 }
 
@@ -465,7 +457,7 @@ int FrameWriter::writeFrom(int row, int col) {
   if (run >= 2) {
     const std::string& suffix = cached(repCache_, repeatSuffix_, run);
     const std::size_t before = out_.size();
-    appendGlyph(cell);
+    appendGlyph(cell, out_);
     const std::size_t glyph = out_.size() - before;
     if (!suffix.empty() && glyph + suffix.size() < glyph * static_cast<std::size_t>(run)) {
       out_ += suffix;
@@ -500,7 +492,7 @@ int FrameWriter::erasableRun(int row, int col) {
   if (erased >= written) return 0;
   if (const int next = firstChange(row, last + 1); next < window_.cols) {
     const auto way = [&](int from) {
-      const std::string h = horizontal(row, from, next);
+      const Way h = horizontal(row, from, next, acrossBytes_);
       return h.empty() ? Parameterised(caps_.cup, row, next).size() : h.size();
     };
     if (next > last + 1) written += way(last + 1);
@@ -519,13 +511,13 @@ void FrameWriter::writeBottomRightCell() {
   moveTo(row, col - 1);
   const ShownCell last = wanted(row, col);
   usePenFor(last);
-  appendGlyph(last);
+  appendGlyph(last, out_);
   held(row, col) = ShownCell{last.ch, last.lineDrawing, pen_};
   out_ += caps_.cub1;
   out_ += insert;
   const ShownCell before = wanted(row, col - 1);
   usePenFor(before);
-  appendGlyph(before);
+  appendGlyph(before, out_);
   held(row, col - 1) = ShownCell{before.ch, before.lineDrawing, pen_};
   place_ = Place::Known;
   col_ = col;
@@ -546,7 +538,7 @@ int FrameWriter::repeatableRun(int row, int col) {
 }
 
 void FrameWriter::put(const ShownCell& cell, int row, int col) {
-  appendGlyph(cell);
+  appendGlyph(cell, out_);
   held(row, col) = ShownCell{cell.ch, cell.lineDrawing, pen_};
   advanceAfterWrite(1);
 }
@@ -647,117 +639,117 @@ void FrameWriter::moveTo(int row, int col) {
   if (place_ == Place::Known && row_ == row && col_ == col) return;
   // A terminal that cannot move with attributes on is moved with them off.
   if (!caps_.msgr && penKnown_ && !(pen_ == Pen{})) setPen(Pen{});
-  out_ += cheapestMove(row, col);
+  const Move move = cheapestMove(row, col);
+  for (const Way& way : move.parts) {
+    for (int i = 0; i < way.times; ++i) out_ += way.piece;
+  }
   openSgr_ = std::string::npos;
   place_ = Place::Known;
   row_ = row;
   col_ = col;
 }
 
-std::string FrameWriter::cheapestMove(int row, int col) {
-  std::string best;
-  bool found = false;
-  KeepShorter(best, found, Parameterised(caps_.cup, row, col));
+// The ways are found as pieces of strings the writer holds, and only the shortest sent.
+FrameWriter::Move FrameWriter::cheapestMove(int row, int col) {
+  placed_ = Parameterised(caps_.cup, row, col);
+  Move best{{Way{placed_, 1}}};
+  bool found = true;
+  // From the row's start to the column: a part of the ways from home and from cr.
+  std::optional<Way> fromRowStart;
+  const auto acrossFromRowStart = [&] {
+    if (!fromRowStart) fromRowStart = horizontal(row, 0, col, fromRowStartBytes_);
+    return *fromRowStart;
+  };
   if (!caps_.home.empty()) {
-    KeepShorter(best, found, caps_.home + vertical(0, row) + horizontal(row, 0, col));
+    KeepShorter(best, found, Move{{Way{caps_.home, 1}, vertical(0, row), acrossFromRowStart()}});
   }
   if (place_ == Place::Unknown) return best;
-  if (place_ == Place::Known) {
+  const Way down = vertical(row_, row);
+  const bool rowReached = row_ == row || !down.empty();
+  if (place_ == Place::Known && rowReached) {
     // Down first: on the same row the cells between may be rewritten.
-    const std::string v = vertical(row_, row);
-    if (row_ == row || !v.empty()) {
-      const std::string h = horizontal(row, col_, col);
-      if (col_ == col || !h.empty()) KeepShorter(best, found, v + h);
-    }
+    const Way across = horizontal(row, col_, col, acrossBytes_);
+    if (col_ == col || !across.empty()) KeepShorter(best, found, Move{{down, across}});
   }
   // From the row's start: the only way from the right edge but cup.
-  if (!caps_.cr.empty()) {
-    const std::string v = vertical(row_, row);
-    if (row_ == row || !v.empty()) {
-      const std::string h = horizontal(row, 0, col);
-      if (col == 0 || !h.empty()) KeepShorter(best, found, caps_.cr + v + h);
-    }
+  if (!caps_.cr.empty() && rowReached) {
+    const Way across = acrossFromRowStart();
+    if (col == 0 || !across.empty()) KeepShorter(best, found, Move{{Way{caps_.cr, 1}, down, across}});
   }
   return best;
 }
 
 // The cheapest way from row `from` to row `to` in the same column; empty when the same row
 // or no way.
-std::string FrameWriter::vertical(int from, int to) {
+FrameWriter::Way FrameWriter::vertical(int from, int to) {
   if (from == to) return {};
-  std::string best;
+  Way best;
   bool found = false;
   const int n = std::abs(to - from);
   if (to > from) {
-    if (!caps_.cud1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cud1, n));
+    if (!caps_.cud1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cud1, n});
     // Index scrolls only at the bottom row, which a downward move never starts from.
-    if (!caps_.ind.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.ind, n));
-    if (!caps_.cud.empty()) KeepShorter(best, found, cached(cudCache_, caps_.cud, n));
+    if (!caps_.ind.empty() && n <= 4) KeepShorter(best, found, Way{caps_.ind, n});
+    if (!caps_.cud.empty()) KeepShorter(best, found, Way{cached(cudCache_, caps_.cud, n), 1});
   } else {
-    if (!caps_.cuu1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cuu1, n));
+    if (!caps_.cuu1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cuu1, n});
     // Reverse index scrolls only at the top row, which an upward move never starts from.
-    if (!caps_.ri.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.ri, n));
-    if (!caps_.cuu.empty()) KeepShorter(best, found, cached(cuuCache_, caps_.cuu, n));
+    if (!caps_.ri.empty() && n <= 4) KeepShorter(best, found, Way{caps_.ri, n});
+    if (!caps_.cuu.empty()) KeepShorter(best, found, Way{cached(cuuCache_, caps_.cuu, n), 1});
   }
-  if (!caps_.vpa.empty()) KeepShorter(best, found, cached(vpaCache_, caps_.vpa, to));
+  if (!caps_.vpa.empty()) KeepShorter(best, found, Way{cached(vpaCache_, caps_.vpa, to), 1});
   return best;
 }
 
 // The cheapest way from column `from` to column `to` on `row`; empty when the same column
-// or no way.
-std::string FrameWriter::horizontal(int row, int from, int to) {
+// or no way. Cells rewritten on the way are kept in `rewrittenBytes`.
+FrameWriter::Way FrameWriter::horizontal(int row, int from, int to, std::string& rewrittenBytes) {
   if (from == to) return {};
-  std::string best;
+  Way best;
   bool found = false;
   const int n = std::abs(to - from);
   if (to > from) {
-    if (!caps_.cuf1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cuf1, n));
-    if (!caps_.cuf.empty()) KeepShorter(best, found, cached(cufCache_, caps_.cuf, n));
-    if (n <= kMostRewritten) {
-      std::string again = rewritten(row, from, to);
-      if (!again.empty()) KeepShorter(best, found, std::move(again));
+    if (!caps_.cuf1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cuf1, n});
+    if (!caps_.cuf.empty()) KeepShorter(best, found, Way{cached(cufCache_, caps_.cuf, n), 1});
+    if (n <= kMostRewritten && rewritten(row, from, to, rewrittenBytes) && !rewrittenBytes.empty()) {
+      KeepShorter(best, found, Way{rewrittenBytes, 1});
     }
   } else {
-    if (!caps_.cub1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cub1, n));
-    if (!caps_.cub.empty()) KeepShorter(best, found, cached(cubCache_, caps_.cub, n));
+    if (!caps_.cub1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cub1, n});
+    if (!caps_.cub.empty()) KeepShorter(best, found, Way{cached(cubCache_, caps_.cub, n), 1});
   }
-  if (!caps_.hpa.empty()) KeepShorter(best, found, cached(hpaCache_, caps_.hpa, to));
+  if (!caps_.hpa.empty()) KeepShorter(best, found, Way{cached(hpaCache_, caps_.hpa, to), 1});
   return best;
 }
 
-// The cells from `from` to before `to` as the terminal holds them, when they are what the
-// frame wants and the current pen and character set draw them alike; else empty.
-std::string FrameWriter::rewritten(int row, int from, int to) {
-  if (!heldKnown_ || !penKnown_) return {};
-  const std::size_t start = out_.size();
-  std::string bytes;
+// Whether the cells from `from` to before `to` as the terminal holds them are what the
+// frame wants and the current pen and character set draw them alike; their bytes in
+// `bytes`.
+bool FrameWriter::rewritten(int row, int from, int to, std::string& bytes) {
+  bytes.clear();
+  if (!heldKnown_ || !penKnown_) return false;
   for (int c = from; c < to; ++c) {
     const ShownCell& h = held(row, c);
     const ShownCell again{h.ch, h.lineDrawing, pen_};
     const bool drawnAlike = LooksSame(again, wanted(row, c)) && LooksSame(h, again) &&
                             h.lineDrawing == (lineDrawingOn_ == 1) && (lineDrawingOn_ >= 0 || caps_.rmacs.empty());
-    if (!drawnAlike) {
-      out_.resize(start);
-      return {};
-    }
-    appendGlyph(h);
+    if (!drawnAlike) return false;
+    appendGlyph(h, bytes);
   }
-  bytes.assign(out_, start);
-  out_.resize(start);
-  return bytes;
+  return true;
 }
 
-void FrameWriter::appendGlyph(const ShownCell& cell) {
+void FrameWriter::appendGlyph(const ShownCell& cell, std::string& to) const {
   if (cell.lineDrawing) {
-    out_ += lineDrawingBytes_[static_cast<unsigned char>(cell.ch) & 0x7F];
+    to += lineDrawingBytes_[static_cast<unsigned char>(cell.ch) & 0x7F];
   } else if (charset_.utf8) {
-    AppendUtf8(out_, cell.ch);
+    AppendUtf8(to, cell.ch);
   } else {
-    out_ += charset_.encode(cell.ch);
+    to += charset_.encode(cell.ch);
   }
 }
 
-const std::string& FrameWriter::cached(std::vector<std::string>& cache, const std::string& capability, int p1) {
+const std::string& FrameWriter::cached(std::deque<std::string>& cache, const std::string& capability, int p1) {
   static const std::string kNone;
   if (capability.empty() || p1 < 0) return kNone;
   const auto i = static_cast<std::size_t>(p1);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <span>
 #include <string>
@@ -131,12 +132,27 @@ class FrameWriter : public TerminalOutput {
   void appendPiece(std::string_view piece);
   void setLineDrawing(bool on);
   void moveTo(int row, int col);
-  std::string cheapestMove(int row, int col);
-  std::string vertical(int from, int to);
-  std::string horizontal(int row, int from, int to);
-  std::string rewritten(int row, int from, int to);
-  void appendGlyph(const ShownCell& cell);
-  const std::string& cached(std::vector<std::string>& cache, const std::string& capability, int p1);
+  // A way to move the cursor: `piece` sent `times` times (a step of one cell or row may be
+  // repeated); no way when it has no bytes.
+  struct Way {
+    std::string_view piece;
+    int times = 0;
+    std::size_t size() const { return piece.size() * static_cast<std::size_t>(times); }
+    bool empty() const { return size() == 0; }
+  };
+  // A move sent as its parts one after another.
+  struct Move {
+    std::array<Way, 3> parts;
+    std::size_t size() const { return parts[0].size() + parts[1].size() + parts[2].size(); }
+  };
+  Move cheapestMove(int row, int col);
+  Way vertical(int from, int to);
+  Way horizontal(int row, int from, int to, std::string& rewrittenBytes);
+  bool rewritten(int row, int from, int to, std::string& bytes);
+  void appendGlyph(const ShownCell& cell, std::string& to) const;
+  // The string a capability gives for `p1`, made once; the strings stay in place as the
+  // cache grows (the ways of a move point into them).
+  const std::string& cached(std::deque<std::string>& cache, const std::string& capability, int p1);
 
   TerminalCapabilities caps_;
   ColorMode mode_;
@@ -171,7 +187,10 @@ class FrameWriter : public TerminalOutput {
   int wantRow_ = 0;
   int wantCol_ = 0;
 
-  std::vector<std::string> cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_,
+  std::string placed_;             // cup to where the cursor goes next
+  std::string fromRowStartBytes_;  // cells rewritten from a row's start on the way to a column
+  std::string acrossBytes_;        // ... and from the cursor's column
+  std::deque<std::string> cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_,
       repCache_, echCache_;
 };
 
