@@ -65,6 +65,59 @@ char LetterOf(LineGlyph g) {
   return 0;
 }
 
+// The fewest bytes a parameterised string gives: its text and a digit for each number,
+// where it has only the forms of numbers filled in; else the text before its first
+// parameter (a condition may leave the rest out, a character may be a NUL that ends it).
+std::size_t LeastSize(const std::string& capability) {
+  const std::size_t before = std::min(capability.find_first_of("%$"), capability.size());
+  std::size_t least = 0;
+  for (std::size_t i = 0; i < capability.size(); ++i) {
+    if (capability[i] == '$') return before;  // padding, taken away
+    if (capability[i] != '%') {
+      ++least;
+      continue;
+    }
+    const char op = ++i < capability.size() ? capability[i] : '\0';
+    if (op == '%' || op == 'd') {
+      ++least;
+    } else if (op == 'p' && i + 1 < capability.size() && (capability[i + 1] == '1' || capability[i + 1] == '2')) {
+      ++i;
+    } else if (op == '{' && capability.find('}', i) != std::string::npos) {
+      i = capability.find('}', i);
+    } else if (op != 'i' && op != '+' && op != '-') {
+      return before;
+    }
+  }
+  return least;
+}
+
+// Whether a capability the terminal has, of at least `least` bytes, can give a shorter way
+// than the best so far; it is then filled in.
+template <typename Way>
+bool MayBeShorter(const std::string& capability, std::size_t least, const Way& best, bool found) {
+  return !capability.empty() && (!found || least < best.size());
+}
+
+constexpr std::array<Pen, 256> PensOfAttributes(ColorMode mode) {
+  std::array<Pen, 256> pens{};
+  for (std::size_t attr = 0; attr < pens.size(); ++attr) pens[attr] = PenOf(static_cast<std::uint8_t>(attr), mode);
+  return pens;
+}
+
+// The pens of every attribute in each mode, made by the compiler.
+constexpr std::array<Pen, 256> kSixteenPens = PensOfAttributes(ColorMode::Sixteen);
+constexpr std::array<Pen, 256> kEightPens = PensOfAttributes(ColorMode::Eight);
+constexpr std::array<Pen, 256> kMonoPens = PensOfAttributes(ColorMode::Mono);
+
+const std::array<Pen, 256>& PensOf(ColorMode mode) {
+  switch (mode) {
+    case ColorMode::Sixteen: return kSixteenPens;
+    case ColorMode::Eight: return kEightPens;
+    case ColorMode::Mono: break;
+  }
+  return kMonoPens;
+}
+
 // Keeps the shorter of the best way so far and `candidate` (the first of two as short).
 template <typename Way>
 void KeepShorter(Way& best, bool& found, const Way& candidate) {
@@ -89,20 +142,6 @@ bool LooksSame(const ShownCell& a, const ShownCell& b) {
   return a == b;
 }
 
-Pen PenOf(std::uint8_t attr, ColorMode mode) {
-  const CellStyle style = StyleOf(attr, mode);
-  Pen pen;
-  pen.bold = style.bold;
-  pen.reverse = style.reverse;
-  pen.blink = style.blink;
-  if (mode != ColorMode::Mono) {
-    const PairColors colors = ColorsOfPair(style.pair, mode);
-    pen.fg = colors.fg;
-    pen.bg = colors.bg;
-  }
-  return pen;
-}
-
 FrameWriter::FrameWriter(TerminalCapabilities capabilities, ColorMode mode, CharacterSet charset, WindowSize window,
                          Sink sink)
     : caps_(std::move(capabilities)), mode_(mode), charset_(std::move(charset)), sink_(std::move(sink)) {
@@ -110,6 +149,8 @@ FrameWriter::FrameWriter(TerminalCapabilities capabilities, ColorMode mode, Char
   const std::string probe = Parameterised(caps_.rep, 'X', 2);
   if (probe.size() > 1 && probe[0] == 'X') repeatSuffix_ = caps_.rep;
   shortestErase_ = Parameterised(caps_.ech, 1).size();
+  least_ = {LeastSize(caps_.cup), LeastSize(caps_.cud), LeastSize(caps_.cuu), LeastSize(caps_.cuf),
+            LeastSize(caps_.cub), LeastSize(caps_.hpa), LeastSize(caps_.vpa)};
   setUpTables();
   resize(window);
 }
@@ -119,10 +160,9 @@ void FrameWriter::setUpTables() {
     const auto letter = static_cast<unsigned char>(caps_.acsc[i]);
     if (letter < lineDrawingBytes_.size()) lineDrawingBytes_[letter] = std::string(1, caps_.acsc[i + 1]);
   }
-  for (std::size_t attr = 0; attr < pens_.size(); ++attr) {
-    Pen& pen = pens_[attr];
-    pen = PenOf(static_cast<std::uint8_t>(attr), mode_);
-    // An attribute the terminal cannot show is left out, as it would be on the terminal.
+  pens_ = PensOf(mode_);
+  // An attribute the terminal cannot show is left out, as it would be on the terminal.
+  for (Pen& pen : pens_) {
     if (caps_.bold.empty()) pen.bold = false;
     if (caps_.rev.empty()) pen.reverse = false;
     if (caps_.blink.empty()) pen.blink = false;
@@ -181,9 +221,16 @@ void FrameWriter::resize(WindowSize window) {
   window_ = {std::max(1, window.rows), std::max(1, window.cols)};
   const auto cells = static_cast<std::size_t>(window_.rows * window_.cols);
   wanted_.assign(cells, ShownCell{});
-  held_.assign(cells, ShownCell{});
+  // What the terminal holds is not known until the next frame erases it all.
+  held_.clear();
   heldKnown_ = false;
   place_ = Place::Unknown;
+  // A move holds the strings of the ways found before it looks up the next: the caches of
+  // the motions hold every distance and place in the window, so they never grow meanwhile.
+  const auto rows = static_cast<std::size_t>(window_.rows);
+  const auto cols = static_cast<std::size_t>(window_.cols);
+  for (auto* cache : {&cudCache_, &cuuCache_, &vpaCache_}) cache->resize(std::max(cache->size(), rows));
+  for (auto* cache : {&cufCache_, &cubCache_, &hpaCache_}) cache->resize(std::max(cache->size(), cols));
 }
 
 void FrameWriter::beep() {
@@ -295,7 +342,7 @@ void FrameWriter::clearAll() {
   penKnown_ = false;
   setPen(pen);
   out_ += caps_.clear;
-  std::fill(held_.begin(), held_.end(), ErasedWith(pen_));
+  held_.assign(wanted_.size(), ErasedWith(pen_));
   heldKnown_ = true;
   place_ = Place::Known;
   row_ = 0;
@@ -431,7 +478,7 @@ void FrameWriter::eraseToRowEnd(int row, int col) {
   moveTo(row, col);
   setErasePen(wanted(row, col).pen.bg);
   out_ += caps_.el;
-  for (int c = col; c < window_.cols; ++c) held(row, c) = ErasedWith(pen_);
+  std::fill_n(&held(row, col), window_.cols - col, ErasedWith(pen_));
 }
 
 // Writes the cell at `col` (with the cells after it that a repeat draws at once); the
@@ -449,7 +496,7 @@ int FrameWriter::writeFrom(int row, int col) {
   if (IsBlank(cell) && !caps_.ech.empty()) {
     if (const int count = erasableRun(row, col); count > 0) {
       out_ += cached(echCache_, caps_.ech, count);
-      for (int c = col; c < col + count; ++c) held(row, c) = ErasedWith(pen_);
+      std::fill_n(&held(row, col), count, ErasedWith(pen_));
       return col + count;
     }
   }
@@ -461,7 +508,7 @@ int FrameWriter::writeFrom(int row, int col) {
     const std::size_t glyph = out_.size() - before;
     if (!suffix.empty() && glyph + suffix.size() < glyph * static_cast<std::size_t>(run)) {
       out_ += suffix;
-      for (int c = col; c < col + run; ++c) held(row, c) = ShownCell{cell.ch, cell.lineDrawing, pen_};
+      std::fill_n(&held(row, col), run, ShownCell{cell.ch, cell.lineDrawing, pen_});
       advanceAfterWrite(run);
       return col + run;
     }
@@ -649,32 +696,49 @@ void FrameWriter::moveTo(int row, int col) {
   col_ = col;
 }
 
-// The ways are found as pieces of strings the writer holds, and only the shortest sent.
+// The shortest way, the first of those as short in the order cup, home, from the cursor's
+// place, from the row's start. The ways are pieces of strings the writer holds, and only
+// the one taken is sent. The relative ways are found first: cup and home are made only
+// where they may be shorter.
 FrameWriter::Move FrameWriter::cheapestMove(int row, int col) {
-  placed_ = Parameterised(caps_.cup, row, col);
-  Move best{{Way{placed_, 1}}};
-  bool found = true;
+  enum Rank { Cup, Home, FromHere, FromRowStart };
+  Move best;
+  int bestRank = -1;
+  const auto mayWin = [&](int rank, std::size_t least) {
+    return bestRank < 0 || least < best.size() || (least == best.size() && rank < bestRank);
+  };
+  const auto consider = [&](int rank, const Move& move) {
+    if (mayWin(rank, move.size())) {
+      best = move;
+      bestRank = rank;
+    }
+  };
   // From the row's start to the column: a part of the ways from home and from cr.
   std::optional<Way> fromRowStart;
   const auto acrossFromRowStart = [&] {
     if (!fromRowStart) fromRowStart = horizontal(row, 0, col, fromRowStartBytes_);
     return *fromRowStart;
   };
-  if (!caps_.home.empty()) {
-    KeepShorter(best, found, Move{{Way{caps_.home, 1}, vertical(0, row), acrossFromRowStart()}});
+  if (place_ != Place::Unknown) {
+    const Way down = vertical(row_, row);
+    const bool rowReached = row_ == row || !down.empty();
+    if (place_ == Place::Known && rowReached) {
+      // Down first: on the same row the cells between may be rewritten.
+      const Way across = horizontal(row, col_, col, acrossBytes_);
+      if (col_ == col || !across.empty()) consider(FromHere, Move{{down, across}});
+    }
+    // From the row's start: the only way from the right edge but cup.
+    if (!caps_.cr.empty() && rowReached) {
+      const Way across = acrossFromRowStart();
+      if (col == 0 || !across.empty()) consider(FromRowStart, Move{{Way{caps_.cr, 1}, down, across}});
+    }
   }
-  if (place_ == Place::Unknown) return best;
-  const Way down = vertical(row_, row);
-  const bool rowReached = row_ == row || !down.empty();
-  if (place_ == Place::Known && rowReached) {
-    // Down first: on the same row the cells between may be rewritten.
-    const Way across = horizontal(row, col_, col, acrossBytes_);
-    if (col_ == col || !across.empty()) KeepShorter(best, found, Move{{down, across}});
+  if (!caps_.home.empty() && mayWin(Home, caps_.home.size())) {
+    consider(Home, Move{{Way{caps_.home, 1}, vertical(0, row), acrossFromRowStart()}});
   }
-  // From the row's start: the only way from the right edge but cup.
-  if (!caps_.cr.empty() && rowReached) {
-    const Way across = acrossFromRowStart();
-    if (col == 0 || !across.empty()) KeepShorter(best, found, Move{{Way{caps_.cr, 1}, down, across}});
+  if (mayWin(Cup, least_.cup)) {
+    placed_ = Parameterised(caps_.cup, row, col);
+    consider(Cup, Move{{Way{placed_, 1}}});
   }
   return best;
 }
@@ -690,14 +754,17 @@ FrameWriter::Way FrameWriter::vertical(int from, int to) {
     if (!caps_.cud1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cud1, n});
     // Index scrolls only at the bottom row, which a downward move never starts from.
     if (!caps_.ind.empty() && n <= 4) KeepShorter(best, found, Way{caps_.ind, n});
-    if (!caps_.cud.empty()) KeepShorter(best, found, Way{cached(cudCache_, caps_.cud, n), 1});
+    if (MayBeShorter(caps_.cud, least_.cud, best, found))
+      KeepShorter(best, found, Way{cached(cudCache_, caps_.cud, n), 1});
   } else {
     if (!caps_.cuu1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cuu1, n});
     // Reverse index scrolls only at the top row, which an upward move never starts from.
     if (!caps_.ri.empty() && n <= 4) KeepShorter(best, found, Way{caps_.ri, n});
-    if (!caps_.cuu.empty()) KeepShorter(best, found, Way{cached(cuuCache_, caps_.cuu, n), 1});
+    if (MayBeShorter(caps_.cuu, least_.cuu, best, found))
+      KeepShorter(best, found, Way{cached(cuuCache_, caps_.cuu, n), 1});
   }
-  if (!caps_.vpa.empty()) KeepShorter(best, found, Way{cached(vpaCache_, caps_.vpa, to), 1});
+  if (MayBeShorter(caps_.vpa, least_.vpa, best, found))
+    KeepShorter(best, found, Way{cached(vpaCache_, caps_.vpa, to), 1});
   return best;
 }
 
@@ -710,15 +777,18 @@ FrameWriter::Way FrameWriter::horizontal(int row, int from, int to, std::string&
   const int n = std::abs(to - from);
   if (to > from) {
     if (!caps_.cuf1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cuf1, n});
-    if (!caps_.cuf.empty()) KeepShorter(best, found, Way{cached(cufCache_, caps_.cuf, n), 1});
+    if (MayBeShorter(caps_.cuf, least_.cuf, best, found))
+      KeepShorter(best, found, Way{cached(cufCache_, caps_.cuf, n), 1});
     if (n <= kMostRewritten && rewritten(row, from, to, rewrittenBytes) && !rewrittenBytes.empty()) {
       KeepShorter(best, found, Way{rewrittenBytes, 1});
     }
   } else {
     if (!caps_.cub1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cub1, n});
-    if (!caps_.cub.empty()) KeepShorter(best, found, Way{cached(cubCache_, caps_.cub, n), 1});
+    if (MayBeShorter(caps_.cub, least_.cub, best, found))
+      KeepShorter(best, found, Way{cached(cubCache_, caps_.cub, n), 1});
   }
-  if (!caps_.hpa.empty()) KeepShorter(best, found, Way{cached(hpaCache_, caps_.hpa, to), 1});
+  if (MayBeShorter(caps_.hpa, least_.hpa, best, found))
+    KeepShorter(best, found, Way{cached(hpaCache_, caps_.hpa, to), 1});
   return best;
 }
 
@@ -749,7 +819,7 @@ void FrameWriter::appendGlyph(const ShownCell& cell, std::string& to) const {
   }
 }
 
-const std::string& FrameWriter::cached(std::deque<std::string>& cache, const std::string& capability, int p1) {
+const std::string& FrameWriter::cached(std::vector<std::string>& cache, const std::string& capability, int p1) {
   static const std::string kNone;
   if (capability.empty() || p1 < 0) return kNone;
   const auto i = static_cast<std::size_t>(p1);

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <span>
 #include <string>
@@ -48,7 +47,19 @@ struct ShownCell {
 bool LooksSame(const ShownCell& a, const ShownCell& b);
 
 // The pen of a PC attribute on a terminal of `mode`.
-Pen PenOf(std::uint8_t attr, ColorMode mode);
+constexpr Pen PenOf(std::uint8_t attr, ColorMode mode) {
+  const CellStyle style = StyleOf(attr, mode);
+  Pen pen;
+  pen.bold = style.bold;
+  pen.reverse = style.reverse;
+  pen.blink = style.blink;
+  if (mode != ColorMode::Mono) {
+    const PairColors colors = ColorsOfPair(style.pair, mode);
+    pen.fg = colors.fg;
+    pen.bg = colors.bg;
+  }
+  return pen;
+}
 
 // The character set the terminal is written in.
 struct CharacterSet {
@@ -69,7 +80,7 @@ class FrameWriter : public TerminalOutput {
   WindowSize windowSize() const { return window_; }
   // How a code-page-437 character is drawn on this terminal.
   ShownCell shownCell(Cell cell) const;
-  // The cell as the terminal now holds it (row and column from 0).
+  // The cell as the terminal now holds it (row and column from 0), after a frame.
   const ShownCell& heldCell(int row, int col) const;
 
   // The next frame starts with taking the terminal (its own screen, the line-drawing set)
@@ -150,9 +161,8 @@ class FrameWriter : public TerminalOutput {
   Way horizontal(int row, int from, int to, std::string& rewrittenBytes);
   bool rewritten(int row, int from, int to, std::string& bytes);
   void appendGlyph(const ShownCell& cell, std::string& to) const;
-  // The string a capability gives for `p1`, made once; the strings stay in place as the
-  // cache grows (the ways of a move point into them).
-  const std::string& cached(std::deque<std::string>& cache, const std::string& capability, int p1);
+  // The string a capability gives for `p1`, made once.
+  const std::string& cached(std::vector<std::string>& cache, const std::string& capability, int p1);
 
   TerminalCapabilities caps_;
   ColorMode mode_;
@@ -165,6 +175,11 @@ class FrameWriter : public TerminalOutput {
   std::array<std::string, 128> lineDrawingBytes_{};  // the terminal's byte of each vt100 letter
   std::string repeatSuffix_;                         // rep without its character, "" without rep
   std::size_t shortestErase_ = 0;                    // the bytes of ech for one cell
+  // The fewest bytes of each parameterised motion: the ways that cannot be the shortest are
+  // not made.
+  struct LeastSizes {
+    std::size_t cup = 0, cud = 0, cuu = 0, cuf = 0, cub = 0, hpa = 0, vpa = 0;
+  } least_;
 
   std::vector<ShownCell> wanted_;
   std::vector<ShownCell> held_;
@@ -190,7 +205,7 @@ class FrameWriter : public TerminalOutput {
   std::string placed_;             // cup to where the cursor goes next
   std::string fromRowStartBytes_;  // cells rewritten from a row's start on the way to a column
   std::string acrossBytes_;        // ... and from the cursor's column
-  std::deque<std::string> cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_,
+  std::vector<std::string> cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_,
       repCache_, echCache_;
 };
 
