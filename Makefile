@@ -45,7 +45,7 @@ test-package: deps-test deps-package-test
 	cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARDLAN_SANITIZE=ON
 	cd $(TEST_DIR) && ctest --output-on-failure -L package
 
-# The release build (static C++ runtime and libtinfo) against dialog, whiptail and the floor, and the
+# The release build (cardlan linked whole) against dialog, whiptail and the floor, and the
 # export of 30 season files, every figure beside its target; then the main loop on the
 # headless console.
 bench: deps-bench build

@@ -91,6 +91,6 @@ int RunCommand(const platform::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const platform::ProgramSpec cardlan{"cardlan", "6.1", kSynopsis, kDescription, SettingsWithDataFolder(), kOptions};
+  const platform::ProgramSpec cardlan{"cardlan", "6.1", kSynopsis, kDescription, SettingsWithDataFolder, kOptions};
   return platform::RunProgram(argc, argv, cardlan, RunCommand);
 }

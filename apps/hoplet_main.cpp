@@ -27,6 +27,6 @@ int RunCommand(const platform::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const platform::ProgramSpec hoplet{"hoplet", "1.0", kSynopsis, kDescription, "", {}};
+  const platform::ProgramSpec hoplet{"hoplet", "1.0", kSynopsis, kDescription, nullptr, {}};
   return platform::RunProgram(argc, argv, hoplet, RunCommand);
 }

@@ -91,14 +91,13 @@ def check(cardlan, listed):
     advice = " (make start-order lists them anew)" if missing else ""
     print(f"start-up layout: {len(missing)} of {len(names)} listed functions not in the program{advice}")
     libraries = needed_libraries(cardlan)
-    extra = [lib for lib in libraries if lib != "libc.so.6" and not lib.startswith("ld-linux")]
-    verdict = "only the C library, as intended" if not extra else "NOT only the C library: " + ", ".join(extra)
-    print(f"libraries a start loads: {', '.join(libraries)} ({verdict})")
+    verdict = "none, as intended" if not libraries else "NOT none, as intended: " + ", ".join(libraries)
+    print(f"shared libraries a start loads: {verdict}")
 
 
 def needed_libraries(binary):
-    """The release build carries the C++ runtime and libtinfo inside, so a start maps and
-    relocates glibc alone; each further library is one more to map and relocate at every
+    """The release build links cardlan whole (a static position-independent program), so
+    a start maps, relocates and binds no shared library; each one would cost that at every
     start."""
     dynamic = subprocess.run(["readelf", "-d", binary], capture_output=True, text=True, check=True).stdout
     return re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)

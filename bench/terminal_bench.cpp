@@ -6,15 +6,19 @@
 // 10 000 files, and the frame writer checked on every terminal type claimed. Every figure
 // is printed with its target.
 // Usage: cardlan_bench PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR [PATH-TO-EXPORT-BENCH-SCRIPT]
+//        cardlan_bench --starts ROUNDS PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR [PATH-TO-OTHER-CARDLAN]
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cardlan_sessions.h"
@@ -79,8 +83,8 @@ StartResult StartInFreshFolder(const ProgramLaunch& launch, const VtScreen& expe
 }
 
 struct StartTimes {
-  std::vector<double> cardlan, dialog, whiptail, floor, crowded;  // milliseconds
-  std::vector<double> cardlanPeak, dialogPeak;                    // KiB at the first frame
+  std::vector<double> cardlan, dialog, whiptail, floor, crowded, other;  // milliseconds
+  std::vector<double> cardlanPeak, dialogPeak;                           // KiB at the first frame
   void add(std::vector<double>& times, std::vector<double>* peaks, const StartResult& r) {
     times.push_back(r.ms);
     if (peaks) peaks->push_back(r.peakKiB);
@@ -90,21 +94,23 @@ struct StartTimes {
 struct MenuStarts {
   const ProgramLaunch &cardlan, &dialog, &whiptail, &floor;
   const CapturedFrame &empty, &records, &dialogFrame, &whiptailFrame;
+  const ProgramLaunch* other = nullptr;  // another build of cardlan, for a comparison
 };
 
 // The five kinds of start take turns, each round in another order, so that whatever the
 // machine does meanwhile falls on all of them alike.
-StartTimes TimeStarts(const MenuStarts& m, const Folders& folders) {
+StartTimes TimeStarts(const MenuStarts& m, const Folders& folders, int rounds = kStartRounds) {
   StartTimes t;
-  const auto& [cardlan, dialog, whiptail, floor, empty, records, dialogFrame, whiptailFrame] = m;
-  const std::vector<std::function<void()>> kinds = {
+  const auto& [cardlan, dialog, whiptail, floor, empty, records, dialogFrame, whiptailFrame, other] = m;
+  std::vector<std::function<void()>> kinds = {
       [&] { t.add(t.cardlan, &t.cardlanPeak, StartInFreshFolder(cardlan, empty.screen)); },
       [&] { t.add(t.dialog, &t.dialogPeak, TimeToFrame(dialog, folders.scratch, dialogFrame.screen)); },
       [&] { t.add(t.whiptail, nullptr, TimeToFrame(whiptail, folders.scratch, whiptailFrame.screen)); },
       [&] { t.add(t.floor, nullptr, TimeToFrame(floor, folders.scratch, empty.screen)); },
       [&] { t.add(t.crowded, nullptr, TimeToFrame(cardlan, folders.crowded, records.screen)); },
   };
-  for (int round = 0; round < kStartRounds; ++round) {
+  if (other) kinds.push_back([&] { t.add(t.other, nullptr, StartInFreshFolder(*other, empty.screen)); });
+  for (int round = 0; round < rounds; ++round) {
     for (std::size_t k = 0; k < kinds.size(); ++k) kinds[(k + static_cast<std::size_t>(round)) % kinds.size()]();
   }
   return t;
@@ -273,6 +279,37 @@ std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const 
   return rows;
 }
 
+// The start figures alone, over more rounds, and beside another build of cardlan when one
+// is named: a quick look at what a change to the start did.
+int RunStarts(const std::string& cardlanPath, const std::string& floorPath, int rounds, const std::string& otherPath) {
+  const Folders folders;
+  const ProgramLaunch cardlan = CardlanLaunch(cardlanPath, kEnvironment);
+  const ProgramLaunch dialog = MenuLaunch(kDialog), whiptail = MenuLaunch(kWhiptail);
+  const ProgramLaunch other = CardlanLaunch(otherPath, kEnvironment);
+  const CapturedFrame empty = CaptureFrame(cardlan, TempFolder().path());
+  const CapturedFrame records = CaptureFrame(cardlan, folders.records);
+  const CapturedFrame dialogFrame = CaptureFrame(dialog, folders.scratch);
+  const CapturedFrame whiptailFrame = CaptureFrame(whiptail, folders.scratch);
+  const std::string frameFile = folders.scratch + "/first-frame.bytes";
+  std::ofstream(frameFile, std::ios::binary) << empty.bytes;
+  const ProgramLaunch floor = {{floorPath, frameFile}, kEnvironment, cardlan.readyText, cardlan.masks, ""};
+  const StartTimes t = TimeStarts({cardlan, dialog, whiptail, floor, empty, records, dialogFrame, whiptailFrame,
+                                   otherPath.empty() ? nullptr : &other},
+                                  folders, rounds);
+  std::printf("Starts: medians (ranges) of %d alternating rounds each.\n\n", rounds);
+  std::vector<Figure> rows = StartFigures(t);
+  if (!t.other.empty()) {
+    const Spread own = SpreadOf(t.cardlan), theirs = SpreadOf(t.other), dialogs = SpreadOf(t.dialog);
+    rows.push_back({"first full menu frame, other build", Show(theirs, "ms", 2),
+                    "this build " + Show(own, "ms", 2) + ", dialog " + Show(dialogs, "ms", 2),
+                    "(this build: " + Ratio(own.median / theirs.median) +
+                        " of it; it: " + Ratio(theirs.median / dialogs.median) + " of dialog's)",
+                    std::nullopt});
+  }
+  PrintTable(rows);
+  return 0;
+}
+
 int Run(const std::string& cardlanPath, const std::string& floorPath, const std::string& exportScript) {
   if (access(kDialog, X_OK) != 0) throw std::runtime_error("dialog is not installed (apt-get install dialog)");
   if (access(kWhiptail, X_OK) != 0) throw std::runtime_error("whiptail is not installed (apt-get install whiptail)");
@@ -332,11 +369,20 @@ int Run(const std::string& cardlanPath, const std::string& floorPath, const std:
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: %s PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR [PATH-TO-EXPORT-BENCH-SCRIPT]\n", argv[0]);
+  const bool startsOnly = argc >= 2 && std::string_view(argv[1]) == "--starts";
+  if (startsOnly ? argc != 5 && argc != 6 : argc != 3 && argc != 4) {
+    std::fprintf(stderr,
+                 "usage: %s PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR [PATH-TO-EXPORT-BENCH-SCRIPT]\n"
+                 "       %s --starts ROUNDS PATH-TO-CARDLAN PATH-TO-FRAME-FLOOR [PATH-TO-OTHER-CARDLAN]\n",
+                 argv[0], argv[0]);
     return 2;
   }
   try {
+    if (startsOnly) {
+      const auto absolute = [](const char* path) { return std::filesystem::absolute(path).string(); };
+      return bench::RunStarts(absolute(argv[3]), absolute(argv[4]), std::max(1, std::atoi(argv[2])),
+                              argc == 6 ? absolute(argv[5]) : std::string());
+    }
     const std::string exportScript = argc == 4 ? std::filesystem::absolute(argv[3]).string() : "";
     return bench::Run(std::filesystem::absolute(argv[1]).string(), std::filesystem::absolute(argv[2]).string(),
                       exportScript);

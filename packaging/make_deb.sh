@@ -24,7 +24,7 @@ install -d -m 755 "$stage/DEBIAN"
 printf 'Source: %s\n\nPackage: %s\nArchitecture: any\n' "$package" "$package" > "$work/debian/control"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 # As Debian's own packages are stripped: the symbols and the compiler's notes go.
-strip --strip-unneeded --remove-section=.comment --remove-section=.note "$stage"/usr/bin/*
+strip --strip-unneeded --remove-section=.comment --remove-section=.note "$stage"/usr/bin/* "$stage"/usr/libexec/cardlan/*
 
 # The version is the one the program prints ("cardlan 6.1").
 version=$("$stage/usr/bin/cardlan" --version | sed -n 's/^cardlan \([0-9][0-9.]*\)$/\1/p')

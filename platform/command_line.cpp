@@ -149,10 +149,11 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, const ProgramSpec
 }
 
 std::string HelpText(const ProgramSpec& program) {
-  std::string text = std::string(program.synopsis) + "\n" + program.description + "\nOptions:\n";
+  std::string text = std::string(program.synopsis) + "\n" + std::string(program.description) + "\nOptions:\n";
   for (const auto& option : program.options) text += OptionLine(option);
   for (const auto& option : kEveryProgram) text += OptionLine(option);
-  if (!program.epilogue.empty()) text += "\n" + program.epilogue;
+  if (const std::string epilogue = program.epilogue ? program.epilogue() : ""; !epilogue.empty())
+    text += "\n" + epilogue;
   return text;
 }
 

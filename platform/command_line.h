@@ -33,8 +33,8 @@ struct ProgramSpec {
   std::string_view name;                // "cardlan"
   std::string_view version;             // "6.1"
   std::string_view synopsis;            // the usage lines, each ending in a line end
-  std::string description;              // the text between the usage lines and the option list
-  std::string epilogue;                 // the text after the option list
+  std::string_view description;         // the text between the usage lines and the option list
+  std::string (*epilogue)() = nullptr;  // the text after the option list, made only for --help
   std::span<const OptionSpec> options;  // besides --help and --version, which every program has
 };
 

@@ -69,8 +69,22 @@ void Screen::putChar(std::uint8_t ch) {
   }
 }
 
+// As putChar for each character, the part of the text that fits on the row written at once.
 void Screen::print(std::string_view text) {
-  for (char c : text) putChar(static_cast<std::uint8_t>(c));
+  while (!text.empty()) {
+    if (pendingWrap_) endRow();
+    const std::size_t count = std::min(text.size(), static_cast<std::size_t>(kColumns - col_ + 1));
+    const std::size_t at = CellIndex(row_, col_);
+    for (std::size_t i = 0; i < count; ++i) cells_[at + i] = Cell{static_cast<std::uint8_t>(text[i]), attr_};
+    std::copy_n(text.data(), count, chars_.begin() + static_cast<std::ptrdiff_t>(at));
+    markRow(row_);
+    col_ += static_cast<int>(count);
+    if (col_ > kColumns) {
+      col_ = kColumns;
+      pendingWrap_ = true;
+    }
+    text.remove_prefix(count);
+  }
 }
 
 void Screen::zone() {
@@ -88,10 +102,7 @@ void Screen::zone() {
   endRow();
 }
 
-const Cell& Screen::cell(int row, int col) const {
-  if (row < 1 || row > rows_ || col < 1 || col > kColumns) throw std::out_of_range("screen cell");
-  return cells_[CellIndex(row, col)];
-}
+void Screen::OutOfScreen() { throw std::out_of_range("screen cell"); }
 
 void Screen::setCellAttr(int row, int col, std::uint8_t attr) {
   if (row < 1 || row > rows_ || col < 1 || col > kColumns) return;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -64,7 +65,15 @@ class Screen {
   // Moves to the next print zone (columns 1, 15, 29, 43, 57, 71), writing blanks.
   void zone();
 
-  const Cell& cell(int row, int col) const;
+  const Cell& cell(int row, int col) const {
+    if (row < 1 || row > rows_ || col < 1 || col > kColumns) OutOfScreen();
+    return cells_[CellIndex(row, col)];
+  }
+  // The cells of a row, left to right.
+  std::span<const Cell, kColumns> rowCells(int row) const {
+    if (row < 1 || row > rows_) OutOfScreen();
+    return std::span<const Cell, kColumns>(cells_.data() + CellIndex(row, 1), kColumns);
+  }
   void setCellAttr(int row, int col, std::uint8_t attr);
   std::string_view rowText(int row) const;  // the characters of a row, for tests
 
@@ -91,6 +100,7 @@ class Screen {
   static std::size_t CellIndex(int row, int col) {
     return RowIndex(row) * kColumns + static_cast<std::size_t>(col - 1);
   }
+  [[noreturn]] static void OutOfScreen();
   void scrollUp();
   void markRow(int row) { damaged_[RowIndex(row)] = true; }
 

@@ -1,11 +1,14 @@
-// Spooler work done in a short-lived child process. The spooler library (and the thirty
-// libraries it pulls in) is loaded only there, so the program's memory stays as it was
-// before the first print, and a spooler that stops answering is dealt with by killing the
-// child when the wait is over.
+// Spooler work done by the spool helper program (cardlan-spool), in a short-lived child
+// process. The spooler library (and the thirty libraries it pulls in) is loaded only
+// there, so the program's memory stays as it was before the first print, the program
+// itself links no library it cannot carry inside, and a spooler that stops answering is
+// dealt with by killing the child when the wait is over.
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/printing/wait.h"
 
@@ -14,11 +17,17 @@ namespace platform {
 struct HelperOutcome {
   enum class Status { Done, TimedOut, Failed };
   Status status = Status::Failed;
-  std::string output;  // what the work returned (Done), or why it gave nothing (Failed)
+  std::string output;  // what the helper answered (Done), or why there is no answer (Failed)
 };
 
-// Runs `work` in a child and hands back the text it returned. A quit request during the
-// wait kills the child and throws QuitRequested.
-HelperOutcome RunInHelperProcess(const std::function<std::string()>& work, const PrinterWait& wait);
+// The spool helper installed with the running program: beside it (a build folder) or in
+// ../libexec/cardlan (an install); none when neither is there.
+std::optional<std::string> SpoolHelperPath();
+
+// Runs the spool helper with `arguments`, `input` on its standard input, and hands back
+// what it wrote to its standard output. A quit request during the wait kills the child
+// and throws QuitRequested.
+HelperOutcome RunSpoolHelper(const std::vector<std::string>& arguments, std::string_view input,
+                             const PrinterWait& wait);
 
 }  // namespace platform

@@ -1,20 +1,11 @@
 #include "platform/terminal/colors.h"
 
-#include "platform/screen.h"
-
 namespace platform {
 
 namespace {
 
 constexpr int kSixteenPairs = 16 * 8;
 constexpr int kEightPairs = 8 * 8 - 1;  // pair 0 is white on black by assume_default_colors
-
-// Brightness of the DOS colours, to tell a light background from a dark one on a display
-// without colours (black on light grey is reverse video, white on blue is not).
-int Brightness(int dos) {
-  static constexpr int kLevels[16] = {0, 19, 100, 119, 51, 70, 90, 170, 85, 104, 185, 204, 136, 155, 226, 255};
-  return kLevels[dos & 15];
-}
 
 }  // namespace
 
@@ -26,25 +17,6 @@ ColorMode ChooseColorMode(bool hasColors, int colors, int colorPairs, const char
   return ColorMode::Mono;
 }
 
-CellStyle StyleOf(std::uint8_t attr, ColorMode mode) {
-  const int fg = AttrForeground(attr);
-  const int bg = AttrBackground(attr);
-  CellStyle style;
-  style.blink = AttrBlink(attr);
-  switch (mode) {
-    case ColorMode::Sixteen: style.pair = static_cast<short>(1 + CursesColor(fg) + CursesColor(bg) * 16); break;
-    case ColorMode::Eight:
-      style.pair = static_cast<short>(CursesColor(bg) * 8 + (CursesColor(fg & 7) ^ 7));
-      style.bold = (fg & 8) != 0;
-      break;
-    case ColorMode::Mono:
-      style.reverse = Brightness(bg) > Brightness(fg);
-      style.bold = (fg & 8) != 0;
-      break;
-  }
-  return style;
-}
-
 int PairCount(ColorMode mode) {
   switch (mode) {
     case ColorMode::Sixteen: return kSixteenPairs;
@@ -52,13 +24,6 @@ int PairCount(ColorMode mode) {
     case ColorMode::Mono: return 0;
   }
   return 0;
-}
-
-PairColors ColorsOfPair(int pair, ColorMode mode) {
-  if (mode == ColorMode::Sixteen) {
-    return {static_cast<short>((pair - 1) % 16), static_cast<short>((pair - 1) / 16)};
-  }
-  return {static_cast<short>((pair % 8) ^ 7), static_cast<short>(pair / 8)};
 }
 
 std::string SgrOf(std::uint8_t attr, ColorMode mode) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/screen.h"
+
 namespace platform {
 
 enum class ColorMode {
@@ -29,7 +31,29 @@ struct CellStyle {
   bool operator==(const CellStyle&) const = default;
 };
 
-CellStyle StyleOf(std::uint8_t attr, ColorMode mode);
+// Brightness of the DOS colours, to tell a light background from a dark one on a display
+// without colours (black on light grey is reverse video, white on blue is not).
+inline constexpr int kDosBrightness[16] = {0, 19, 100, 119, 51, 70, 90, 170, 85, 104, 185, 204, 136, 155, 226, 255};
+
+// The look of an attribute in a mode (made by the compiler for the frame writer's tables).
+constexpr CellStyle StyleOf(std::uint8_t attr, ColorMode mode) {
+  const int fg = AttrForeground(attr);
+  const int bg = AttrBackground(attr);
+  CellStyle style;
+  style.blink = AttrBlink(attr);
+  switch (mode) {
+    case ColorMode::Sixteen: style.pair = static_cast<short>(1 + CursesColor(fg) + CursesColor(bg) * 16); break;
+    case ColorMode::Eight:
+      style.pair = static_cast<short>(CursesColor(bg) * 8 + (CursesColor(fg & 7) ^ 7));
+      style.bold = (fg & 8) != 0;
+      break;
+    case ColorMode::Mono:
+      style.reverse = kDosBrightness[bg & 15] > kDosBrightness[fg & 15];
+      style.bold = (fg & 8) != 0;
+      break;
+  }
+  return style;
+}
 
 // The pairs a mode uses are 1..PairCount(mode) (pair 0 is the terminal's default).
 int PairCount(ColorMode mode);
@@ -37,7 +61,12 @@ struct PairColors {
   short fg;
   short bg;
 };
-PairColors ColorsOfPair(int pair, ColorMode mode);
+constexpr PairColors ColorsOfPair(int pair, ColorMode mode) {
+  if (mode == ColorMode::Sixteen) {
+    return {static_cast<short>((pair - 1) % 16), static_cast<short>((pair - 1) / 16)};
+  }
+  return {static_cast<short>((pair % 8) ^ 7), static_cast<short>(pair / 8)};
+}
 
 // The SGR escape that sets an attribute's look, starting from a reset.
 std::string SgrOf(std::uint8_t attr, ColorMode mode);

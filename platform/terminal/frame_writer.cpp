@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/terminal/glyphs.h"
 #include "platform/text/cp437.h"
@@ -64,19 +65,64 @@ char LetterOf(LineGlyph g) {
   return 0;
 }
 
-// A string of `count` copies of `unit`, or nothing when there is no unit.
-std::string Repeated(const std::string& unit, int count) {
-  if (unit.empty() || count <= 0) return {};
-  std::string out;
-  out.reserve(unit.size() * static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) out += unit;
-  return out;
+// The fewest bytes a parameterised string gives: its text and a digit for each number,
+// where it has only the forms of numbers filled in; else the text before its first
+// parameter (a condition may leave the rest out, a character may be a NUL that ends it).
+std::size_t LeastSize(const std::string& capability) {
+  const std::size_t before = std::min(capability.find_first_of("%$"), capability.size());
+  std::size_t least = 0;
+  for (std::size_t i = 0; i < capability.size(); ++i) {
+    if (capability[i] == '$') return before;  // padding, taken away
+    if (capability[i] != '%') {
+      ++least;
+      continue;
+    }
+    const char op = ++i < capability.size() ? capability[i] : '\0';
+    if (op == '%' || op == 'd') {
+      ++least;
+    } else if (op == 'p' && i + 1 < capability.size() && (capability[i + 1] == '1' || capability[i + 1] == '2')) {
+      ++i;
+    } else if (op == '{' && capability.find('}', i) != std::string::npos) {
+      i = capability.find('}', i);
+    } else if (op != 'i' && op != '+' && op != '-') {
+      return before;
+    }
+  }
+  return least;
 }
 
-// Keeps the shorter of the best way so far and `candidate`.
-void KeepShorter(std::string& best, bool& found, std::string candidate) {
+// Whether a capability the terminal has, of at least `least` bytes, can give a shorter way
+// than the best so far; it is then filled in.
+template <typename Way>
+bool MayBeShorter(const std::string& capability, std::size_t least, const Way& best, bool found) {
+  return !capability.empty() && (!found || least < best.size());
+}
+
+constexpr std::array<Pen, 256> PensOfAttributes(ColorMode mode) {
+  std::array<Pen, 256> pens{};
+  for (std::size_t attr = 0; attr < pens.size(); ++attr) pens[attr] = PenOf(static_cast<std::uint8_t>(attr), mode);
+  return pens;
+}
+
+// The pens of every attribute in each mode, made by the compiler.
+constexpr std::array<Pen, 256> kSixteenPens = PensOfAttributes(ColorMode::Sixteen);
+constexpr std::array<Pen, 256> kEightPens = PensOfAttributes(ColorMode::Eight);
+constexpr std::array<Pen, 256> kMonoPens = PensOfAttributes(ColorMode::Mono);
+
+const std::array<Pen, 256>& PensOf(ColorMode mode) {
+  switch (mode) {
+    case ColorMode::Sixteen: return kSixteenPens;
+    case ColorMode::Eight: return kEightPens;
+    case ColorMode::Mono: break;
+  }
+  return kMonoPens;
+}
+
+// Keeps the shorter of the best way so far and `candidate` (the first of two as short).
+template <typename Way>
+void KeepShorter(Way& best, bool& found, const Way& candidate) {
   if (!found || candidate.size() < best.size()) {
-    best = std::move(candidate);
+    best = candidate;
     found = true;
   }
 }
@@ -96,20 +142,6 @@ bool LooksSame(const ShownCell& a, const ShownCell& b) {
   return a == b;
 }
 
-Pen PenOf(std::uint8_t attr, ColorMode mode) {
-  const CellStyle style = StyleOf(attr, mode);
-  Pen pen;
-  pen.bold = style.bold;
-  pen.reverse = style.reverse;
-  pen.blink = style.blink;
-  if (mode != ColorMode::Mono) {
-    const PairColors colors = ColorsOfPair(style.pair, mode);
-    pen.fg = colors.fg;
-    pen.bg = colors.bg;
-  }
-  return pen;
-}
-
 FrameWriter::FrameWriter(TerminalCapabilities capabilities, ColorMode mode, CharacterSet charset, WindowSize window,
                          Sink sink)
     : caps_(std::move(capabilities)), mode_(mode), charset_(std::move(charset)), sink_(std::move(sink)) {
@@ -117,6 +149,8 @@ FrameWriter::FrameWriter(TerminalCapabilities capabilities, ColorMode mode, Char
   const std::string probe = Parameterised(caps_.rep, 'X', 2);
   if (probe.size() > 1 && probe[0] == 'X') repeatSuffix_ = caps_.rep;
   shortestErase_ = Parameterised(caps_.ech, 1).size();
+  least_ = {LeastSize(caps_.cup), LeastSize(caps_.cud), LeastSize(caps_.cuu), LeastSize(caps_.cuf),
+            LeastSize(caps_.cub), LeastSize(caps_.hpa), LeastSize(caps_.vpa)};
   setUpTables();
   resize(window);
 }
@@ -126,10 +160,9 @@ void FrameWriter::setUpTables() {
     const auto letter = static_cast<unsigned char>(caps_.acsc[i]);
     if (letter < lineDrawingBytes_.size()) lineDrawingBytes_[letter] = std::string(1, caps_.acsc[i + 1]);
   }
-  for (std::size_t attr = 0; attr < pens_.size(); ++attr) {
-    Pen& pen = pens_[attr];
-    pen = PenOf(static_cast<std::uint8_t>(attr), mode_);
-    // An attribute the terminal cannot show is left out, as it would be on the terminal.
+  pens_ = PensOf(mode_);
+  // An attribute the terminal cannot show is left out, as it would be on the terminal.
+  for (Pen& pen : pens_) {
     if (caps_.bold.empty()) pen.bold = false;
     if (caps_.rev.empty()) pen.reverse = false;
     if (caps_.blink.empty()) pen.blink = false;
@@ -188,9 +221,16 @@ void FrameWriter::resize(WindowSize window) {
   window_ = {std::max(1, window.rows), std::max(1, window.cols)};
   const auto cells = static_cast<std::size_t>(window_.rows * window_.cols);
   wanted_.assign(cells, ShownCell{});
-  held_.assign(cells, ShownCell{});
+  // What the terminal holds is not known until the next frame erases it all.
+  held_.clear();
   heldKnown_ = false;
   place_ = Place::Unknown;
+  // A move holds the strings of the ways found before it looks up the next: the caches of
+  // the motions hold every distance and place in the window, so they never grow meanwhile.
+  const auto rows = static_cast<std::size_t>(window_.rows);
+  const auto cols = static_cast<std::size_t>(window_.cols);
+  for (auto* cache : {&cudCache_, &cuuCache_, &vpaCache_}) cache->resize(std::max(cache->size(), rows));
+  for (auto* cache : {&cufCache_, &cubCache_, &hpaCache_}) cache->resize(std::max(cache->size(), cols));
 }
 
 void FrameWriter::beep() {
@@ -203,14 +243,13 @@ void FrameWriter::writeCells(int row, int col, std::span<const Cell> cells) {
   if (row < 0 || row >= window_.rows || col < 0 || col >= window_.cols) return;
   const std::size_t count = std::min(cells.size(), static_cast<std::size_t>(window_.cols - col));
   ShownCell* shown = &wanted(row, col);
-  for (std::size_t i = 0; i < count; ++i) {
-    // Runs of one cell are common (fills, lines): the mapping is made once for them.
-    if (i > 0 && cells[i] == cells[i - 1]) {
-      shown[i] = shown[i - 1];
-    } else {
-      shown[i] = glyphs_[cells[i].ch];
-      shown[i].pen = pens_[cells[i].attr];
-    }
+  // Runs of one cell are common (fills, lines): the mapping is made once for each.
+  for (std::size_t i = 0; i < count;) {
+    const Cell cell = cells[i];
+    std::size_t end = i + 1;
+    while (end < count && cells[end] == cell) ++end;
+    std::fill(shown + i, shown + end, shownCell(cell));
+    i = end;
   }
 }
 
@@ -303,7 +342,7 @@ void FrameWriter::clearAll() {
   penKnown_ = false;
   setPen(pen);
   out_ += caps_.clear;
-  std::fill(held_.begin(), held_.end(), ErasedWith(pen_));
+  held_.assign(wanted_.size(), ErasedWith(pen_));
   heldKnown_ = true;
   place_ = Place::Known;
   row_ = 0;
@@ -439,7 +478,7 @@ void FrameWriter::eraseToRowEnd(int row, int col) {
   moveTo(row, col);
   setErasePen(wanted(row, col).pen.bg);
   out_ += caps_.el;
-  for (int c = col; c < window_.cols; ++c) held(row, c) = ErasedWith(pen_);
+  std::fill_n(&held(row, col), window_.cols - col, ErasedWith(pen_));
 }
 
 // Writes the cell at `col` (with the cells after it that a repeat draws at once); the
@@ -457,7 +496,7 @@ int FrameWriter::writeFrom(int row, int col) {
   if (IsBlank(cell) && !caps_.ech.empty()) {
     if (const int count = erasableRun(row, col); count > 0) {
       out_ += cached(echCache_, caps_.ech, count);
-      for (int c = col; c < col + count; ++c) held(row, c) = ErasedWith(pen_);
+      std::fill_n(&held(row, col), count, ErasedWith(pen_));
       return col + count;
     }
   }
@@ -465,11 +504,11 @@ int FrameWriter::writeFrom(int row, int col) {
   if (run >= 2) {
     const std::string& suffix = cached(repCache_, repeatSuffix_, run);
     const std::size_t before = out_.size();
-    appendGlyph(cell);
+    appendGlyph(cell, out_);
     const std::size_t glyph = out_.size() - before;
     if (!suffix.empty() && glyph + suffix.size() < glyph * static_cast<std::size_t>(run)) {
       out_ += suffix;
-      for (int c = col; c < col + run; ++c) held(row, c) = ShownCell{cell.ch, cell.lineDrawing, pen_};
+      std::fill_n(&held(row, col), run, ShownCell{cell.ch, cell.lineDrawing, pen_});
       advanceAfterWrite(run);
       return col + run;
     }
@@ -500,7 +539,7 @@ int FrameWriter::erasableRun(int row, int col) {
   if (erased >= written) return 0;
   if (const int next = firstChange(row, last + 1); next < window_.cols) {
     const auto way = [&](int from) {
-      const std::string h = horizontal(row, from, next);
+      const Way h = horizontal(row, from, next, acrossBytes_);
       return h.empty() ? Parameterised(caps_.cup, row, next).size() : h.size();
     };
     if (next > last + 1) written += way(last + 1);
@@ -519,13 +558,13 @@ void FrameWriter::writeBottomRightCell() {
   moveTo(row, col - 1);
   const ShownCell last = wanted(row, col);
   usePenFor(last);
-  appendGlyph(last);
+  appendGlyph(last, out_);
   held(row, col) = ShownCell{last.ch, last.lineDrawing, pen_};
   out_ += caps_.cub1;
   out_ += insert;
   const ShownCell before = wanted(row, col - 1);
   usePenFor(before);
-  appendGlyph(before);
+  appendGlyph(before, out_);
   held(row, col - 1) = ShownCell{before.ch, before.lineDrawing, pen_};
   place_ = Place::Known;
   col_ = col;
@@ -546,7 +585,7 @@ int FrameWriter::repeatableRun(int row, int col) {
 }
 
 void FrameWriter::put(const ShownCell& cell, int row, int col) {
-  appendGlyph(cell);
+  appendGlyph(cell, out_);
   held(row, col) = ShownCell{cell.ch, cell.lineDrawing, pen_};
   advanceAfterWrite(1);
 }
@@ -647,113 +686,136 @@ void FrameWriter::moveTo(int row, int col) {
   if (place_ == Place::Known && row_ == row && col_ == col) return;
   // A terminal that cannot move with attributes on is moved with them off.
   if (!caps_.msgr && penKnown_ && !(pen_ == Pen{})) setPen(Pen{});
-  out_ += cheapestMove(row, col);
+  const Move move = cheapestMove(row, col);
+  for (const Way& way : move.parts) {
+    for (int i = 0; i < way.times; ++i) out_ += way.piece;
+  }
   openSgr_ = std::string::npos;
   place_ = Place::Known;
   row_ = row;
   col_ = col;
 }
 
-std::string FrameWriter::cheapestMove(int row, int col) {
-  std::string best;
-  bool found = false;
-  KeepShorter(best, found, Parameterised(caps_.cup, row, col));
-  if (!caps_.home.empty()) {
-    KeepShorter(best, found, caps_.home + vertical(0, row) + horizontal(row, 0, col));
-  }
-  if (place_ == Place::Unknown) return best;
-  if (place_ == Place::Known) {
-    // Down first: on the same row the cells between may be rewritten.
-    const std::string v = vertical(row_, row);
-    if (row_ == row || !v.empty()) {
-      const std::string h = horizontal(row, col_, col);
-      if (col_ == col || !h.empty()) KeepShorter(best, found, v + h);
+// The shortest way, the first of those as short in the order cup, home, from the cursor's
+// place, from the row's start. The ways are pieces of strings the writer holds, and only
+// the one taken is sent. The relative ways are found first: cup and home are made only
+// where they may be shorter.
+FrameWriter::Move FrameWriter::cheapestMove(int row, int col) {
+  enum Rank { Cup, Home, FromHere, FromRowStart };
+  Move best;
+  int bestRank = -1;
+  const auto mayWin = [&](int rank, std::size_t least) {
+    return bestRank < 0 || least < best.size() || (least == best.size() && rank < bestRank);
+  };
+  const auto consider = [&](int rank, const Move& move) {
+    if (mayWin(rank, move.size())) {
+      best = move;
+      bestRank = rank;
+    }
+  };
+  // From the row's start to the column: a part of the ways from home and from cr.
+  std::optional<Way> fromRowStart;
+  const auto acrossFromRowStart = [&] {
+    if (!fromRowStart) fromRowStart = horizontal(row, 0, col, fromRowStartBytes_);
+    return *fromRowStart;
+  };
+  if (place_ != Place::Unknown) {
+    const Way down = vertical(row_, row);
+    const bool rowReached = row_ == row || !down.empty();
+    if (place_ == Place::Known && rowReached) {
+      // Down first: on the same row the cells between may be rewritten.
+      const Way across = horizontal(row, col_, col, acrossBytes_);
+      if (col_ == col || !across.empty()) consider(FromHere, Move{{down, across}});
+    }
+    // From the row's start: the only way from the right edge but cup.
+    if (!caps_.cr.empty() && rowReached) {
+      const Way across = acrossFromRowStart();
+      if (col == 0 || !across.empty()) consider(FromRowStart, Move{{Way{caps_.cr, 1}, down, across}});
     }
   }
-  // From the row's start: the only way from the right edge but cup.
-  if (!caps_.cr.empty()) {
-    const std::string v = vertical(row_, row);
-    if (row_ == row || !v.empty()) {
-      const std::string h = horizontal(row, 0, col);
-      if (col == 0 || !h.empty()) KeepShorter(best, found, caps_.cr + v + h);
-    }
+  if (!caps_.home.empty() && mayWin(Home, caps_.home.size())) {
+    consider(Home, Move{{Way{caps_.home, 1}, vertical(0, row), acrossFromRowStart()}});
+  }
+  if (mayWin(Cup, least_.cup)) {
+    placed_ = Parameterised(caps_.cup, row, col);
+    consider(Cup, Move{{Way{placed_, 1}}});
   }
   return best;
 }
 
 // The cheapest way from row `from` to row `to` in the same column; empty when the same row
 // or no way.
-std::string FrameWriter::vertical(int from, int to) {
+FrameWriter::Way FrameWriter::vertical(int from, int to) {
   if (from == to) return {};
-  std::string best;
+  Way best;
   bool found = false;
   const int n = std::abs(to - from);
   if (to > from) {
-    if (!caps_.cud1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cud1, n));
+    if (!caps_.cud1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cud1, n});
     // Index scrolls only at the bottom row, which a downward move never starts from.
-    if (!caps_.ind.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.ind, n));
-    if (!caps_.cud.empty()) KeepShorter(best, found, cached(cudCache_, caps_.cud, n));
+    if (!caps_.ind.empty() && n <= 4) KeepShorter(best, found, Way{caps_.ind, n});
+    if (MayBeShorter(caps_.cud, least_.cud, best, found))
+      KeepShorter(best, found, Way{cached(cudCache_, caps_.cud, n), 1});
   } else {
-    if (!caps_.cuu1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cuu1, n));
+    if (!caps_.cuu1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cuu1, n});
     // Reverse index scrolls only at the top row, which an upward move never starts from.
-    if (!caps_.ri.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.ri, n));
-    if (!caps_.cuu.empty()) KeepShorter(best, found, cached(cuuCache_, caps_.cuu, n));
+    if (!caps_.ri.empty() && n <= 4) KeepShorter(best, found, Way{caps_.ri, n});
+    if (MayBeShorter(caps_.cuu, least_.cuu, best, found))
+      KeepShorter(best, found, Way{cached(cuuCache_, caps_.cuu, n), 1});
   }
-  if (!caps_.vpa.empty()) KeepShorter(best, found, cached(vpaCache_, caps_.vpa, to));
+  if (MayBeShorter(caps_.vpa, least_.vpa, best, found))
+    KeepShorter(best, found, Way{cached(vpaCache_, caps_.vpa, to), 1});
   return best;
 }
 
 // The cheapest way from column `from` to column `to` on `row`; empty when the same column
-// or no way.
-std::string FrameWriter::horizontal(int row, int from, int to) {
+// or no way. Cells rewritten on the way are kept in `rewrittenBytes`.
+FrameWriter::Way FrameWriter::horizontal(int row, int from, int to, std::string& rewrittenBytes) {
   if (from == to) return {};
-  std::string best;
+  Way best;
   bool found = false;
   const int n = std::abs(to - from);
   if (to > from) {
-    if (!caps_.cuf1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cuf1, n));
-    if (!caps_.cuf.empty()) KeepShorter(best, found, cached(cufCache_, caps_.cuf, n));
-    if (n <= kMostRewritten) {
-      std::string again = rewritten(row, from, to);
-      if (!again.empty()) KeepShorter(best, found, std::move(again));
+    if (!caps_.cuf1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cuf1, n});
+    if (MayBeShorter(caps_.cuf, least_.cuf, best, found))
+      KeepShorter(best, found, Way{cached(cufCache_, caps_.cuf, n), 1});
+    if (n <= kMostRewritten && rewritten(row, from, to, rewrittenBytes) && !rewrittenBytes.empty()) {
+      KeepShorter(best, found, Way{rewrittenBytes, 1});
     }
   } else {
-    if (!caps_.cub1.empty() && n <= 4) KeepShorter(best, found, Repeated(caps_.cub1, n));
-    if (!caps_.cub.empty()) KeepShorter(best, found, cached(cubCache_, caps_.cub, n));
+    if (!caps_.cub1.empty() && n <= 4) KeepShorter(best, found, Way{caps_.cub1, n});
+    if (MayBeShorter(caps_.cub, least_.cub, best, found))
+      KeepShorter(best, found, Way{cached(cubCache_, caps_.cub, n), 1});
   }
-  if (!caps_.hpa.empty()) KeepShorter(best, found, cached(hpaCache_, caps_.hpa, to));
+  if (MayBeShorter(caps_.hpa, least_.hpa, best, found))
+    KeepShorter(best, found, Way{cached(hpaCache_, caps_.hpa, to), 1});
   return best;
 }
 
-// The cells from `from` to before `to` as the terminal holds them, when they are what the
-// frame wants and the current pen and character set draw them alike; else empty.
-std::string FrameWriter::rewritten(int row, int from, int to) {
-  if (!heldKnown_ || !penKnown_) return {};
-  const std::size_t start = out_.size();
-  std::string bytes;
+// Whether the cells from `from` to before `to` as the terminal holds them are what the
+// frame wants and the current pen and character set draw them alike; their bytes in
+// `bytes`.
+bool FrameWriter::rewritten(int row, int from, int to, std::string& bytes) {
+  bytes.clear();
+  if (!heldKnown_ || !penKnown_) return false;
   for (int c = from; c < to; ++c) {
     const ShownCell& h = held(row, c);
     const ShownCell again{h.ch, h.lineDrawing, pen_};
     const bool drawnAlike = LooksSame(again, wanted(row, c)) && LooksSame(h, again) &&
                             h.lineDrawing == (lineDrawingOn_ == 1) && (lineDrawingOn_ >= 0 || caps_.rmacs.empty());
-    if (!drawnAlike) {
-      out_.resize(start);
-      return {};
-    }
-    appendGlyph(h);
+    if (!drawnAlike) return false;
+    appendGlyph(h, bytes);
   }
-  bytes.assign(out_, start);
-  out_.resize(start);
-  return bytes;
+  return true;
 }
 
-void FrameWriter::appendGlyph(const ShownCell& cell) {
+void FrameWriter::appendGlyph(const ShownCell& cell, std::string& to) const {
   if (cell.lineDrawing) {
-    out_ += lineDrawingBytes_[static_cast<unsigned char>(cell.ch) & 0x7F];
+    to += lineDrawingBytes_[static_cast<unsigned char>(cell.ch) & 0x7F];
   } else if (charset_.utf8) {
-    AppendUtf8(out_, cell.ch);
+    AppendUtf8(to, cell.ch);
   } else {
-    out_ += charset_.encode(cell.ch);
+    to += charset_.encode(cell.ch);
   }
 }
 

@@ -47,7 +47,19 @@ struct ShownCell {
 bool LooksSame(const ShownCell& a, const ShownCell& b);
 
 // The pen of a PC attribute on a terminal of `mode`.
-Pen PenOf(std::uint8_t attr, ColorMode mode);
+constexpr Pen PenOf(std::uint8_t attr, ColorMode mode) {
+  const CellStyle style = StyleOf(attr, mode);
+  Pen pen;
+  pen.bold = style.bold;
+  pen.reverse = style.reverse;
+  pen.blink = style.blink;
+  if (mode != ColorMode::Mono) {
+    const PairColors colors = ColorsOfPair(style.pair, mode);
+    pen.fg = colors.fg;
+    pen.bg = colors.bg;
+  }
+  return pen;
+}
 
 // The character set the terminal is written in.
 struct CharacterSet {
@@ -68,7 +80,7 @@ class FrameWriter : public TerminalOutput {
   WindowSize windowSize() const { return window_; }
   // How a code-page-437 character is drawn on this terminal.
   ShownCell shownCell(Cell cell) const;
-  // The cell as the terminal now holds it (row and column from 0).
+  // The cell as the terminal now holds it (row and column from 0), after a frame.
   const ShownCell& heldCell(int row, int col) const;
 
   // The next frame starts with taking the terminal (its own screen, the line-drawing set)
@@ -131,11 +143,25 @@ class FrameWriter : public TerminalOutput {
   void appendPiece(std::string_view piece);
   void setLineDrawing(bool on);
   void moveTo(int row, int col);
-  std::string cheapestMove(int row, int col);
-  std::string vertical(int from, int to);
-  std::string horizontal(int row, int from, int to);
-  std::string rewritten(int row, int from, int to);
-  void appendGlyph(const ShownCell& cell);
+  // A way to move the cursor: `piece` sent `times` times (a step of one cell or row may be
+  // repeated); no way when it has no bytes.
+  struct Way {
+    std::string_view piece;
+    int times = 0;
+    std::size_t size() const { return piece.size() * static_cast<std::size_t>(times); }
+    bool empty() const { return size() == 0; }
+  };
+  // A move sent as its parts one after another.
+  struct Move {
+    std::array<Way, 3> parts;
+    std::size_t size() const { return parts[0].size() + parts[1].size() + parts[2].size(); }
+  };
+  Move cheapestMove(int row, int col);
+  Way vertical(int from, int to);
+  Way horizontal(int row, int from, int to, std::string& rewrittenBytes);
+  bool rewritten(int row, int from, int to, std::string& bytes);
+  void appendGlyph(const ShownCell& cell, std::string& to) const;
+  // The string a capability gives for `p1`, made once.
   const std::string& cached(std::vector<std::string>& cache, const std::string& capability, int p1);
 
   TerminalCapabilities caps_;
@@ -149,6 +175,11 @@ class FrameWriter : public TerminalOutput {
   std::array<std::string, 128> lineDrawingBytes_{};  // the terminal's byte of each vt100 letter
   std::string repeatSuffix_;                         // rep without its character, "" without rep
   std::size_t shortestErase_ = 0;                    // the bytes of ech for one cell
+  // The fewest bytes of each parameterised motion: the ways that cannot be the shortest are
+  // not made.
+  struct LeastSizes {
+    std::size_t cup = 0, cud = 0, cuu = 0, cuf = 0, cub = 0, hpa = 0, vpa = 0;
+  } least_;
 
   std::vector<ShownCell> wanted_;
   std::vector<ShownCell> held_;
@@ -171,6 +202,9 @@ class FrameWriter : public TerminalOutput {
   int wantRow_ = 0;
   int wantCol_ = 0;
 
+  std::string placed_;             // cup to where the cursor goes next
+  std::string fromRowStartBytes_;  // cells rewritten from a row's start on the way to a column
+  std::string acrossBytes_;        // ... and from the cursor's column
   std::vector<std::string> cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_,
       repCache_, echCache_;
 };

@@ -3,6 +3,8 @@
 // accents come out right.
 #pragma once
 
+#include <string_view>
+
 #include "platform/terminal/keys.h"
 
 namespace platform {
@@ -11,6 +13,8 @@ namespace platform {
 // C.UTF-8. Numbers stay the same in every locale.
 void UseLocaleCharacterType();
 bool LocaleIsUtf8();
+// Whether a locale's name ("de_DE.utf8", "C.UTF-8@euro") gives UTF-8 as its character set.
+bool LocaleNameSaysUtf8(std::string_view name);
 // A character the locale's character set has and can print.
 bool LocaleShows(char32_t cp);
 // How typed bytes from 0x80 up read in the locale's character set.

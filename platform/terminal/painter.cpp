@@ -1,7 +1,6 @@
 #include "platform/terminal/painter.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <sstream>
 #include <string_view>
@@ -14,9 +13,8 @@ namespace {
 constexpr int kBlockFromScanLine = 5;  // a cursor starting at or above this line is a block
 
 bool RowBlank(const Screen& screen, int row) {
-  for (int col = 1; col <= kColumns; ++col) {
-    const std::uint8_t ch = screen.cell(row, col).ch;
-    if (ch != ' ' && ch != 0 && ch != 0xFF) return false;
+  for (const Cell& cell : screen.rowCells(row)) {
+    if (cell.ch != ' ' && cell.ch != 0 && cell.ch != 0xFF) return false;
   }
   return true;
 }
@@ -152,9 +150,7 @@ void TerminalPainter::followCursor(const Screen& screen) {
 }
 
 void TerminalPainter::paintRow(const Screen& screen, int screenRow, int windowRow) {
-  std::array<Cell, kColumns> cells;
-  for (int col = 1; col <= kColumns; ++col) cells[static_cast<std::size_t>(col - 1)] = screen.cell(screenRow, col);
-  output_.writeCells(windowRow - 1, 0, cells);
+  output_.writeCells(windowRow - 1, 0, screen.rowCells(screenRow));
 }
 
 // Where the window is shorter than the screen: a marker right of the screen's columns on

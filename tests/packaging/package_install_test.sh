@@ -22,9 +22,10 @@ make -C "$source_dir" --no-print-directory deb DEB_BUILD_DIR="$work/build" DEB_O
   fail "make deb"
 deb=$(ls "$work"/cardlan_*.deb)
 
-# What it holds and what it asks for: libcups only recommended, loaded as a page is printed.
+# What it holds and what it asks for: libcups only recommended, loaded by the spool helper
+# as a page is printed.
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-for path in ./usr/bin/cardlan ./usr/bin/hoplet ./usr/share/man/man1/cardlan.1.gz ./usr/share/man/man1/hoplet.1.gz \
+for path in ./usr/bin/cardlan ./usr/bin/hoplet ./usr/libexec/cardlan/cardlan-spool ./usr/share/man/man1/cardlan.1.gz ./usr/share/man/man1/hoplet.1.gz \
   ./usr/share/bash-completion/completions/cardlan ./usr/share/bash-completion/completions/hoplet \
   ./usr/share/zsh/vendor-completions/_cardlan ./usr/share/doc/cardlan/copyright; do
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"

@@ -16,7 +16,8 @@ constexpr std::array<platform::OptionSpec, 4> kOptions = {{
     {"--quiet", 'q', "", "a flag with a short name whose help is long enough", false},
 }};
 
-const platform::ProgramSpec kProgram{"prog", "1.0", "Usage: prog [FILE]\n", "Does things.\n", "Bye.\n", kOptions};
+std::string Farewell() { return "Bye.\n"; }
+const platform::ProgramSpec kProgram{"prog", "1.0", "Usage: prog [FILE]\n", "Does things.\n", Farewell, kOptions};
 
 // What a command line reads as, written out: the options with their values, then the
 // operands; or the usage error's message.
