@@ -38,7 +38,18 @@ struct Listing {
   timespec modified{};
   timespec changed{};
   bool reusable = false;
+  bool complete = false;                                // a name not listed is not in the folder (see ReadFolder)
   std::multimap<std::string, std::string> byUpperName;  // names of one key in name order
+
+  bool lists(const std::string& name) const {
+    auto [first, last] = byUpperName.equal_range(UpperName(name));
+    return std::any_of(first, last, [&](const auto& entry) { return entry.second == name; });
+  }
+  void add(const std::string& name) {
+    auto [first, last] = byUpperName.equal_range(UpperName(name));
+    auto at = std::find_if(first, last, [&](const auto& entry) { return entry.second > name; });
+    byUpperName.emplace_hint(at, UpperName(name), name);
+  }
 
   bool describes(const struct stat& st) const {
     return reusable && device == st.st_dev && inode == st.st_ino && SameTime(modified, st.st_mtim) &&
@@ -60,7 +71,10 @@ Listing Read(const std::filesystem::path& folder, const struct stat& st) {
   // Read from the disk itself: whether a listing is read again depends on the clock, and
   // an unreadable folder lists nothing, so a file layer that counts or fails operations
   // has nothing to do with it.
-  std::vector<std::string> names = PosixFileSystem().list(folder);
+  std::optional<FolderNames> read = ReadFolder(folder);
+  if (!read) return listing;
+  listing.complete = read->complete;
+  std::vector<std::string>& names = read->names;
   std::sort(names.begin(), names.end());  // the same pick every time when several match
   for (auto& name : names) {
     std::string upper = UpperName(name);
@@ -102,6 +116,29 @@ const Listing& ListingOf(const std::filesystem::path& folder) {
   if (!kept.describes(st)) kept = Read(shown, st);
   kept.pass = pass;
   return kept;
+}
+
+Listing* CompleteListingInPass(const std::filesystem::path& folder) {
+  const std::uint64_t pass = KeptLookups().pass;
+  auto& listings = Listings();
+  // Most passes hold none: the folder's name is then not even put in order.
+  if (pass == 0 || std::none_of(listings.begin(), listings.end(),
+                                [&](const auto& kept) { return kept.second.pass == pass && kept.second.complete; }))
+    return nullptr;
+  const std::filesystem::path shown = folder.empty() ? "." : folder;
+  auto kept = listings.find(shown.lexically_normal().string());
+  if (kept == listings.end() || kept->second.pass != pass || !kept->second.complete) return nullptr;
+  return &kept->second;
+}
+
+// Whether the listing shows that nothing stands under the name in the folder. A name the
+// kernel would refuse or take for the folder itself is never answered so.
+bool ListedAsMissing(const Listing* listing, const std::filesystem::path& folder, const std::string& name) {
+  constexpr std::size_t kLongestName = 255;
+  if (listing == nullptr || name.empty() || name == "." || name == ".." || name.size() > kLongestName) return false;
+  if (listing->lists(name)) return false;
+  KnowMissing(folder / name);
+  return true;
 }
 
 std::vector<std::string> NamesLike(const std::filesystem::path& path) {
@@ -156,12 +193,22 @@ void ForgetLookups() {
 std::uint64_t OpenLookupPass() { return KeptLookups().pass; }
 
 void NoteFileCreated(const std::filesystem::path& path) {
-  // A missing name resolves to its upper-case form: a file made there is what every kept
-  // answer naming it already says, and a listing without it gives the same answers
-  // (every name it could match tries that form before the listing).
-  for (const auto& [asked, answer] : KeptLookups().answers)
-    if (answer == path) return;
-  ForgetLookups();
+  // A missing name resolves to its upper-case form, tried before any other but the name as
+  // asked: the answers naming the new file stay true (a name as asked that was a link to
+  // nothing is refused before). Every other answer may have gone through a link to the
+  // new file, and is looked up again; a complete listing of its folder gains the name,
+  // other listings are read again.
+  Lookups& lookups = KeptLookups();
+  if (std::none_of(lookups.answers.begin(), lookups.answers.end(),
+                   [&](const auto& kept) { return kept.second == path; })) {
+    ForgetLookups();
+    return;
+  }
+  std::erase_if(lookups.answers, [&](const auto& kept) { return kept.second != path; });
+  Listing* listed = CompleteListingInPass(path.parent_path());
+  for (auto& [folder, listing] : Listings())
+    if (&listing != listed) listing.pass = 0;
+  if (listed) listed->add(path.filename().string());
 }
 
 std::string UpperName(std::string_view name) {
@@ -176,8 +223,9 @@ namespace {
 std::filesystem::path LookUp(const std::filesystem::path& path) {
   FileSystem& fs = Files();
   const std::filesystem::path folder = path.parent_path();
+  const Listing* listed = CompleteListingInPass(folder);
   for (const auto& form : UsualForms(path))
-    if (fs.exists(folder / form)) return folder / form;
+    if (!ListedAsMissing(listed, folder, form) && fs.exists(folder / form)) return folder / form;
   for (const auto& name : NamesLike(path))
     if (fs.exists(folder / name)) return folder / name;
   return folder / UpperName(path.filename().string());
@@ -198,7 +246,9 @@ std::filesystem::path ResolveDataFile(const std::filesystem::path& path) {
 std::vector<std::filesystem::path> EntriesNamed(const std::filesystem::path& path) {
   std::vector<std::filesystem::path> entries;
   std::vector<FileIdentity> seen;  // a folder that ignores case shows one entry under every form
+  const Listing* listed = CompleteListingInPass(path.parent_path());
   for (const auto& form : UsualForms(path)) {
+    if (ListedAsMissing(listed, path.parent_path(), form)) continue;
     const std::filesystem::path entry = path.parent_path() / form;
     const auto st = Files().status(entry, Links::DoNotFollow);
     if (!st || std::find(seen.begin(), seen.end(), st->identity) != seen.end()) continue;

@@ -2,11 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "platform/files/data_path.h"
@@ -43,7 +48,7 @@ class KernelAnswers {
     }
     return &paths_[path.string()];
   }
-  void forget(const std::filesystem::path& path) { paths_.erase(path.string()); }
+  void forgetAll() { paths_.clear(); }
 
  private:
   std::uint64_t pass_ = 0;
@@ -178,6 +183,23 @@ class PosixFile : public OpenFile {
   std::filesystem::path path_;
 };
 
+// File systems that find a name only as it is listed (no other case, no short alias)
+// unless a folder asks to ignore case.
+bool FindsNamesOnlyAsListed(int fd) {
+  struct statfs fs {};
+  if (::fstatfs(fd, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case EXT4_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC: {
+      int flags = 0;
+      return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL) == 0;
+    }
+    case BTRFS_SUPER_MAGIC: return true;
+    default: return false;
+  }
+}
+
 class Posix : public FileSystem {
  public:
   std::unique_ptr<OpenFile> open(const std::filesystem::path& path, bool create) override {
@@ -187,7 +209,7 @@ class Posix : public FileSystem {
     // A missing file is made under its own name, never where a link to nothing leads.
     if (missing || (fd < 0 && errno == ENOENT && create)) {
       fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-      Kept().forget(path);
+      Kept().forgetAll();  // a link elsewhere may lead to the new file
       if (fd < 0 && errno == EEXIST) {
         fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);  // made by another in between
         if (fd < 0 && errno == ENOENT) throw FileError(path.string(), "it is a link to nothing");
@@ -225,16 +247,8 @@ class Posix : public FileSystem {
   }
 
   std::vector<std::string> list(const std::filesystem::path& folder) override {
-    std::vector<std::string> names;
-    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!d) return names;
-    while (dirent* e = ::readdir(d)) {
-      std::string name = e->d_name;
-      if (name == "." || name == "..") continue;
-      names.push_back(std::move(name));
-    }
-    ::closedir(d);
-    return names;
+    auto read = ReadFolder(folder);
+    return read ? std::move(read->names) : std::vector<std::string>{};
   }
 
   void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
@@ -391,6 +405,36 @@ class ChangeNoting : public FileSystem {
 };
 
 }  // namespace
+
+std::optional<FolderNames> ReadFolder(const std::filesystem::path& folder) {
+  const char* named = folder.empty() ? "." : folder.c_str();
+  const int fd = ::open(named, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  FolderNames read;
+  // A name missing from the listing is then missing from the folder, when every name in it
+  // can be looked up at all.
+  read.complete = FindsNamesOnlyAsListed(fd) && ::access(named, X_OK) == 0;
+  // Read into the stack: the buffer a directory stream takes from the heap is fresh
+  // memory, and its first use costs a page fault dearer than reading a small folder.
+  alignas(dirent64) char buffer[4096];
+  ssize_t n = 0;
+  while ((n = ::getdents64(fd, buffer, sizeof buffer)) > 0) {
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+      at += e->d_reclen;
+      const std::string_view name = e->d_name;
+      if (name != "." && name != "..") read.names.emplace_back(name);
+    }
+  }
+  read.complete = read.complete && n == 0;
+  ::close(fd);
+  return read;
+}
+
+void KnowMissing(const std::filesystem::path& path) {
+  Looked* looked = Kept().of(path);
+  if (looked != nullptr && !looked->entryError) looked->entryError = ENOENT;
+}
 
 FileSystem& PosixFileSystem() {
   static Posix fs;

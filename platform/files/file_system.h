@@ -104,6 +104,20 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 // The real file system of the machine.
 FileSystem& PosixFileSystem();
 
+// A folder's entries, every kind, read from the disk itself. `complete` when the folder's
+// file system finds a name only as it is listed (no other case, no short alias) and every
+// name can be looked up: a name not among them is then not in the folder.
+struct FolderNames {
+  std::vector<std::string> names;
+  bool complete = false;
+};
+// Nothing when the folder cannot be read.
+std::optional<FolderNames> ReadFolder(const std::filesystem::path& folder);
+
+// Tells the open lookup pass (platform/files/data_path.h) that nothing stands under the
+// name, as a complete reading of its folder shows, so the kernel need not be asked.
+void KnowMissing(const std::filesystem::path& path);
+
 // The file system every data-store operation uses; tests may swap it (nullptr: the real one).
 // Its changes forget the lookups a pass kept (platform/files/data_path.h).
 FileSystem& Files();

@@ -62,12 +62,28 @@ TEST_F(LookupPassTest, WhatThePassKeptFollowsEveryChangeTheProgramMakes) {
     files.status(before, platform::Links::DoNotFollow);
     files.readLink(before);
     c.change();
+    // A name not asked before, in another case, is looked up after the change.
+    EXPECT_EQ(platform::ResolveDataFile(at("course.dat")), at(c.found)) << c.what;
     const fs::path found = platform::ResolveDataFile(at("COURSE.DAT"));
     EXPECT_EQ(found, at(c.found)) << c.what;
     EXPECT_EQ(files.exists(found), c.size >= 0) << c.what;
     const auto st = files.status(found, platform::Links::Follow);
     EXPECT_EQ(st ? st->size : -1, c.size) << c.what;
   }
+}
+
+// A file made where a missing name resolved to changes no answer naming it, but a link
+// to nothing that leads to it now leads somewhere.
+TEST_F(LookupPassTest, AFileMadeUnderAResolvedNameIsFoundThroughALinkToIt) {
+  fs::create_symlink("CARD_LAN.DAT", at("course.dat"));
+  platform::LookupPass pass;
+  ASSERT_EQ(platform::ResolveDataFile(at("COURSE.DAT")), at("COURSE.DAT"));
+  ASSERT_FALSE(platform::Files().exists(at("course.dat")));
+  const fs::path games = platform::ResolveDataFile(at("CARD_LAN.DAT"));
+  platform::Files().open(games, true);
+  EXPECT_EQ(platform::ResolveDataFile(at("CARD_LAN.DAT")), at("CARD_LAN.DAT"));
+  EXPECT_EQ(platform::ResolveDataFile(at("COURSE.DAT")), at("course.dat"));
+  EXPECT_TRUE(platform::Files().exists(at("course.dat")));
 }
 
 TEST_F(LookupPassTest, TakingTheFolderLockForgetsWhatAnotherProgramMayHaveChanged) {
