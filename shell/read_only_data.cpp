@@ -57,6 +57,7 @@ void ShowReadOnlyNotice(platform::Console& con, const std::filesystem::path& unw
   for (std::size_t i = 0; i < lines.size(); ++i)
     toolkit::CenterText(con, kNoticeTop + 1 + static_cast<int>(i), lines[i]);
   toolkit::WaitForKey(con);
+  platform::ForgetLookups();  // the golfer may have changed the files meanwhile
   s.setColor(colour::Grey, colour::Black);
   s.clear();
 }

@@ -1,9 +1,11 @@
 #include "shell/shell.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "platform/colours.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/data_path.h"
 #include "shell/clock_tick.h"
 #include "shell/data_files.h"
 #include "shell/main_menu.h"
@@ -50,6 +52,9 @@ void Quit(platform::Console& con) {
 
 int RunCardlan(platform::Console& con, std::string_view commandLine) {
   store::ShellState state = StartUp(con, commandLine);
+  // The checks of the start look each data file up once, up to the first reading; the
+  // notices that wait for the golfer forget what was looked up.
+  std::optional<platform::LookupPass> startUpLookups(std::in_place);
   const platform::FolderLock lock = TakeDataFolders(state);
   const char* home = std::getenv("HOME");
   con.setWindowTitle(WindowTitleOf(state, home ? home : ""));
@@ -64,6 +69,7 @@ int RunCardlan(platform::Console& con, std::string_view commandLine) {
   if (auto damaged = DamagedDataFiles(state); !damaged.empty()) ShowDamagedFiles(con, damaged);
   for (;;) {
     RereadDataFiles(state);
+    startUpLookups.reset();  // the screens change the files
     const MenuChoice choice = MainMenu(con, state);
     if (choice == MenuChoice::Quit) break;
     if (auto refusal = RefusalFor(choice, state)) {

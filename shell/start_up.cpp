@@ -66,6 +66,7 @@ void ShowNoticeBox(platform::Console& con, const std::vector<std::string>& lines
 void ShowNotice(platform::Console& con, const std::vector<std::string>& lines) {
   ShowNoticeBox(con, lines);
   toolkit::WaitForKey(con);
+  platform::ForgetLookups();  // the golfer may have changed the files meanwhile
   auto& s = con.screen();
   s.setColor(colour::Grey, colour::Black);
   s.clear();
@@ -133,6 +134,7 @@ void ConfirmNewGameFile(platform::Console& con, const store::ShellState& state, 
   ShowNoticeBox(con, {"There is no game file", toolkit::FitName(name, kNoticeNameRoom), "in the folder",
                       toolkit::FitName(folder, kNoticeNameRoom), "", "Start a new game file? [y/N]"});
   const bool start = toolkit::ReadUpperKey(con) == 'Y';
+  platform::ForgetLookups();  // the golfer may have changed the files meanwhile
   auto& s = con.screen();
   s.setColor(colour::Grey, colour::Black);
   s.clear();

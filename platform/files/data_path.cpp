@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <map>
 #include <string>
@@ -31,6 +32,7 @@ namespace {
 // The names of one folder by their upper-case form, with what the folder looked like
 // when they were read.
 struct Listing {
+  std::uint64_t pass = 0;  // the lookup pass it was read or checked in (0: none)
   dev_t device = 0;
   ino_t inode = 0;
   timespec modified{};
@@ -72,15 +74,33 @@ std::map<std::string, Listing>& Listings() {
   return listings;
 }
 
-// The folder's listing, read again only when the folder has changed since.
+// The open lookup pass: its number (0 when none is open; a new one after each forgetting)
+// and the names it resolved, by the path as asked.
+struct Lookups {
+  int open = 0;
+  std::uint64_t pass = 0;
+  std::uint64_t lastPass = 0;
+  std::map<std::string, std::filesystem::path> answers;
+};
+
+Lookups& KeptLookups() {
+  static Lookups lookups;
+  return lookups;
+}
+
+// The folder's listing, read again only when the folder has changed since; within a
+// lookup pass, read or checked once.
 const Listing& ListingOf(const std::filesystem::path& folder) {
   std::map<std::string, Listing>& listings = Listings();
   static const Listing kUnreadable;
   const std::filesystem::path shown = folder.empty() ? "." : folder;
+  const std::uint64_t pass = KeptLookups().pass;
+  Listing& kept = listings[shown.lexically_normal().string()];
+  if (pass != 0 && kept.pass == pass) return kept;
   struct stat st {};
   if (::stat(shown.c_str(), &st) != 0) return kUnreadable;
-  Listing& kept = listings[shown.lexically_normal().string()];
   if (!kept.describes(st)) kept = Read(shown, st);
+  kept.pass = pass;
   return kept;
 }
 
@@ -111,7 +131,38 @@ std::vector<std::string> UsualForms(const std::filesystem::path& path) {
 
 }  // namespace
 
-void ForgetFolderListings() { Listings().clear(); }
+void ForgetFolderListings() {
+  Listings().clear();
+  ForgetLookups();
+}
+
+LookupPass::LookupPass() {
+  if (KeptLookups().open++ == 0) ForgetLookups();
+}
+
+LookupPass::~LookupPass() {
+  Lookups& lookups = KeptLookups();
+  if (--lookups.open > 0) return;
+  lookups.answers.clear();
+  lookups.pass = 0;
+}
+
+void ForgetLookups() {
+  Lookups& lookups = KeptLookups();
+  lookups.answers.clear();
+  lookups.pass = lookups.open > 0 ? ++lookups.lastPass : 0;
+}
+
+std::uint64_t OpenLookupPass() { return KeptLookups().pass; }
+
+void NoteFileCreated(const std::filesystem::path& path) {
+  // A missing name resolves to its upper-case form: a file made there is what every kept
+  // answer naming it already says, and a listing without it gives the same answers
+  // (every name it could match tries that form before the listing).
+  for (const auto& [asked, answer] : KeptLookups().answers)
+    if (answer == path) return;
+  ForgetLookups();
+}
 
 std::string UpperName(std::string_view name) {
   std::string s(name);
@@ -120,7 +171,9 @@ std::string UpperName(std::string_view name) {
   return s;
 }
 
-std::filesystem::path ResolveDataFile(const std::filesystem::path& path) {
+namespace {
+
+std::filesystem::path LookUp(const std::filesystem::path& path) {
   FileSystem& fs = Files();
   const std::filesystem::path folder = path.parent_path();
   for (const auto& form : UsualForms(path))
@@ -128,6 +181,18 @@ std::filesystem::path ResolveDataFile(const std::filesystem::path& path) {
   for (const auto& name : NamesLike(path))
     if (fs.exists(folder / name)) return folder / name;
   return folder / UpperName(path.filename().string());
+}
+
+}  // namespace
+
+std::filesystem::path ResolveDataFile(const std::filesystem::path& path) {
+  Lookups& lookups = KeptLookups();
+  if (lookups.pass == 0) return LookUp(path);
+  const std::string asked = path.string();
+  if (auto kept = lookups.answers.find(asked); kept != lookups.answers.end()) return kept->second;
+  std::filesystem::path answer = LookUp(path);
+  lookups.answers.emplace(asked, answer);
+  return answer;
 }
 
 std::vector<std::filesystem::path> EntriesNamed(const std::filesystem::path& path) {

@@ -9,6 +9,7 @@
 // data files stay where they were.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
@@ -34,6 +35,31 @@ bool FolderTimeSettled(const timespec& t, const timespec& readingStart);
 
 // Forgets every folder read so far, as a new process starts (for measurements).
 void ForgetFolderListings();
+
+// A stretch of work in which only the program itself changes the data folders (they are
+// locked, and no one is waited for): while it lasts, each name is resolved once and each
+// folder read at most once. A change the program makes through Files() forgets what was
+// kept, but for making a missing file under the name it resolved to, which changes no
+// answer; taking a folder lock forgets it too (another program may have changed the
+// folder until it let go), and so must a wait for the golfer (ForgetLookups).
+class LookupPass {
+ public:
+  LookupPass();
+  ~LookupPass();
+  LookupPass(const LookupPass&) = delete;
+  LookupPass& operator=(const LookupPass&) = delete;
+};
+
+// Forgets what the open lookup pass kept: the folders may have changed since.
+void ForgetLookups();
+
+// The open lookup pass, 0 when none is open; a new number after every forgetting, so what
+// was kept under another number is stale.
+std::uint64_t OpenLookupPass();
+
+// Told by Files() of a file it may have made under that name, with every change kept
+// lookups could miss.
+void NoteFileCreated(const std::filesystem::path& path);
 
 // The name upper-cased (ASCII letters only), as DOS showed file names.
 std::string UpperName(std::string_view name);

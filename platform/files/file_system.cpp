@@ -6,8 +6,10 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <utility>
 
+#include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
 
 namespace platform {
@@ -16,6 +18,86 @@ namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int err) {
   throw FileError(path.string(), std::strerror(err), err);
+}
+
+// What the kernel said of a path within the open lookup pass (see LookupPass): each
+// question is asked once, and an answer about the entry itself tells what following it
+// would when it is no link. A change forgets the pass, or the path it made.
+struct Looked {
+  std::optional<int> entryError;  // lstat: 0 or errno, once asked
+  struct stat entry {};
+  std::optional<int> followedError;  // stat
+  struct stat followed {};
+  std::optional<bool> writable;
+};
+
+class KernelAnswers {
+ public:
+  // The answers kept for the path; nothing outside a lookup pass.
+  Looked* of(const std::filesystem::path& path) {
+    const std::uint64_t open = OpenLookupPass();
+    if (open == 0) return nullptr;
+    if (pass_ != open) {
+      paths_.clear();
+      pass_ = open;
+    }
+    return &paths_[path.string()];
+  }
+  void forget(const std::filesystem::path& path) { paths_.erase(path.string()); }
+
+ private:
+  std::uint64_t pass_ = 0;
+  std::map<std::string, Looked> paths_;
+};
+
+KernelAnswers& Kept() {
+  static KernelAnswers answers;
+  return answers;
+}
+
+int ErrorOf(int rc) { return rc == 0 ? 0 : errno; }
+
+// lstat: 0 or errno.
+int EntryStatus(const std::filesystem::path& path, struct stat& st) {
+  Looked* looked = Kept().of(path);
+  if (looked == nullptr) return ErrorOf(::lstat(path.c_str(), &st));
+  if (!looked->entryError) looked->entryError = ErrorOf(::lstat(path.c_str(), &looked->entry));
+  st = looked->entry;
+  return *looked->entryError;
+}
+
+// Whether the kept lstat answer tells all a stat would: nothing there, or no link.
+bool EntryTellsAll(const Looked& looked) {
+  return looked.entryError &&
+         (*looked.entryError == ENOENT || (*looked.entryError == 0 && !S_ISLNK(looked.entry.st_mode)));
+}
+
+// stat: 0 or errno.
+int FollowedStatus(const std::filesystem::path& path, struct stat& st) {
+  Looked* looked = Kept().of(path);
+  if (looked == nullptr) return ErrorOf(::stat(path.c_str(), &st));
+  if (!looked->followedError) {
+    if (EntryTellsAll(*looked)) {
+      looked->followedError = *looked->entryError;
+      looked->followed = looked->entry;
+    } else {
+      looked->followedError = ErrorOf(::stat(path.c_str(), &looked->followed));
+    }
+  }
+  st = looked->followed;
+  return *looked->followedError;
+}
+
+// Whether nothing stands under the name, as far as the pass knows (false when unknown).
+bool KnownMissing(const std::filesystem::path& path) {
+  Looked* looked = Kept().of(path);
+  return looked != nullptr && looked->entryError == ENOENT;
+}
+
+// Whether the name is known to be no link (nothing there, or another kind).
+bool KnownNoLink(const std::filesystem::path& path) {
+  Looked* looked = Kept().of(path);
+  return looked != nullptr && EntryTellsAll(*looked);
 }
 
 class PosixFile : public OpenFile {
@@ -52,6 +134,7 @@ class PosixFile : public OpenFile {
   }
 
   void writeAt(std::int64_t offset, std::span<const std::uint8_t> data) override {
+    ForgetLookups();  // sizes kept by the pass
     std::size_t done = 0;
     while (done < data.size()) {
       ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done, offset + static_cast<std::int64_t>(done));
@@ -64,6 +147,7 @@ class PosixFile : public OpenFile {
   }
 
   void truncate(std::int64_t length) override {
+    ForgetLookups();  // sizes kept by the pass
     if (::ftruncate(fd_, length) != 0) Fail(path_, errno);
   }
 
@@ -72,6 +156,7 @@ class PosixFile : public OpenFile {
   }
 
   void setAttributes(const FileAttributes& a) override {
+    ForgetLookups();  // modes kept by the pass
     struct stat st {};
     if (::fstat(fd_, &st) != 0) Fail(path_, errno);
     if (st.st_uid != a.owner || st.st_gid != a.group) {
@@ -96,10 +181,13 @@ class PosixFile : public OpenFile {
 class Posix : public FileSystem {
  public:
   std::unique_ptr<OpenFile> open(const std::filesystem::path& path, bool create) override {
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // A name the pass found free is made at once; made by another in between, it is opened.
+    const bool missing = create && KnownMissing(path);
+    int fd = missing ? -1 : ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     // A missing file is made under its own name, never where a link to nothing leads.
-    if (fd < 0 && errno == ENOENT && create) {
+    if (missing || (fd < 0 && errno == ENOENT && create)) {
       fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      Kept().forget(path);
       if (fd < 0 && errno == EEXIST) {
         fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);  // made by another in between
         if (fd < 0 && errno == ENOENT) throw FileError(path.string(), "it is a link to nothing");
@@ -130,7 +218,10 @@ class Posix : public FileSystem {
 
   bool exists(const std::filesystem::path& path) override {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    // Within a pass the entry itself is asked first: one question tells what later ones
+    // about the name (is it a link, where does it lead) need, and it is no dearer.
+    if (OpenLookupPass() != 0) EntryStatus(path, st);
+    return FollowedStatus(path, st) == 0 && S_ISREG(st.st_mode);
   }
 
   std::vector<std::string> list(const std::filesystem::path& folder) override {
@@ -147,10 +238,12 @@ class Posix : public FileSystem {
   }
 
   void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    ForgetLookups();
     if (::rename(from.c_str(), to.c_str()) != 0) Fail(from, errno);
   }
 
   void remove(const std::filesystem::path& path) override {
+    ForgetLookups();
     if (::unlink(path.c_str()) != 0) Fail(path, errno);
   }
 
@@ -164,12 +257,14 @@ class Posix : public FileSystem {
   }
 
   std::unique_ptr<OpenFile> createExclusive(const std::filesystem::path& path, std::uint32_t mode) override {
+    ForgetLookups();
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) Fail(path, errno);
     return std::make_unique<PosixFile>(fd, path);
   }
 
   bool removeEntry(const std::filesystem::path& path) override {
+    ForgetLookups();
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
       if (errno == ENOENT) return false;
@@ -183,6 +278,7 @@ class Posix : public FileSystem {
   }
 
   std::optional<std::filesystem::path> readLink(const std::filesystem::path& path) override {
+    if (KnownNoLink(path)) return std::nullopt;
     std::vector<char> target(256);
     for (;;) {
       ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
@@ -197,25 +293,25 @@ class Posix : public FileSystem {
 
   std::optional<FileAttributes> attributes(const std::filesystem::path& path) override {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-      if (errno == ENOENT) return std::nullopt;
-      Fail(path, errno);
+    if (const int err = FollowedStatus(path, st); err != 0) {
+      if (err == ENOENT) return std::nullopt;
+      Fail(path, err);
     }
     return FileAttributes{static_cast<std::uint32_t>(st.st_mode & 07777), st.st_uid, st.st_gid};
   }
 
   std::optional<FileIdentity> identity(const std::filesystem::path& path) override {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (FollowedStatus(path, st) != 0) return std::nullopt;
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
   }
 
   std::optional<FileStatus> status(const std::filesystem::path& path, Links links) override {
     struct stat st {};
-    const int rc = links == Links::Follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
-    if (rc != 0) {
-      if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-      Fail(path, errno);
+    const int err = links == Links::Follow ? FollowedStatus(path, st) : EntryStatus(path, st);
+    if (err != 0) {
+      if (err == ENOENT || err == ENOTDIR) return std::nullopt;
+      Fail(path, err);
     }
     FileKind kind = S_ISREG(st.st_mode)   ? FileKind::Regular
                     : S_ISDIR(st.st_mode) ? FileKind::Directory
@@ -230,11 +326,69 @@ class Posix : public FileSystem {
   // access() asks with the real user's rights, which are the program's (it is not set-uid),
   // and answers EROFS for a read-only mount even to root.
   bool writable(const std::filesystem::path& path) override {
-    return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0;
+    const char* asked = path.empty() ? "." : path.c_str();
+    Looked* looked = Kept().of(asked);
+    if (looked == nullptr) return ::access(asked, W_OK) == 0;
+    if (!looked->writable) looked->writable = ::access(asked, W_OK) == 0;
+    return *looked->writable;
   }
 };
 
 FileSystem* active = nullptr;
+
+FileSystem& ActiveFiles() { return active ? *active : PosixFileSystem(); }
+
+// Every change the program makes to the files passes here, so that lookups kept for a
+// pass (platform/files/data_path.h) never outlive one.
+class ChangeNoting : public FileSystem {
+ public:
+  std::unique_ptr<OpenFile> open(const std::filesystem::path& path, bool create) override {
+    if (!create) return ActiveFiles().open(path, false);
+    try {
+      auto file = ActiveFiles().open(path, true);
+      NoteFileCreated(path);
+      return file;
+    } catch (...) {
+      ForgetLookups();
+      throw;
+    }
+  }
+  std::unique_ptr<OpenFile> openForReading(const std::filesystem::path& path) override {
+    return ActiveFiles().openForReading(path);
+  }
+  bool exists(const std::filesystem::path& path) override { return ActiveFiles().exists(path); }
+  std::vector<std::string> list(const std::filesystem::path& folder) override { return ActiveFiles().list(folder); }
+  void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    ForgetLookups();
+    ActiveFiles().rename(from, to);
+  }
+  void remove(const std::filesystem::path& path) override {
+    ForgetLookups();
+    ActiveFiles().remove(path);
+  }
+  void syncFolder(const std::filesystem::path& folder) override { ActiveFiles().syncFolder(folder); }
+  std::unique_ptr<OpenFile> createExclusive(const std::filesystem::path& path, std::uint32_t mode) override {
+    ForgetLookups();
+    return ActiveFiles().createExclusive(path, mode);
+  }
+  bool removeEntry(const std::filesystem::path& path) override {
+    ForgetLookups();
+    return ActiveFiles().removeEntry(path);
+  }
+  std::optional<std::filesystem::path> readLink(const std::filesystem::path& path) override {
+    return ActiveFiles().readLink(path);
+  }
+  std::optional<FileAttributes> attributes(const std::filesystem::path& path) override {
+    return ActiveFiles().attributes(path);
+  }
+  std::optional<FileIdentity> identity(const std::filesystem::path& path) override {
+    return ActiveFiles().identity(path);
+  }
+  std::optional<FileStatus> status(const std::filesystem::path& path, Links links) override {
+    return ActiveFiles().status(path, links);
+  }
+  bool writable(const std::filesystem::path& path) override { return ActiveFiles().writable(path); }
+};
 
 }  // namespace
 
@@ -256,7 +410,10 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-FileSystem& Files() { return active ? *active : PosixFileSystem(); }
+FileSystem& Files() {
+  static ChangeNoting files;
+  return files;
+}
 
 void UseFileSystem(FileSystem* fs) { active = fs; }
 

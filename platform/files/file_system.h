@@ -105,6 +105,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 FileSystem& PosixFileSystem();
 
 // The file system every data-store operation uses; tests may swap it (nullptr: the real one).
+// Its changes forget the lookups a pass kept (platform/files/data_path.h).
 FileSystem& Files();
 void UseFileSystem(FileSystem* fs);
 

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/files/data_path.h"
 #include "platform/files/file_error.h"
 #include "platform/run_refused.h"
 
@@ -108,6 +109,8 @@ FolderLock FolderLock::Take(const std::vector<std::filesystem::path>& folders, s
     lock.fds_.push_back(fd);
     taken.emplace_back(st.st_dev, st.st_ino);
   }
+  // Until now another program may have been changing the folders.
+  ForgetLookups();
   return lock;
 }
 

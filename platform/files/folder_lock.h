@@ -22,7 +22,8 @@ class FolderLock {
   // Locks every folder of the list once (the same folder named twice is locked once).
   // Throws RunRefused naming the folder (and the program holding it, where the system
   // tells) when another process holds one; FileError when a folder cannot be opened.
-  // `programs` names the programs that share data folders, for that message.
+  // `programs` names the programs that share data folders, for that message. Forgets the
+  // lookups kept before (see LookupPass).
   static FolderLock Take(const std::vector<std::filesystem::path>& folders, std::string_view programs);
 
  private:
