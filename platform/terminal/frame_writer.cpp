@@ -580,10 +580,12 @@ int FrameWriter::repeatableRun(int row, int col) {
   if (repeatSuffix_.empty()) return 1;
   int end = window_.cols;
   if (row == window_.rows - 1 && caps_.am && !caps_.xenl) --end;
-  const ShownCell& first = wanted(row, col);
+  const ShownCell* wants = &wanted(row, 0);
+  const ShownCell* holds = &held(row, 0);
+  const ShownCell& first = wants[col];
   int last = col;
-  for (int c = col + 1; c < end && wanted(row, c) == first; ++c) {
-    if (!LooksSame(held(row, c), first)) last = c;
+  for (int c = col + 1; c < end && wants[c] == first; ++c) {
+    if (!LooksSame(holds[c], first)) last = c;
   }
   return last - col + 1;
 }
@@ -826,17 +828,20 @@ void FrameWriter::appendGlyph(const ShownCell& cell, std::string& to) const {
 const std::string& FrameWriter::cached(Cache& cache, const std::string& capability, int p1) {
   static const std::string kNone;
   if (capability.empty() || p1 < 0) return kNone;
-  auto [at, made] = cache.try_emplace(p1);
-  if (made) {
+  const auto i = static_cast<std::size_t>(p1);
+  if (i >= cache.size()) cache.resize(std::max<std::size_t>(i + 1, 16));
+  if (cache[i] == nullptr) {
+    std::string& made = made_.emplace_back();
     if (&cache == &repCache_) {
       // rep takes the character too: what follows it repeats the character just written.
       const std::string full = Parameterised(capability, 'X', p1);
-      if (full.size() > 1 && full[0] == 'X') at->second = full.substr(1);
+      if (full.size() > 1 && full[0] == 'X') made = full.substr(1);
     } else {
-      at->second = Parameterised(capability, p1);
+      made = Parameterised(capability, p1);
     }
+    cache[i] = &made;
   }
-  return at->second;
+  return *cache[i];
 }
 
 }  // namespace platform

@@ -11,8 +11,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -171,9 +171,8 @@ class FrameWriter : public TerminalOutput {
   Way horizontal(int row, int from, int to, std::string& rewrittenBytes);
   bool rewritten(int row, int from, int to, std::string& bytes);
   void appendGlyph(const ShownCell& cell, std::string& to) const;
-  // The strings a capability gives, by its parameter; they stay in place as more are made
-  // (the ways of a move point into them).
-  using Cache = std::map<int, std::string>;
+  // The strings a capability gives, by its parameter, kept in made_.
+  using Cache = std::vector<const std::string*>;
   // The string a capability gives for `p1`, made once.
   const std::string& cached(Cache& cache, const std::string& capability, int p1);
 
@@ -220,6 +219,7 @@ class FrameWriter : public TerminalOutput {
   std::string acrossBytes_;        // ... and from the cursor's column
   Cache cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_, repCache_,
       echCache_;
+  std::deque<std::string> made_;  // (they stay in place as more are made: the ways of a move point into them)
 };
 
 }  // namespace platform
