@@ -831,7 +831,7 @@ const std::string& FrameWriter::cached(Cache& cache, const std::string& capabili
   const auto i = static_cast<std::size_t>(p1);
   if (i >= cache.size()) cache.resize(std::max<std::size_t>(i + 1, 16));
   if (cache[i] == nullptr) {
-    std::string& made = made_.emplace_back();
+    std::string& made = made_.emplace_front();
     if (&cache == &repCache_) {
       // rep takes the character too: what follows it repeats the character just written.
       const std::string full = Parameterised(capability, 'X', p1);

@@ -11,7 +11,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <forward_list>
 #include <functional>
 #include <span>
 #include <string>
@@ -219,7 +219,9 @@ class FrameWriter : public TerminalOutput {
   std::string acrossBytes_;        // ... and from the cursor's column
   Cache cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_, repCache_,
       echCache_;
-  std::deque<std::string> made_;  // (they stay in place as more are made: the ways of a move point into them)
+  // They stay in place as more are made (the ways of a move point into them); a list
+  // takes no memory until the first.
+  std::forward_list<std::string> made_;
 };
 
 }  // namespace platform
