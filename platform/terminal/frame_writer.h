@@ -27,7 +27,7 @@ namespace platform {
 
 // The attributes a terminal draws with; the colours as setaf and setab number them.
 struct Pen {
-  std::int8_t fg = -1;  // -1: the terminal's own colour
+  std::int8_t fg = -1;  // -1: the terminal's own colour (the sixteen colours fit a byte)
   std::int8_t bg = -1;
   bool bold = false;
   bool reverse = false;
