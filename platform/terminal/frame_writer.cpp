@@ -23,7 +23,24 @@ constexpr int kMostRewritten = 8;
 // it saves bytes.
 constexpr std::size_t kMostReordered = 8;
 
-bool IsBlank(const ShownCell& c) { return c.ch == U' ' && !c.lineDrawing; }
+// Cells all alike, copied in ever larger blocks: the copies go at the speed of memory,
+// where a loop stores a cell's fields one by one (a grid is filled at every new screen).
+void Fill(std::span<ShownCell> cells, const ShownCell& cell) {
+  if (cells.empty()) return;
+  cells[0] = cell;
+  for (std::size_t done = 1; done < cells.size(); done *= 2) {
+    std::copy_n(cells.begin(), std::min(done, cells.size() - done), cells.begin() + static_cast<std::ptrdiff_t>(done));
+  }
+}
+
+// A grid of `size` cells like `cell`.
+void Refill(std::vector<ShownCell>& grid, std::size_t size, const ShownCell& cell) {
+  if (grid.size() == size) {
+    Fill(grid, cell);
+  } else {
+    grid.assign(size, cell);
+  }
+}
 
 // A cell erased with `pen`: only the background stays (as terminals and tmux erase).
 ShownCell ErasedWith(const Pen& pen) {
@@ -135,13 +152,6 @@ bool IsPlainSgr(std::string_view s) {
 
 }  // namespace
 
-bool LooksSame(const ShownCell& a, const ShownCell& b) {
-  if (IsBlank(a) && IsBlank(b) && a.pen.reverse == b.pen.reverse) {
-    return a.pen.reverse ? a.pen.fg == b.pen.fg : a.pen.bg == b.pen.bg;
-  }
-  return a == b;
-}
-
 FrameWriter::FrameWriter(TerminalCapabilities capabilities, ColorMode mode, CharacterSet charset, WindowSize window,
                          Sink sink)
     : caps_(std::move(capabilities)), mode_(mode), charset_(std::move(charset)), sink_(std::move(sink)) {
@@ -158,7 +168,7 @@ FrameWriter::FrameWriter(TerminalCapabilities capabilities, ColorMode mode, Char
 void FrameWriter::setUpTables() {
   for (std::size_t i = 0; i + 1 < caps_.acsc.size(); i += 2) {
     const auto letter = static_cast<unsigned char>(caps_.acsc[i]);
-    if (letter < lineDrawingBytes_.size()) lineDrawingBytes_[letter] = std::string(1, caps_.acsc[i + 1]);
+    if (letter < lineDrawingBytes_.size()) lineDrawingBytes_[letter] = caps_.acsc[i + 1];
   }
   pens_ = PensOf(mode_);
   // An attribute the terminal cannot show is left out, as it would be on the terminal.
@@ -173,7 +183,7 @@ void FrameWriter::setUpTables() {
     g.ch = Cp437ToUnicode(byte);
     if (charset_.utf8 || charset_.shows(g.ch)) continue;
     const char letter = LetterOf(LineGlyphOf(byte));
-    if (letter != 0 && !caps_.smacs.empty() && !lineDrawingBytes_[static_cast<unsigned char>(letter)].empty()) {
+    if (letter != 0 && !caps_.smacs.empty() && lineDrawingBytes_[static_cast<unsigned char>(letter)] != 0) {
       g.ch = static_cast<char32_t>(letter);
       g.lineDrawing = true;
     } else {
@@ -220,24 +230,18 @@ void FrameWriter::leave() {
 void FrameWriter::resize(WindowSize window) {
   window_ = {std::max(1, window.rows), std::max(1, window.cols)};
   const auto cells = static_cast<std::size_t>(window_.rows * window_.cols);
-  wanted_.assign(cells, ShownCell{});
+  Refill(wanted_, cells, ShownCell{});
   // What the terminal holds is not known until the next frame erases it all.
   held_.clear();
   heldKnown_ = false;
   place_ = Place::Unknown;
-  // A move holds the strings of the ways found before it looks up the next: the caches of
-  // the motions hold every distance and place in the window, so they never grow meanwhile.
-  const auto rows = static_cast<std::size_t>(window_.rows);
-  const auto cols = static_cast<std::size_t>(window_.cols);
-  for (auto* cache : {&cudCache_, &cuuCache_, &vpaCache_}) cache->resize(std::max(cache->size(), rows));
-  for (auto* cache : {&cufCache_, &cubCache_, &hpaCache_}) cache->resize(std::max(cache->size(), cols));
 }
 
 void FrameWriter::beep() {
   if (!caps_.bel.empty()) sink_(caps_.bel);
 }
 
-void FrameWriter::clear() { std::fill(wanted_.begin(), wanted_.end(), ShownCell{}); }
+void FrameWriter::clear() { Fill(wanted_, ShownCell{}); }
 
 void FrameWriter::writeCells(int row, int col, std::span<const Cell> cells) {
   if (row < 0 || row >= window_.rows || col < 0 || col >= window_.cols) return;
@@ -337,12 +341,12 @@ void FrameWriter::clearAll() {
     for (const ShownCell& c : wanted_) {
       if (IsBlank(c) && !c.pen.reverse) ++blanks[static_cast<std::size_t>(c.pen.bg + 1)];
     }
-    pen.bg = static_cast<std::int16_t>(std::max_element(blanks.begin(), blanks.end()) - blanks.begin() - 1);
+    pen.bg = static_cast<std::int8_t>(std::max_element(blanks.begin(), blanks.end()) - blanks.begin() - 1);
   }
   penKnown_ = false;
   setPen(pen);
   out_ += caps_.clear;
-  held_.assign(wanted_.size(), ErasedWith(pen_));
+  Refill(held_, wanted_.size(), ErasedWith(pen_));
   heldKnown_ = true;
   place_ = Place::Known;
   row_ = 0;
@@ -374,7 +378,7 @@ void FrameWriter::eraseToScreenEnd(int row) {
   moveTo(row, 0);
   setErasePen(wanted(row, 0).pen.bg);
   out_ += caps_.ed;
-  std::fill(held_.begin() + static_cast<std::ptrdiff_t>(index(row, 0)), held_.end(), ErasedWith(pen_));
+  Fill(std::span(held_).subspan(index(row, 0)), ErasedWith(pen_));
 }
 
 // The rows above `end` with changes, each next the one cheapest to start from where the
@@ -576,10 +580,12 @@ int FrameWriter::repeatableRun(int row, int col) {
   if (repeatSuffix_.empty()) return 1;
   int end = window_.cols;
   if (row == window_.rows - 1 && caps_.am && !caps_.xenl) --end;
-  const ShownCell& first = wanted(row, col);
+  const ShownCell* wants = &wanted(row, 0);
+  const ShownCell* holds = &held(row, 0);
+  const ShownCell& first = wants[col];
   int last = col;
-  for (int c = col + 1; c < end && wanted(row, c) == first; ++c) {
-    if (!LooksSame(held(row, c), first)) last = c;
+  for (int c = col + 1; c < end && wants[c] == first; ++c) {
+    if (!LooksSame(holds[c], first)) last = c;
   }
   return last - col + 1;
 }
@@ -621,7 +627,7 @@ void FrameWriter::usePenFor(const ShownCell& cell, const ShownCell* next) {
 
 // Erasing takes the background (where it takes any): the other attributes stay as they are
 // unless reversed, as a reversed blank would show the foreground.
-void FrameWriter::setErasePen(std::int16_t bg) {
+void FrameWriter::setErasePen(std::int8_t bg) {
   Pen pen = penKnown_ && !pen_.reverse ? pen_ : Pen{};
   pen.bg = bg;
   setPen(pen);
@@ -811,7 +817,7 @@ bool FrameWriter::rewritten(int row, int from, int to, std::string& bytes) {
 
 void FrameWriter::appendGlyph(const ShownCell& cell, std::string& to) const {
   if (cell.lineDrawing) {
-    to += lineDrawingBytes_[static_cast<unsigned char>(cell.ch) & 0x7F];
+    if (const char byte = lineDrawingBytes_[static_cast<unsigned char>(cell.ch) & 0x7F]; byte != 0) to += byte;
   } else if (charset_.utf8) {
     AppendUtf8(to, cell.ch);
   } else {
@@ -819,21 +825,23 @@ void FrameWriter::appendGlyph(const ShownCell& cell, std::string& to) const {
   }
 }
 
-const std::string& FrameWriter::cached(std::vector<std::string>& cache, const std::string& capability, int p1) {
+const std::string& FrameWriter::cached(Cache& cache, const std::string& capability, int p1) {
   static const std::string kNone;
   if (capability.empty() || p1 < 0) return kNone;
   const auto i = static_cast<std::size_t>(p1);
   if (i >= cache.size()) cache.resize(std::max<std::size_t>(i + 1, 16));
-  if (cache[i].empty()) {
+  if (cache[i] == nullptr) {
+    std::string& made = made_.emplace_front();
     if (&cache == &repCache_) {
       // rep takes the character too: what follows it repeats the character just written.
       const std::string full = Parameterised(capability, 'X', p1);
-      cache[i] = full.size() > 1 && full[0] == 'X' ? full.substr(1) : std::string();
+      if (full.size() > 1 && full[0] == 'X') made = full.substr(1);
     } else {
-      cache[i] = Parameterised(capability, p1);
+      made = Parameterised(capability, p1);
     }
+    cache[i] = &made;
   }
-  return cache[i];
+  return *cache[i];
 }
 
 }  // namespace platform

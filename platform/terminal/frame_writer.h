@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <forward_list>
 #include <functional>
 #include <span>
 #include <string>
@@ -26,8 +27,8 @@ namespace platform {
 
 // The attributes a terminal draws with; the colours as setaf and setab number them.
 struct Pen {
-  std::int16_t fg = -1;  // -1: the terminal's own colour
-  std::int16_t bg = -1;
+  std::int8_t fg = -1;  // -1: the terminal's own colour (the sixteen colours fit a byte)
+  std::int8_t bg = -1;
   bool bold = false;
   bool reverse = false;
   bool blink = false;
@@ -41,10 +42,19 @@ struct ShownCell {
   Pen pen;
   bool operator==(const ShownCell&) const = default;
 };
+// Small, as the two grids of a window are fresh memory at a start.
+static_assert(sizeof(ShownCell) == 12);
+
+inline bool IsBlank(const ShownCell& c) { return c.ch == U' ' && !c.lineDrawing; }
 
 // Two cells the eye cannot tell apart: a blank shows only its background (or, reversed,
 // its foreground).
-bool LooksSame(const ShownCell& a, const ShownCell& b);
+inline bool LooksSame(const ShownCell& a, const ShownCell& b) {
+  if (IsBlank(a) && IsBlank(b) && a.pen.reverse == b.pen.reverse) {
+    return a.pen.reverse ? a.pen.fg == b.pen.fg : a.pen.bg == b.pen.bg;
+  }
+  return a == b;
+}
 
 // The pen of a PC attribute on a terminal of `mode`.
 constexpr Pen PenOf(std::uint8_t attr, ColorMode mode) {
@@ -55,8 +65,8 @@ constexpr Pen PenOf(std::uint8_t attr, ColorMode mode) {
   pen.blink = style.blink;
   if (mode != ColorMode::Mono) {
     const PairColors colors = ColorsOfPair(style.pair, mode);
-    pen.fg = colors.fg;
-    pen.bg = colors.bg;
+    pen.fg = static_cast<std::int8_t>(colors.fg);
+    pen.bg = static_cast<std::int8_t>(colors.bg);
   }
   return pen;
 }
@@ -139,7 +149,7 @@ class FrameWriter : public TerminalOutput {
   void advanceAfterWrite(int count);
   void usePenFor(const ShownCell& cell, const ShownCell* next = nullptr);
   void setPen(Pen target);
-  void setErasePen(std::int16_t bg);
+  void setErasePen(std::int8_t bg);
   void appendPiece(std::string_view piece);
   void setLineDrawing(bool on);
   void moveTo(int row, int col);
@@ -161,8 +171,10 @@ class FrameWriter : public TerminalOutput {
   Way horizontal(int row, int from, int to, std::string& rewrittenBytes);
   bool rewritten(int row, int from, int to, std::string& bytes);
   void appendGlyph(const ShownCell& cell, std::string& to) const;
+  // The strings a capability gives, by its parameter, kept in made_.
+  using Cache = std::vector<const std::string*>;
   // The string a capability gives for `p1`, made once.
-  const std::string& cached(std::vector<std::string>& cache, const std::string& capability, int p1);
+  const std::string& cached(Cache& cache, const std::string& capability, int p1);
 
   TerminalCapabilities caps_;
   ColorMode mode_;
@@ -171,10 +183,10 @@ class FrameWriter : public TerminalOutput {
   WindowSize window_;
   Sink sink_;
   std::array<ShownCell, 256> glyphs_{};
-  std::array<Pen, 256> pens_{};                      // of each PC attribute
-  std::array<std::string, 128> lineDrawingBytes_{};  // the terminal's byte of each vt100 letter
-  std::string repeatSuffix_;                         // rep without its character, "" without rep
-  std::size_t shortestErase_ = 0;                    // the bytes of ech for one cell
+  std::array<Pen, 256> pens_{};               // of each PC attribute
+  std::array<char, 128> lineDrawingBytes_{};  // the terminal's byte of each vt100 letter, 0 where none
+  std::string repeatSuffix_;                  // rep without its character, "" without rep
+  std::size_t shortestErase_ = 0;             // the bytes of ech for one cell
   // The fewest bytes of each parameterised motion: the ways that cannot be the shortest are
   // not made.
   struct LeastSizes {
@@ -205,8 +217,11 @@ class FrameWriter : public TerminalOutput {
   std::string placed_;             // cup to where the cursor goes next
   std::string fromRowStartBytes_;  // cells rewritten from a row's start on the way to a column
   std::string acrossBytes_;        // ... and from the cursor's column
-  std::vector<std::string> cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_,
-      repCache_, echCache_;
+  Cache cufCache_, cubCache_, cudCache_, cuuCache_, hpaCache_, vpaCache_, setafCache_, setabCache_, repCache_,
+      echCache_;
+  // They stay in place as more are made (the ways of a move point into them); a list
+  // takes no memory until the first.
+  std::forward_list<std::string> made_;
 };
 
 }  // namespace platform

@@ -35,7 +35,7 @@ TerminalCapabilities CapabilitiesOfThisTerminal() {
   // Under tmux or screen the multiplexer draws what it is sent itself, whatever TERM says
   // (a TERM of the outer terminal is common there), and neither repeats a character.
   if (std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr) caps->rep.clear();
-  return *caps;
+  return std::move(*caps);
 }
 
 std::string LocaleBytesOf(char32_t cp) {

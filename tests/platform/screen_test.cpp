@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,37 @@ TEST(Screen, ColumnEightyWaitsThenWraps) {
   s.print("c");  // wraps and scrolls
   EXPECT_EQ(s.rowText(24).substr(78, 2), "ab");
   EXPECT_EQ(s.rowText(25).substr(0, 1), "c");
+}
+
+// Text longer than the rest of its row is written as putChar writes each character: the
+// wrap at column 80, the scroll at the last row, the cursor and the damaged rows.
+TEST(Screen, PrintAcrossRowsIsCharacterByCharacter) {
+  struct Case {
+    int row, col;
+    std::size_t length;
+  };
+  for (const Case c : {Case{1, 1, 80}, {3, 70, 11}, {24, 75, 10}, {25, 79, 170}, {25, 80, 1}, {2, 1, 0}}) {
+    Screen printed;
+    Screen byChar;
+    for (Screen* s : {&printed, &byChar}) {
+      s->clearDamage();
+      s->setColor(14, 1);
+      s->locate(c.row, c.col);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < c.length; ++i) text += static_cast<char>('a' + i % 26);
+    printed.print(text);
+    for (const char ch : text) byChar.putChar(static_cast<std::uint8_t>(ch));
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col) + " x" + std::to_string(c.length));
+    EXPECT_EQ(printed.cursorRow(), byChar.cursorRow());
+    EXPECT_EQ(printed.cursorCol(), byChar.cursorCol());
+    EXPECT_EQ(printed.pendingWrap(), byChar.pendingWrap());
+    for (int row = 1; row <= printed.rows(); ++row) {
+      EXPECT_EQ(printed.rowText(row), byChar.rowText(row)) << row;
+      EXPECT_EQ(printed.rowDamaged(row), byChar.rowDamaged(row)) << row;
+      for (int col = 1; col <= platform::kColumns; ++col) ASSERT_EQ(printed.cell(row, col), byChar.cell(row, col));
+    }
+  }
 }
 
 TEST(Screen, LineEndOnLastRowScrolls) {
