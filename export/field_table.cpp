@@ -15,19 +15,16 @@ using store::GameRecord;
 // The stored values, read at the column's offset.
 template <class Row>
 ColumnValue StoredWhole(const Row& row, const Column<Row>& column) {
-  if (column.notPlayed && column.notPlayed(row, column.repeat)) return {};
   return ColumnValue::Whole(store::GetInt16(row.bytes, column.offset));
 }
 
 template <class Row>
 ColumnValue StoredReal(const Row& row, const Column<Row>& column) {
-  if (column.notPlayed && column.notPlayed(row, column.repeat)) return {};
   return ColumnValue::Real(store::GetFloat(row.bytes, column.offset));
 }
 
 template <class Row>
 ColumnValue StoredText(const Row& row, const Column<Row>& column) {
-  if (column.notPlayed && column.notPlayed(row, column.repeat)) return {};
   return ColumnValue::StoredText(store::GetTextView(row.bytes, column.offset, column.width));
 }
 

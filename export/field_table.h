@@ -59,7 +59,11 @@ void WriteRow(Writer& writer, std::span<const Column<Row>> table, std::string_vi
   writer.beginRow();
   writer.value(0, ColumnValue::Text(fileName));
   writer.value(1, ColumnValue::Whole(recordNumber));
-  for (std::size_t i = 0; i < table.size(); ++i) writer.value(i + 2, table[i].value(row, table[i]));
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const Column<Row>& column = table[i];
+    const bool none = column.notPlayed && column.notPlayed(row, column.repeat);
+    writer.value(i + 2, none ? ColumnValue{} : column.value(row, column));
+  }
   writer.endRow();
 }
 

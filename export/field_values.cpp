@@ -8,11 +8,6 @@
 
 namespace exporting {
 
-FieldValue RealValue(float value) {
-  if (!std::isfinite(value)) return NoValue{};
-  return value;
-}
-
 std::string_view WithoutPadding(std::string_view storedCp437) {
   while (!storedCp437.empty() && (storedCp437.back() == ' ' || storedCp437.back() == '\0'))
     storedCp437.remove_suffix(1);

@@ -17,7 +17,6 @@ struct NoValue {};
 // A yes or no is true or false in JSON, 1 or 0 in CSV.
 using FieldValue = std::variant<NoValue, std::int64_t, float, std::string, bool>;
 
-FieldValue RealValue(float value);
 FieldValue TextValue(std::string_view storedCp437);
 // A file name as valid UTF-8 text: a byte that does not belong to a UTF-8 character (a
 // name from a system of another character set) and a control character become U+FFFD, so

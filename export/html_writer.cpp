@@ -10,12 +10,13 @@ namespace exporting {
 namespace {
 
 constexpr std::size_t kFlushSize = 64 * 1024;
-}  // namespace
 
 // Printable ASCII that is no markup: most of a page, copied in runs.
 bool IsPlain(unsigned char byte) {
   return byte >= 0x20 && byte < 0x7F && byte != '&' && byte != '<' && byte != '>' && byte != '"' && byte != '\'';
 }
+
+}  // namespace
 
 void AppendEscaped(std::string& out, std::string_view text) {
   while (!text.empty()) {
@@ -89,9 +90,7 @@ void HtmlWriter::empty(HtmlName tag, Attributes attributes, HtmlName longName,
   buffer_ += "=\"";
   value([this](std::string_view piece) {
     AppendEscaped(buffer_, piece);
-    if (buffer_.size() < kFlushSize) return;
-    sink_(buffer_);
-    buffer_.clear();
+    flushWhenFull();
   });
   buffer_ += "\"/>";
   flushWhenFull();

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
-#include "export/day_calendar.h"
 #include "export/field_values.h"
 #include "export/report_page_parts.h"
+#include "rules/game_date.h"
 
 namespace exporting::report_page {
 
 namespace {
 
+using rules::IsoDay;
 using rules::Tenths;
 
 std::string SeasonName(const SeasonReportData& data, std::size_t i, const SeasonFigures& season) {
@@ -21,12 +23,19 @@ std::string SeasonName(const SeasonReportData& data, std::size_t i, const Season
   return name;
 }
 
-void CourseHoles(HtmlWriter& w, const CourseFigures& course) {
+// A low chart of strokes over par: bars above the line for over, below it for under.
+BarChart AgainstParChart(std::string valueTitle, std::string categoryTitle) {
   BarChart chart;
-  chart.valueTitle = "Strokes over par";
-  chart.categoryTitle = "Hole";
+  chart.valueTitle = std::move(valueTitle);
+  chart.categoryTitle = std::move(categoryTitle);
   chart.signedValues = true;
   chart.barClass = "bar-above";
+  chart.height = 220;
+  return chart;
+}
+
+void CourseHoles(HtmlWriter& w, const CourseFigures& course) {
+  BarChart chart = AgainstParChart("Strokes over par", "Hole");
   std::optional<std::size_t> hardest, easiest;
   for (std::size_t h = 0; h < 18; ++h) {
     auto average = course.holes[h].average();
@@ -44,7 +53,6 @@ void CourseHoles(HtmlWriter& w, const CourseFigures& course) {
            Signed(*course.holes[h].average(), 2) + ")";
   };
   std::string verdict = "Hardest " + holeText(*hardest) + ", easiest " + holeText(*easiest) + ".";
-  chart.height = 220;
   chart.label = {"Holes of " + CourseText(course.name) + " against par",
                  "The mean strokes over par on each hole of " + CourseText(course.name) + ". " + verdict};
   HtmlElement figure(w, "figure");
@@ -112,11 +120,7 @@ void HoleParSection(HtmlWriter& w, const HoleSums& sums) {
   HtmlElement section(w, "section", {{"id", "by-par"}});
   w.element("h2", "Par 3s, 4s and 5s");
   const auto& byPar = sums.byPar;
-  BarChart chart;
-  chart.valueTitle = "Strokes over par per hole";
-  chart.categoryTitle = "Holes by their par";
-  chart.signedValues = true;
-  chart.barClass = "bar-above";
+  BarChart chart = AgainstParChart("Strokes over par per hole", "Holes by their par");
   for (int par = 3; par <= 5; ++par) {
     const auto& t = byPar[static_cast<std::size_t>(par - 3)];
     auto average = t.average();
@@ -125,7 +129,6 @@ void HoleParSection(HtmlWriter& w, const HoleSums& sums) {
                           label + " holes: " + (average ? Signed(*average, 2) : "none played") + " in " +
                               std::to_string(t.holes) + " holes"});
   }
-  chart.height = 220;
   chart.label = {"Average against par on par 3s, 4s and 5s",
                  "The mean strokes over par on the par-3, par-4 and par-5 holes played: " + chart.bars[0].valueText +
                      ", " + chart.bars[1].valueText + " and " + chart.bars[2].valueText + "."};
@@ -200,14 +203,9 @@ void NinesSection(HtmlWriter& w, const HoleSums& sums) {
   }
   double n = nines.rounds;
   double front = (nines.frontStrokes - nines.frontPar) / n, back = (nines.backStrokes - nines.backPar) / n;
-  BarChart chart;
-  chart.valueTitle = "Strokes over par per nine";
-  chart.categoryTitle = "Nine";
-  chart.signedValues = true;
-  chart.barClass = "bar-above";
+  BarChart chart = AgainstParChart("Strokes over par per nine", "Nine");
   chart.bars = {{"Front (1-9)", front, Signed(front, 2), "Front nine: " + Signed(front, 2) + " per round"},
                 {"Back (10-18)", back, Signed(back, 2), "Back nine: " + Signed(back, 2) + " per round"}};
-  chart.height = 220;
   chart.label = {"Front against back nine", "Mean strokes over par on the front nine (" + Signed(front, 2) +
                                                 ") and the back nine (" + Signed(back, 2) + ") of " +
                                                 Plural(nines.rounds, "18-hole round", "18-hole rounds") + "."};

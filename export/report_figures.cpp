@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/day_calendar.h"
+#include "rules/game_date.h"
 
 namespace exporting {
 
 namespace {
-
-bool Dated(const ChosenRound& r) { return r.day != rules::kEarliestDay; }
-
-int MonthOf(std::int32_t day) {
-  auto date = DateOfDay(day);
-  return date.year * 12 + date.month - 1;
-}
 
 std::optional<double> Strokes(const ChosenRound& r) {
   double s = r.strokes;
@@ -87,7 +80,7 @@ std::vector<MonthFigures> FiguresByMonth(const std::vector<ChosenRound>& rounds)
   std::vector<MonthFigures> months;
   for (const auto& r : rounds) {
     if (!Dated(r)) continue;
-    int month = MonthOf(r.day);
+    int month = rules::MonthNumber(r.day);
     if (months.empty()) months.push_back({month, 0, 0});
     while (months.back().month < month) months.push_back({months.back().month + 1, 0, 0});
     ++months.back().rounds;

@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "export/day_calendar.h"
+#include "rules/game_date.h"
 
 namespace exporting::report_page {
 
-std::string DayText(std::int32_t day) { return day == rules::kEarliestDay ? "no date" : IsoDay(day); }
+std::string DayText(std::int32_t day) { return day == rules::kEarliestDay ? "no date" : rules::IsoDay(day); }
 
 std::string Whole(double v) { return Fixed(v, 0); }
 
@@ -27,8 +27,6 @@ std::string RoundTitle(const ChosenRound& r) {
          " strokes, par " + std::to_string(r.parPlayed) + " (file " + std::to_string(r.file + 1) + ", record " +
          std::to_string(r.recordNumber) + ")";
 }
-
-bool Dated(const ChosenRound& r) { return r.day != rules::kEarliestDay; }
 
 std::optional<rules::Tenths> Given(rules::Tenths t) {
   if (t == rules::kNoTenths) return std::nullopt;

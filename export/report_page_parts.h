@@ -24,7 +24,6 @@ std::string Plural(int n, const char* one, const char* many);
 std::string Strokes(const ChosenRound& r);
 std::string CourseText(const std::string& name);
 std::string RoundTitle(const ChosenRound& r);
-bool Dated(const ChosenRound& r);  // placed on the time axis
 // A round's index figure, or nothing for rules::kNoTenths.
 std::optional<rules::Tenths> Given(rules::Tenths t);
 // The mean of the last five values, from the fifth on.

@@ -56,6 +56,9 @@ struct ChosenRound {
   bool counting = false;  // among the differentials of the latest index
 };
 
+// Whether the round has a day of its own to be placed at on a time axis.
+inline bool Dated(const ChosenRound& r) { return r.day != rules::kEarliestDay; }
+
 // The names of the rounds, each held once.
 struct ReportNames {
   struct ByNameAndRating {

@@ -1,5 +1,7 @@
 #include "export/season_report.h"
 
+#include <algorithm>
+
 #include "export/report_figures.h"
 #include "export/report_page_parts.h"
 
@@ -7,7 +9,6 @@ namespace exporting {
 
 namespace {
 
-using report_page::Dated;
 using report_page::DayText;
 using report_page::Plural;
 
@@ -77,15 +78,19 @@ svg.chart .axis-title { font-size: 12px; font-weight: bold; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 )");
 
+std::string PageTitle(const SeasonReportData& data) {
+  return data.golferName.empty() ? "Golf report" : "Golf report: " + data.golferName;
+}
+
+// The rounds in date order: those without a day of their own come first.
 void Heading(HtmlWriter& w, const SeasonReportData& data, const std::vector<ChosenRound>& rounds) {
   const rules::LatestIndex& history = data.index;
   HtmlElement header(w, "header");
-  w.element("h1", data.golferName.empty() ? "Golf report" : "Golf report: " + data.golferName);
+  w.element("h1", PageTitle(data));
   w.newline();
-  std::vector<std::int32_t> days;
-  for (const auto& r : rounds)
-    if (Dated(r)) days.push_back(r.day);
-  std::string range = days.empty() ? "No dated rounds" : DayText(days.front()) + " to " + DayText(days.back());
+  const auto firstDated = std::find_if(rounds.begin(), rounds.end(), Dated);
+  std::string range =
+      firstDated == rounds.end() ? "No dated rounds" : DayText(firstDated->day) + " to " + DayText(rounds.back().day);
   w.element("p", {{"class", "lead"}},
             range + " \u00B7 " + Plural(static_cast<int>(rounds.size()), "round", "rounds") + " in " +
                 Plural(static_cast<int>(data.fileNames.size()), "game file", "game files"));
@@ -138,7 +143,7 @@ void WriteSeasonReport(SeasonReportData& data, const PageSink& sink) {
     HtmlElement head(w, "head");
     w.empty("meta", {{"charset", "utf-8"}});
     w.empty("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
-    w.element("title", data.golferName.empty() ? "Golf report" : "Golf report: " + data.golferName);
+    w.element("title", PageTitle(data));
     HtmlElement style(w, "style");
     w.raw(kStyle);
   }

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "export/day_calendar.h"
+#include "rules/game_date.h"
 #include "toolkit/number_format.h"
 
 namespace exporting {
@@ -125,14 +125,11 @@ void ValueGrid(HtmlWriter& w, const ValueAxis& axis, double top, double height, 
   w.newline();
 }
 
-// Months counted from year 0, so that a step of months is a difference.
-int MonthCount(const rules::CalendarDate& d) { return d.year * 12 + d.month - 1; }
-
 // The time axis: ticks on the first of a month, every 1, 2, 3, 6 months or 1, 2, 5, 10
 // years, as many as fit; labelled "YYYY-MM", or "YYYY" for steps of years.
 void TimeTicks(HtmlWriter& w, std::int32_t first, std::int32_t last, double bottom,
                const std::function<double(std::int32_t)>& x) {
-  int from = MonthCount(DateOfDay(first)), to = MonthCount(DateOfDay(last));
+  int from = rules::MonthNumber(first), to = rules::MonthNumber(last);
   int step = 1;
   for (int s : {1, 2, 3, 6, 12, 24, 60, 120, 240, 600}) {
     step = s;
@@ -210,7 +207,7 @@ void WriteTimeChart(HtmlWriter& w, const TimeChart& chart) {
                       {"cx", N(x(m.day))},
                       {"cy", N(y(m.value))},
                       {"r", m.highlighted ? "4.5" : "3.5"},
-                      {"data-date", IsoDay(m.day)}});
+                      {"data-date", rules::IsoDay(m.day)}});
     w.element("title", chart.title(m.item));
     w.close();
     w.newline();

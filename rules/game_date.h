@@ -30,6 +30,12 @@ char* WriteIsoText(const CalendarDate& date, char* out);
 
 // Days since 1970-01-01 (negative before it), so that dates order and subtract as numbers.
 std::int32_t DayNumber(const CalendarDate& date);
+// The date of a day number (DayNumber's inverse).
+CalendarDate DateOfDay(std::int32_t day);
+// "YYYY-MM-DD" of a day number.
+std::string IsoDay(std::int32_t day);
+// The months from year 0 to a day number's month, so that a step of months is a difference.
+int MonthNumber(std::int32_t day);
 
 // The day a record without a date that reads is ordered by when it comes first.
 inline constexpr std::int32_t kEarliestDay = -1000000000;

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "export/day_calendar.h"
+#include "rules/game_date.h"
 
 namespace {
 
@@ -155,16 +155,10 @@ TEST(ReportFiguresTest, TheChoiceTakesItsDatesInclusiveAndTheCourseInAnyCase) {
       {Day(2026, 4, 30), "PEBBLE BEACH", false},  {Day(2026, 6, 1), "PEBBLE BEACH", false},
       {Day(2026, 5, 9), "PEBBLE BEACHES", false}, {rules::kEarliestDay, "PEBBLE BEACH", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(choice.takes(c.day, c.course), c.taken) << exporting::IsoDay(c.day);
+  for (const auto& c : cases) EXPECT_EQ(choice.takes(c.day, c.course), c.taken) << rules::IsoDay(c.day);
   EXPECT_TRUE(exporting::RoundChoice{}.takes(rules::kEarliestDay, "ANY"));
   EXPECT_EQ(exporting::ChoiceDay("05/01/2026"), Day(2026, 5, 1));
   EXPECT_EQ(exporting::ChoiceDay("2026-05-01"), std::nullopt);
-}
-
-TEST(ReportFiguresTest, DayNumbersGiveBackTheirDates) {
-  for (rules::CalendarDate d :
-       {rules::CalendarDate{1969, 12, 31}, {1970, 1, 1}, {2000, 2, 29}, {2026, 12, 31}, {2068, 3, 1}, {1900, 3, 1}})
-    EXPECT_EQ(exporting::DateOfDay(rules::DayNumber(d)), d) << rules::IsoText(d);
 }
 
 }  // namespace

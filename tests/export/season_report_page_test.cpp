@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "export/day_calendar.h"
 #include "export_fixture.h"
 #include "rules/game_date.h"
 #include "store/bytes.h"
@@ -34,7 +33,7 @@ store::GameRecord Round(const std::string& date, const std::string& course, int 
 
 // MM/DD/YY as the screens store it.
 std::string Date(std::int32_t day) {
-  auto date = exporting::DateOfDay(day);
+  auto date = rules::DateOfDay(day);
   char text[16];
   std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.month, date.day, date.year % 100);
   return text;

@@ -53,4 +53,10 @@ TEST(GameDateTest, DayNumbersCountFromTheEpochAcrossLeapDays) {
   EXPECT_EQ(rules::IsoText({1995, 6, 5}), "1995-06-05");
 }
 
+TEST(GameDateTest, DayNumbersGiveBackTheirDates) {
+  for (rules::CalendarDate d :
+       {rules::CalendarDate{1969, 12, 31}, {1970, 1, 1}, {2000, 2, 29}, {2026, 12, 31}, {2068, 3, 1}, {1900, 3, 1}})
+    EXPECT_EQ(rules::DateOfDay(rules::DayNumber(d)), d) << rules::IsoText(d);
+}
+
 }  // namespace

@@ -57,17 +57,7 @@ struct History {
   }
   rules::HandicapHistory Compute() const { return rules::ComputeHandicapHistory(rounds); }
 
-  // The inverse of DayNumber (days counted from 0000-03-01, so that the leap day ends a year).
-  static CalendarDate DateOf(std::int32_t day) {
-    const int z = day + 719468;
-    const int era = (z >= 0 ? z : z - 146096) / 146097;
-    const int dayOfEra = z - era * 146097;
-    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int m = (5 * dayOfYear + 2) / 153;
-    const int month = m < 10 ? m + 3 : m - 9;
-    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, dayOfYear - (153 * m + 2) / 5 + 1};
-  }
+  static CalendarDate DateOf(std::int32_t day) { return rules::DateOfDay(day); }
 };
 
 std::vector<std::optional<Tenths>> IndexesAfter(const rules::HandicapHistory& h) {
