@@ -279,6 +279,28 @@ std::vector<Figure> Figures(const StartTimes& t, const SessionFigures& f, const 
   return rows;
 }
 
+// The frames the timed starts must reach, each captured from a start left to settle, and
+// the floor: a program that only writes the bytes of cardlan's first frame.
+struct FirstFrames {
+  CapturedFrame empty, records, dialog, whiptail;
+  ProgramLaunch floor;
+};
+
+FirstFrames CaptureFirstFrames(const ProgramLaunch& cardlan, const ProgramLaunch& dialog, const ProgramLaunch& whiptail,
+                               const std::string& floorPath, const Folders& folders) {
+  if (access(kDialog, X_OK) != 0) throw std::runtime_error("dialog is not installed (apt-get install dialog)");
+  if (access(kWhiptail, X_OK) != 0) throw std::runtime_error("whiptail is not installed (apt-get install whiptail)");
+  FirstFrames f{CaptureFrame(cardlan, TempFolder().path()),
+                CaptureFrame(cardlan, folders.records),
+                CaptureFrame(dialog, folders.scratch),
+                CaptureFrame(whiptail, folders.scratch),
+                {}};
+  const std::string frameFile = folders.scratch + "/first-frame.bytes";
+  std::ofstream(frameFile, std::ios::binary) << f.empty.bytes;
+  f.floor = {{floorPath, frameFile}, kEnvironment, cardlan.readyText, cardlan.masks, ""};
+  return f;
+}
+
 // The start figures alone, over more rounds, and beside another build of cardlan when one
 // is named: a quick look at what a change to the start did.
 int RunStarts(const std::string& cardlanPath, const std::string& floorPath, int rounds, const std::string& otherPath) {
@@ -286,14 +308,8 @@ int RunStarts(const std::string& cardlanPath, const std::string& floorPath, int 
   const ProgramLaunch cardlan = CardlanLaunch(cardlanPath, kEnvironment);
   const ProgramLaunch dialog = MenuLaunch(kDialog), whiptail = MenuLaunch(kWhiptail);
   const ProgramLaunch other = CardlanLaunch(otherPath, kEnvironment);
-  const CapturedFrame empty = CaptureFrame(cardlan, TempFolder().path());
-  const CapturedFrame records = CaptureFrame(cardlan, folders.records);
-  const CapturedFrame dialogFrame = CaptureFrame(dialog, folders.scratch);
-  const CapturedFrame whiptailFrame = CaptureFrame(whiptail, folders.scratch);
-  const std::string frameFile = folders.scratch + "/first-frame.bytes";
-  std::ofstream(frameFile, std::ios::binary) << empty.bytes;
-  const ProgramLaunch floor = {{floorPath, frameFile}, kEnvironment, cardlan.readyText, cardlan.masks, ""};
-  const StartTimes t = TimeStarts({cardlan, dialog, whiptail, floor, empty, records, dialogFrame, whiptailFrame,
+  const FirstFrames f = CaptureFirstFrames(cardlan, dialog, whiptail, floorPath, folders);
+  const StartTimes t = TimeStarts({cardlan, dialog, whiptail, f.floor, f.empty, f.records, f.dialog, f.whiptail,
                                    otherPath.empty() ? nullptr : &other},
                                   folders, rounds);
   std::printf("Starts: medians (ranges) of %d alternating rounds each.\n\n", rounds);
@@ -311,24 +327,17 @@ int RunStarts(const std::string& cardlanPath, const std::string& floorPath, int 
 }
 
 int Run(const std::string& cardlanPath, const std::string& floorPath, const std::string& exportScript) {
-  if (access(kDialog, X_OK) != 0) throw std::runtime_error("dialog is not installed (apt-get install dialog)");
-  if (access(kWhiptail, X_OK) != 0) throw std::runtime_error("whiptail is not installed (apt-get install whiptail)");
   const Folders folders;
   const ProgramLaunch cardlan = CardlanLaunch(cardlanPath, kEnvironment);
   const OtherPrograms others = {MenuLaunch(kDialog), MenuLaunch(kWhiptail), InputLaunch(kDialog),
                                 InputLaunch(kWhiptail)};
   const ProgramLaunch& dialog = others.dialogMenu;
 
-  const CapturedFrame empty = CaptureFrame(cardlan, TempFolder().path());
-  const CapturedFrame records = CaptureFrame(cardlan, folders.records);
-  const CapturedFrame dialogFrame = CaptureFrame(dialog, folders.scratch);
-  const CapturedFrame whiptailFrame = CaptureFrame(others.whiptailMenu, folders.scratch);
-  const std::string frameFile = folders.scratch + "/first-frame.bytes";
-  std::ofstream(frameFile, std::ios::binary) << empty.bytes;
-  const ProgramLaunch floor = {{floorPath, frameFile}, kEnvironment, cardlan.readyText, cardlan.masks, ""};
+  const FirstFrames f = CaptureFirstFrames(cardlan, dialog, others.whiptailMenu, floorPath, folders);
+  const CapturedFrame &empty = f.empty, &records = f.records, &dialogFrame = f.dialog;
 
   const StartTimes starts =
-      TimeStarts({cardlan, dialog, others.whiptailMenu, floor, empty, records, dialogFrame, whiptailFrame}, folders);
+      TimeStarts({cardlan, dialog, others.whiptailMenu, f.floor, empty, records, dialogFrame, f.whiptail}, folders);
   const SessionFigures sessions =
       MeasureSessions(cardlan, others, records, {folders.scratch, folders.records, folders.crowded});
   const std::optional<double> instructions = StartInstructions(cardlanPath, kEnvironment);

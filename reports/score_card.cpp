@@ -81,12 +81,10 @@ void DrawPlayedTotals(platform::Console& con, const store::GameRecord& g) {
   // Each item within its room: from column 43 to the screen's edge, and the score's before
   // the NET score's label at column 43.
   const std::string holes = toolkit::NumberItemWithin(g.HolesPlayed, 6);
-  s.print("PAR for" + holes +
-          "Holes:" + toolkit::NumberItemWithin(g.ParPlayed, 38 - 13 - static_cast<int>(holes.size())));
+  s.print(toolkit::LabelledWithin("PAR for" + holes + "Holes:", g.ParPlayed, 38));
   s.endRow();
   s.locate(20, 5);
-  s.print("SCORE for" + holes +
-          "Holes:" + toolkit::NumberItemWithin(g.TotalStrokes, 38 - 15 - static_cast<int>(holes.size())));
+  s.print(toolkit::LabelledWithin("SCORE for" + holes + "Holes:", g.TotalStrokes, 38));
   s.endRow();
   s.locate(20, 43);
   s.print(toolkit::LabelledWithin("NET (Handicap) Score:", g.NetScore, 38));

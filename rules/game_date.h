@@ -23,9 +23,8 @@ std::optional<CalendarDate> ReadGameDate(std::string_view text);
 
 // "YYYY-MM-DD".
 std::string IsoText(const CalendarDate& date);
-// The same written at `out` (room for kIsoTextLength bytes for a date ReadGameDate gives);
-// returns the end.
-inline constexpr std::size_t kIsoTextLength = 10;
+// The same written at `out` (room for 10 bytes for a date ReadGameDate gives); returns
+// the end.
 char* WriteIsoText(const CalendarDate& date, char* out);
 
 // Days since 1970-01-01 (negative before it), so that dates order and subtract as numbers.

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "rules/handicap_formula.h"
+#include "toolkit/number_format.h"
 
 namespace rules {
 
@@ -352,10 +353,6 @@ CompactHistory ComputeCompactHistory(std::span<const Round> roundsInFileOrder) {
   return {std::move(history.compact_), {history.result_.index, history.result_.lowIndex, history.result_.cap}};
 }
 
-std::vector<CompactScore> ComputeCompactScores(std::span<const Round> roundsInFileOrder) {
-  return ComputeCompactHistory(roundsInFileOrder).scores;
-}
-
 std::string TenthsText(Tenths t) {
   const Tenths magnitude = t < 0 ? -t : t;
   return (t < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
@@ -386,9 +383,8 @@ Round RoundOf(int file, int recordNumber, const RoundFields& game, std::span<con
   r.date = ReadGameDate(game.gameDate);
   r.course = FindCourseRating(courses, game.courseName);
   r.holes = game.holesPlayed == 18.0f ? 18 : game.holesPlayed == 9.0f ? 9 : 0;
-  // To the nearest whole number by hand: the maths library is not loaded for this alone.
   const float strokes = std::isfinite(game.totalStrokes) ? std::clamp(game.totalStrokes, -1e6f, 1e6f) : 0.0f;
-  r.gross = static_cast<int>(strokes + (strokes < 0 ? -0.5f : 0.5f));
+  r.gross = static_cast<int>(toolkit::RoundHalfAway(strokes));
   r.parPlayed = game.parPlayed;
   r.SetHoles(game.holes);
   return r;

@@ -127,8 +127,6 @@ struct CompactScore {
   Tenths indexAfter = kNoTenths;
   bool counting = false;
 };
-// One for each round, in the order of the rounds given (file order, not date order).
-std::vector<CompactScore> ComputeCompactScores(std::span<const Round> roundsInFileOrder);
 // The latest index, as HandicapHistory has it.
 struct LatestIndex {
   std::optional<Tenths> index, lowIndex;
@@ -136,7 +134,7 @@ struct LatestIndex {
 };
 // The compact scores with the latest index.
 struct CompactHistory {
-  std::vector<CompactScore> scores;
+  std::vector<CompactScore> scores;  // one for each round, in the order given (file order, not date order)
   LatestIndex latest;
 };
 CompactHistory ComputeCompactHistory(std::span<const Round> roundsInFileOrder);

@@ -39,9 +39,13 @@ std::vector<std::filesystem::path> DataFolders(const DataFiles& files) {
   return folders;
 }
 
+// The folder and the output are looked up once, each data folder or file once against them.
 bool InDataFolder(const std::filesystem::path& path, const DataFiles& files) {
+  auto& fs = platform::Files();
+  const auto folder = fs.identity(FolderOf(path));
+  if (!folder) return false;
   for (const auto& data : DataFolders(files))
-    if (platform::SameFile(FolderOf(path), data)) return true;
+    if (fs.identity(data) == folder) return true;
   return false;
 }
 
@@ -63,9 +67,11 @@ std::optional<std::string> NameMatch(const std::filesystem::path& path, const Da
 }
 
 std::optional<std::string> SameFileMatch(const std::filesystem::path& output, const DataFiles& files) {
-  if (!platform::Files().identity(output)) return std::nullopt;  // nothing there yet
+  auto& fs = platform::Files();
+  const auto id = fs.identity(output);
+  if (!id) return std::nullopt;  // nothing there yet
   for (const auto& data : ExistingDataFiles(files))
-    if (platform::SameFile(output, data)) return data.filename().string();
+    if (fs.identity(data) == id) return data.filename().string();
   return std::nullopt;
 }
 

@@ -87,34 +87,37 @@ std::string FixedDigits(double value, int decimals) {
   return std::string(buf, end);
 }
 
-// The digits of a single-precision value as the program writes them: at most 7
-// significant digits, no trailing zeros, no point when whole, no zero before the point.
-std::string RealDigits(float value) {
+// The digits of a single-precision value as the program writes them: at most `digits`
+// significant ones (7, all a float holds, unless fewer must fit a place), no trailing
+// zeros, no point when whole, no zero before the point; fixed while the whole part fits
+// the digits, else with its exponent (8.8E+34).
+std::string RealDigits(float value, int digits = 7) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return "Inf";
   double v = std::fabs(static_cast<double>(value));
   if (v == 0.0) return "0";
   char buf[64];
-  char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6).ptr;
-  std::string_view scientific(buf, static_cast<std::size_t>(end - buf));  // 1.234568e+07
+  char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1).ptr;
+  std::string scientific(buf, end);  // 1.234568e+07
   std::size_t e = scientific.find('e');
-  std::string_view power = scientific.substr(e + 2);  // the digits after the sign
   int exponent = 0;
-  std::from_chars(power.data(), power.data() + power.size(), exponent);
+  std::from_chars(scientific.data() + e + 2, scientific.data() + scientific.size(), exponent);
   if (scientific[e + 1] == '-') exponent = -exponent;
-  if (exponent >= 7 || exponent < -7) {
-    std::string mantissa(scientific.substr(0, e));
+  std::string mantissa = scientific.substr(0, e);
+  if (mantissa.find('.') != std::string::npos) {
     while (mantissa.back() == '0') mantissa.pop_back();
     if (mantissa.back() == '.') mantissa.pop_back();
-    return mantissa + "E" + std::string(scientific.substr(e + 1));
   }
-  std::string s = FixedDigits(v, std::max(0, 6 - exponent));
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
+  if (exponent >= digits || exponent < -7) return mantissa + "E" + scientific.substr(e + 1);
+  double rounded = 0.0;  // the value at the digits kept
+  std::from_chars(scientific.data(), scientific.data() + scientific.size(), rounded);
+  std::string fixed = FixedDigits(rounded, std::max(0, digits - 1 - exponent));
+  if (fixed.find('.') != std::string::npos) {
+    while (fixed.back() == '0') fixed.pop_back();
+    if (fixed.back() == '.') fixed.pop_back();
   }
-  if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
-  return s;
+  if (fixed.size() > 1 && fixed[0] == '0' && fixed[1] == '.') fixed.erase(0, 1);
+  return fixed;
 }
 
 }  // namespace
@@ -188,35 +191,6 @@ std::string Picture(std::string_view picture, double value) {
 
 namespace {
 
-// The digits of a value with at most `digits` significant ones, in the form RealDigits
-// writes: fixed while the whole part fits them, else with its exponent.
-std::string ShortRealDigits(float value, int digits) {
-  double v = std::fabs(static_cast<double>(value));
-  if (std::isnan(value) || std::isinf(value) || v == 0.0) return RealDigits(value);
-  char buf[64];
-  char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1).ptr;
-  std::string scientific(buf, end);  // 8.8e+34
-  std::size_t e = scientific.find('e');
-  int exponent = 0;
-  std::from_chars(scientific.data() + e + 2, scientific.data() + scientific.size(), exponent);
-  if (scientific[e + 1] == '-') exponent = -exponent;
-  std::string mantissa = scientific.substr(0, e);
-  if (mantissa.find('.') != std::string::npos) {
-    while (mantissa.back() == '0') mantissa.pop_back();
-    if (mantissa.back() == '.') mantissa.pop_back();
-  }
-  if (exponent >= digits || exponent < -7) return mantissa + "E" + scientific.substr(e + 1);
-  double rounded = 0.0;  // the value at the digits kept
-  std::from_chars(scientific.data(), scientific.data() + scientific.size(), rounded);
-  std::string fixed = FixedDigits(rounded, std::max(0, digits - 1 - exponent));
-  if (fixed.find('.') != std::string::npos) {
-    while (fixed.back() == '0') fixed.pop_back();
-    if (fixed.back() == '.') fixed.pop_back();
-  }
-  if (fixed.size() > 1 && fixed[0] == '0' && fixed[1] == '.') fixed.erase(0, 1);
-  return fixed;
-}
-
 std::string Stars(int width) { return std::string(static_cast<std::size_t>(std::max(0, width)), '*'); }
 
 bool Fits(const std::string& text, int width) { return static_cast<int>(text.size()) <= width; }
@@ -235,7 +209,7 @@ std::string NumberItemWithin(float value, int width) {
   if (std::string item = NumberItem(value); Fits(item, width)) return item;
   const std::string sign = std::signbit(value) && value != 0.0f ? "-" : " ";
   for (int digits = 7; digits >= 1; --digits) {
-    if (auto text = FittedText(sign + ShortRealDigits(value, digits), width)) return *text;
+    if (auto text = FittedText(sign + RealDigits(value, digits), width)) return *text;
   }
   return Stars(width);
 }
@@ -266,7 +240,7 @@ std::string PictureWithin(std::string_view picture, double value, int width) {
   std::string after(picture.substr(fieldEnd));
   int room = width - static_cast<int>(label.size() + after.size()) - 1;  // behind the '%'
   for (int digits = 7; digits >= 1 && room > 0; --digits) {
-    std::string text = ShortRealDigits(static_cast<float>(value), digits);
+    std::string text = RealDigits(static_cast<float>(value), digits);
     if (std::signbit(value) && value != 0.0) text = "-" + text;
     if (Fits(text, room)) return label + "%" + text + after;
   }

@@ -88,13 +88,13 @@ std::map<std::string, Listing>& Listings() {
   return listings;
 }
 
-// The open lookup pass: its number (0 when none is open; a new one after each forgetting)
-// and the names it resolved, by the path as asked.
+// The open lookup pass: how many are open, the number of the last (a new one after each
+// forgetting) and the names it resolved, by the path as asked.
 struct Lookups {
   int open = 0;
-  std::uint64_t pass = 0;
   std::uint64_t lastPass = 0;
   std::map<std::string, std::filesystem::path> answers;
+  std::uint64_t pass() const { return open > 0 ? lastPass : 0; }  // 0 when none is open
 };
 
 Lookups& KeptLookups() {
@@ -108,7 +108,7 @@ const Listing& ListingOf(const std::filesystem::path& folder) {
   std::map<std::string, Listing>& listings = Listings();
   static const Listing kUnreadable;
   const std::filesystem::path shown = folder.empty() ? "." : folder;
-  const std::uint64_t pass = KeptLookups().pass;
+  const std::uint64_t pass = KeptLookups().pass();
   Listing& kept = listings[shown.lexically_normal().string()];
   if (pass != 0 && kept.pass == pass) return kept;
   struct stat st {};
@@ -119,7 +119,7 @@ const Listing& ListingOf(const std::filesystem::path& folder) {
 }
 
 Listing* CompleteListingInPass(const std::filesystem::path& folder) {
-  const std::uint64_t pass = KeptLookups().pass;
+  const std::uint64_t pass = KeptLookups().pass();
   auto& listings = Listings();
   // Most passes hold none: the folder's name is then not even put in order.
   if (pass == 0 || std::none_of(listings.begin(), listings.end(),
@@ -181,16 +181,15 @@ LookupPass::~LookupPass() {
   Lookups& lookups = KeptLookups();
   if (--lookups.open > 0) return;
   lookups.answers.clear();
-  lookups.pass = 0;
 }
 
 void ForgetLookups() {
   Lookups& lookups = KeptLookups();
   lookups.answers.clear();
-  lookups.pass = lookups.open > 0 ? ++lookups.lastPass : 0;
+  if (lookups.open > 0) ++lookups.lastPass;
 }
 
-std::uint64_t OpenLookupPass() { return KeptLookups().pass; }
+std::uint64_t OpenLookupPass() { return KeptLookups().pass(); }
 
 void NoteFileCreated(const std::filesystem::path& path) {
   // A missing name resolves to its upper-case form, tried before any other but the name as
@@ -235,7 +234,7 @@ std::filesystem::path LookUp(const std::filesystem::path& path) {
 
 std::filesystem::path ResolveDataFile(const std::filesystem::path& path) {
   Lookups& lookups = KeptLookups();
-  if (lookups.pass == 0) return LookUp(path);
+  if (lookups.pass() == 0) return LookUp(path);
   const std::string asked = path.string();
   if (auto kept = lookups.answers.find(asked); kept != lookups.answers.end()) return kept->second;
   std::filesystem::path answer = LookUp(path);

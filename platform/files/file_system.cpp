@@ -252,12 +252,10 @@ class Posix : public FileSystem {
   }
 
   void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    ForgetLookups();
     if (::rename(from.c_str(), to.c_str()) != 0) Fail(from, errno);
   }
 
   void remove(const std::filesystem::path& path) override {
-    ForgetLookups();
     if (::unlink(path.c_str()) != 0) Fail(path, errno);
   }
 
@@ -271,14 +269,12 @@ class Posix : public FileSystem {
   }
 
   std::unique_ptr<OpenFile> createExclusive(const std::filesystem::path& path, std::uint32_t mode) override {
-    ForgetLookups();
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) Fail(path, errno);
     return std::make_unique<PosixFile>(fd, path);
   }
 
   bool removeEntry(const std::filesystem::path& path) override {
-    ForgetLookups();
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
       if (errno == ENOENT) return false;

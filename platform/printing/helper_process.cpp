@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace platform {
 
@@ -83,8 +84,8 @@ struct Child {
 
 HelperOutcome Failed(std::string why) { return {HelperOutcome::Status::Failed, std::move(why)}; }
 
-}  // namespace
-
+// The spool helper installed with the running program: beside it (a build folder) or in
+// ../libexec/cardlan (an install); none when neither is there.
 std::optional<std::string> SpoolHelperPath() {
   char self[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
@@ -97,6 +98,8 @@ std::optional<std::string> SpoolHelperPath() {
   }
   return std::nullopt;
 }
+
+}  // namespace
 
 HelperOutcome RunSpoolHelper(const std::vector<std::string>& arguments, std::string_view input,
                              const PrinterWait& wait) {

@@ -5,7 +5,6 @@
 // dealt with by killing the child when the wait is over.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +18,6 @@ struct HelperOutcome {
   Status status = Status::Failed;
   std::string output;  // what the helper answered (Done), or why there is no answer (Failed)
 };
-
-// The spool helper installed with the running program: beside it (a build folder) or in
-// ../libexec/cardlan (an install); none when neither is there.
-std::optional<std::string> SpoolHelperPath();
 
 // Runs the spool helper with `arguments`, `input` on its standard input, and hands back
 // what it wrote to its standard output. A quit request during the wait kills the child

@@ -41,6 +41,21 @@ std::array<std::pair<char32_t, std::uint8_t>, 256> MakeReverse() {
   return r;
 }
 
+// A Unicode character's UTF-8 bytes (1 to 4).
+struct Utf8Bytes {
+  std::uint8_t length = 0;
+  std::array<char, 4> bytes{};
+};
+constexpr Utf8Bytes Utf8Of(char32_t cp) {
+  auto byte = [](char32_t b) { return static_cast<char>(b); };
+  if (cp < 0x80) return {1, {byte(cp)}};
+  if (cp < 0x800) return {2, {byte(0xC0 | (cp >> 6)), byte(0x80 | (cp & 0x3F))}};
+  if (cp < 0x10000) return {3, {byte(0xE0 | (cp >> 12)), byte(0x80 | ((cp >> 6) & 0x3F)), byte(0x80 | (cp & 0x3F))}};
+  return {4,
+          {byte(0xF0 | (cp >> 18)), byte(0x80 | ((cp >> 12) & 0x3F)), byte(0x80 | ((cp >> 6) & 0x3F)),
+           byte(0x80 | (cp & 0x3F))}};
+}
+
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t ch) { return kGlyphs[ch]; }

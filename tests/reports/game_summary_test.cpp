@@ -4,13 +4,11 @@
 
 #include "platform/screen.h"
 #include "reports/game_fixture.h"
-#include "reports/screen_rows.h"
 #include "support/golden_screen.h"
 #include "support/headless_fixture.h"
 
 namespace {
 
-using reports_test::FramedRow;
 using reports_test::SampleGame;
 
 store::GameRecord Game(float holes, float strokes, float net) {
@@ -35,8 +33,6 @@ class SummaryTest : public testing_support::DataFolderTest {
     reports::GameSummary(con, shell, player);
     EXPECT_EQ(con.keysLeft(), 0u);
   }
-  std::string row(int r) const { return picture(r); }
-  int foreground(int r, int c) const { return platform::AttrForeground(attr(r, c)); }
 };
 
 // Two 18-hole games of 90 and 100 (NET 80 and 88) and a 9-hole game of 45 (NET 40).

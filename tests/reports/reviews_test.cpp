@@ -6,15 +6,12 @@
 
 #include "platform/screen.h"
 #include "reports/game_fixture.h"
-#include "reports/screen_rows.h"
 #include "support/golden_screen.h"
 #include "support/headless_fixture.h"
 
 namespace {
 
-using reports_test::Row;
 using store::GameListEntry;
-using testing_support::Repeat;
 
 GameListEntry Entry(int number, const std::string& course, float score = 90) {
   GameListEntry e;

@@ -263,7 +263,7 @@ TEST(WorldHandicapTest, TheCompactFiguresAreTheHistorysInFileOrder) {
   h.Play(Over(4, 9)).Play(Over(1)).Play(Over(5, 9)).Play(Over(3, 9)).Play(Over(2), std::nullopt);
   std::swap(h.rounds[3], h.rounds[30]);  // out of date order in the file
   auto full = h.Compute();
-  auto compact = rules::ComputeCompactScores(h.rounds);
+  auto compact = rules::ComputeCompactHistory(h.rounds).scores;
   ASSERT_EQ(compact.size(), full.scores.size());
   for (const auto& s : full.scores) {
     const auto& c = compact[s.round];
